@@ -1,0 +1,7 @@
+#include "account/components.h"
+
+namespace ks {
+
+void RegisterAccountComponents() {}
+
+}  // namespace ks

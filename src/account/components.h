@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ks {
+
+/// Makes this folder's components known to templates and scenes.
+void RegisterAccountComponents();
+
+}  // namespace ks

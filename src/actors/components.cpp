@@ -1,0 +1,7 @@
+#include "actors/components.h"
+
+namespace ks {
+
+void RegisterActorsComponents() {}
+
+}  // namespace ks

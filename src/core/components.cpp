@@ -1,0 +1,7 @@
+#include "core/components.h"
+
+namespace ks {
+
+void RegisterCoreComponents() {}
+
+}  // namespace ks

@@ -1,0 +1,7 @@
+#include "hud/components.h"
+
+namespace ks {
+
+void RegisterHudComponents() {}
+
+}  // namespace ks

@@ -1,0 +1,7 @@
+#include "level/components.h"
+
+namespace ks {
+
+void RegisterLevelComponents() {}
+
+}  // namespace ks

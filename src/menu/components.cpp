@@ -1,0 +1,7 @@
+#include "menu/components.h"
+
+namespace ks {
+
+void RegisterMenuComponents() {}
+
+}  // namespace ks

@@ -1,0 +1,7 @@
+#include "online/components.h"
+
+namespace ks {
+
+void RegisterOnlineComponents() {}
+
+}  // namespace ks

@@ -1,0 +1,7 @@
+#include "ui/components.h"
+
+namespace ks {
+
+void RegisterUiComponents() {}
+
+}  // namespace ks
