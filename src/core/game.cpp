@@ -1,0 +1,33 @@
+#include "core/game.h"
+
+#include "account/components.h"
+#include "actors/components.h"
+#include "core/components.h"
+#include "engine/components.h"
+#include "engine/scene/scene.h"
+#include "hud/components.h"
+#include "level/components.h"
+#include "menu/components.h"
+#include "online/components.h"
+#include "ui/components.h"
+
+namespace ks {
+
+void RegisterAllComponents() {
+    engine::RegisterEngineComponents();
+    RegisterCoreComponents();
+    RegisterLevelComponents();
+    RegisterActorsComponents();
+    RegisterAccountComponents();
+    RegisterUiComponents();
+    RegisterHudComponents();
+    RegisterMenuComponents();
+    RegisterOnlineComponents();
+}
+
+void LaunchGame() {
+    RegisterAllComponents();
+    engine::Scene::Load("startup");
+}
+
+}  // namespace ks

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+/// What a host says of the machine. The defaults serve tests that need no host.
+struct DeviceInfo {
+    /// The picture's size in pixels, fixed for the whole run.
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    /// Stable across launches with the same data folder.
+    std::string id = "test-device";
+    std::string name = "test";
+    std::string model = "Headless";
+    std::string appVersion = "1.4.0";
+    /// Where the game may write; empty means nowhere.
+    std::string dataFolder;
+    /// What the game's random generator starts from.
+    std::uint64_t seed = 1;
+    std::function<bool(const std::string& url)> openUrl;
+};
+
+/// The machine as the game sees it: always a phone.
+class Device {
+public:
+    static constexpr bool IS_MOBILE = true;
+    static constexpr const char* PLATFORM_NAME = "android";
+
+    static const DeviceInfo& info();
+    static int screenWidth() { return info().screenWidth; }
+    static int screenHeight() { return info().screenHeight; }
+
+    /// Hands an http, https, mailto or file address to the system, without a shell. False if nothing took it.
+    static bool OpenUrl(const std::string& url);
+
+    /// Ends the program after this frame, with a pause first.
+    static void Quit();
+    static bool quitRequested();
+
+    /// For hosts.
+    static void Describe(DeviceInfo info);
+};
+
+}  // namespace engine

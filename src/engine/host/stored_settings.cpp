@@ -1,0 +1,144 @@
+#include "engine/host/stored_settings.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+struct Store {
+    std::string folder;
+    int lockFile = -1;
+    Values values;
+    bool changed = false;
+    /// False while saved.json is known to hold damage, which must not replace the last good file.
+    bool fileIsGood = true;
+
+    std::string file() const { return folder + "/saved.json"; }
+    std::string previousFile() const { return folder + "/saved.previous.json"; }
+};
+
+Store g_store;
+
+std::optional<Values> ReadValues(const std::string& file) {
+    const auto json = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    Values values;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) return std::nullopt;
+        values[key] = value.get<std::string>();
+    }
+    return values;
+}
+
+std::optional<std::string> Find(const Values& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string UnusedDamageFile(std::string_view stem) {
+    for (int number = 1;; ++number) {
+        std::string file = fmt::format("{}/{}.damaged-{}", g_store.folder, stem, number);
+        if (!FileExists(file)) return file;
+    }
+}
+
+bool Lock(const std::string& folder) {
+    g_store.lockFile = MakeFolder(folder) ? open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    if (g_store.lockFile < 0) {
+        LogError("unable to use the data folder " + folder);
+        return false;
+    }
+    if (flock(g_store.lockFile, LOCK_EX | LOCK_NB) != 0) {
+        LogError("the game is already running with the data folder " + folder);
+        return false;
+    }
+    return true;
+}
+
+void FallBackToPreviousFile() {
+    if (FileExists(g_store.file())) {
+        const std::string aside = UnusedDamageFile("saved.json");
+        LogError(fmt::format("{} is unreadable; it is kept as {}", g_store.file(), aside));
+        g_store.fileIsGood = rename(g_store.file().c_str(), aside.c_str()) == 0;
+        g_store.values = ReadValues(g_store.previousFile()).value_or(Values());
+        g_store.changed = true;
+    }
+}
+
+/// A second name for the current file, so that at no moment is there no saved.json.
+void KeepCurrentAsPrevious() {
+    const std::string temporary = g_store.previousFile() + ".tmp";
+    unlink(temporary.c_str());
+    if (link(g_store.file().c_str(), temporary.c_str()) == 0) {
+        rename(temporary.c_str(), g_store.previousFile().c_str());
+    } else if (const std::optional<std::string> bytes = ReadFile(g_store.file())) {
+        ReplaceFile(g_store.previousFile(), *bytes);  // a file system without hard links
+    }
+}
+
+}  // namespace
+
+bool StoredSettings::Open(const std::string& folder) {
+    Close();
+    if (!Lock(folder)) {
+        Close();
+        return false;
+    }
+    g_store.folder = folder;
+    if (std::optional<Values> values = ReadValues(g_store.file())) {
+        g_store.values = std::move(*values);
+    } else {
+        FallBackToPreviousFile();
+    }
+    return true;
+}
+
+void StoredSettings::Close() {
+    if (g_store.lockFile >= 0) close(g_store.lockFile);
+    g_store = {};
+}
+
+std::optional<std::string> StoredSettings::Get(const std::string& key) { return Find(g_store.values, key); }
+
+void StoredSettings::Set(const std::string& key, std::string value) {
+    if (Get(key) == value) return;
+    g_store.values[key] = std::move(value);
+    g_store.changed = true;
+}
+
+void StoredSettings::Remove(const std::string& key) { g_store.changed |= g_store.values.erase(key) > 0; }
+
+std::optional<std::string> StoredSettings::GetPrevious(const std::string& key) {
+    if (g_store.folder.empty()) return std::nullopt;
+    return Find(ReadValues(g_store.previousFile()).value_or(Values()), key);
+}
+
+void StoredSettings::KeepAside(const std::string& key) {
+    const std::optional<std::string> value = Get(key);
+    if (!value || g_store.folder.empty()) return;
+    WriteFile(UnusedDamageFile(key), *value);
+    g_store.fileIsGood = false;
+}
+
+bool StoredSettings::Flush() {
+    if (g_store.folder.empty() || !g_store.changed) return true;
+    if (g_store.fileIsGood) KeepCurrentAsPrevious();
+    const std::string text = nlohmann::json(g_store.values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!ReplaceFile(g_store.file(), text)) return false;
+    g_store.changed = false;
+    g_store.fileIsGood = true;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/input/input.h"
+
+#include <array>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "engine/host/time.h"
+
+namespace engine {
+namespace {
+
+constexpr float MIN_TOUCH_STEP = 1e-4F;  // speeds are divided by it
+
+struct Change {
+    TouchPhase phase;
+    Vec2 position;
+};
+
+struct Finger {
+    std::deque<Change> waiting;
+    bool downForHost = false;
+    bool downForGame = false;
+    Vec2 position;
+    double changedAt = 0;
+};
+
+std::array<Finger, Input::MAX_FINGERS> g_fingers;
+std::vector<Touch> g_touches;
+bool g_backWaiting = false;
+bool g_backPressed = false;
+
+Finger* FindFinger(int id, bool down) {
+    return id >= 0 && id < Input::MAX_FINGERS && g_fingers[id].downForHost == down ? &g_fingers[id] : nullptr;
+}
+
+Touch NextTouch(int id, Finger& finger) {
+    Touch touch{id, finger.position, TouchPhase::Stationary, static_cast<float>(Time::realTime() - finger.changedAt)};
+    if (!finger.waiting.empty()) {
+        const Change change = finger.waiting.front();
+        finger.waiting.pop_front();
+        touch.phase = change.phase;
+        touch.position = finger.position = change.position;
+        finger.changedAt = Time::realTime();
+        finger.downForGame = change.phase == TouchPhase::Began || change.phase == TouchPhase::Moved;
+    }
+    if (touch.phase == TouchPhase::Began) touch.deltaTime = Time::realDeltaTime();
+    touch.deltaTime = std::max(touch.deltaTime, MIN_TOUCH_STEP);
+    return touch;
+}
+
+}  // namespace
+
+std::span<const Touch> Input::touches() { return g_touches; }
+
+bool Input::backPressed() { return g_backPressed; }
+
+void Input::Press(int id, Vec2 position) {
+    if (Finger* finger = FindFinger(id, false)) {
+        finger->downForHost = true;
+        finger->waiting.push_back({TouchPhase::Began, position});
+    }
+}
+
+void Input::Move(int id, Vec2 position) {
+    if (Finger* finger = FindFinger(id, true)) {
+        if (!finger->waiting.empty() && finger->waiting.back().phase == TouchPhase::Moved) finger->waiting.pop_back();
+        finger->waiting.push_back({TouchPhase::Moved, position});
+    }
+}
+
+void Input::Release(int id, Vec2 position) {
+    if (Finger* finger = FindFinger(id, true)) {
+        finger->downForHost = false;
+        finger->waiting.push_back({TouchPhase::Ended, position});
+    }
+}
+
+void Input::CancelAll() {
+    for (Finger& finger : g_fingers) {
+        finger.waiting.clear();
+        finger.downForHost = false;
+        if (finger.downForGame) finger.waiting.push_back({TouchPhase::Cancelled, finger.position});
+    }
+}
+
+void Input::PressBack() { g_backWaiting = true; }
+
+void Input::BeginFrame() {
+    g_backPressed = std::exchange(g_backWaiting, false);
+    g_touches.clear();
+    for (int id = 0; id < MAX_FINGERS; ++id) {
+        Finger& finger = g_fingers[id];
+        if (finger.downForGame || !finger.waiting.empty()) g_touches.push_back(NextTouch(id, finger));
+    }
+}
+
+}  // namespace engine

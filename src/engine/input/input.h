@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    int fingerId = 0;
+    /// Pixels of the picture, from its bottom-left corner.
+    Vec2 position;
+    TouchPhase phase = TouchPhase::Began;
+    /// Real seconds since this touch last changed; always above 0.
+    float deltaTime = 0;
+};
+
+/// This frame's touches and back key. A finger has one phase a frame: what comes on top waits for the next.
+class Input {
+public:
+    static constexpr int MAX_FINGERS = 8;
+
+    static std::span<const Touch> touches();
+    /// True for one frame for each press.
+    static bool backPressed();
+
+    // For hosts. Fingers count from 0, and positions are as in `Touch`.
+    static void Press(int finger, Vec2 position);
+    static void Move(int finger, Vec2 position);
+    static void Release(int finger, Vec2 position);
+    static void CancelAll();
+    static void PressBack();
+    static void BeginFrame();
+};
+
+}  // namespace engine
