@@ -16,7 +16,8 @@ bool Contains(std::string_view line, std::string_view text) { return line.find(t
 }  // namespace
 
 LogWatch::LogWatch() {
-    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) { Record(level == engine::LogLevel::Error, line); });
+    engine::SetLogSink(
+        [this](engine::LogLevel level, std::string_view line) { Record(level == engine::LogLevel::Error, line); });
 }
 
 LogWatch::~LogWatch() {
@@ -35,7 +36,8 @@ bool LogWatch::Saw(std::string_view text) const {
 
 void LogWatch::Record(bool isError, std::string_view line) {
     m_lines.emplace_back(line);
-    const bool allowed = std::ranges::any_of(m_allowed, [line](const std::string& text) { return Contains(line, text); });
+    const bool allowed =
+        std::ranges::any_of(m_allowed, [line](const std::string& text) { return Contains(line, text); });
     if (isError && !allowed) m_errors.emplace_back(line);
 }
 

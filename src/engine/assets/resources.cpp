@@ -60,7 +60,8 @@ std::vector<std::string> Resources::List(const std::string& folder, std::string_
     for (const fs::path root : Roots()) {
         std::error_code absent;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, absent)) {
-            if (entry.path().extension() == extension) paths.insert(entry.path().lexically_relative(root).replace_extension());
+            if (entry.path().extension() == extension)
+                paths.insert(entry.path().lexically_relative(root).replace_extension());
         }
     }
     return {paths.begin(), paths.end()};

@@ -111,7 +111,7 @@ void ReadField(Curve& field, const AuthoredValue& value);
 GameObject* ResolveObject(const AuthoredValue& value, bool (*accepts)(GameObject&));
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void ReadField(E& field, const AuthoredValue& value) {
     if (!value.Expect(value.isString(), "the name of an enum member")) return;
     if (const std::optional<E> member = EnumFromName<E>(value.AsString())) {

@@ -44,7 +44,8 @@ Styles ReadStyles() {
         const std::string file = Resources::Locate(path, {".json"}).value_or(path);
         const Json sheet = Parse(file).value_or(Json::object());
         for (const auto& [name, value] : sheet.items()) {
-            if (!styles.emplace(name, value).second) LogError(fmt::format("{}: {}: this style exists already", file, name));
+            if (!styles.emplace(name, value).second)
+                LogError(fmt::format("{}: {}: this style exists already", file, name));
         }
     }
     return styles;
@@ -59,7 +60,8 @@ public:
         if (depth > MAX_NESTING) throw TooDeep();
         if (value.is_string()) {
             const auto& text = value.get_ref<const std::string&>();
-            const bool namesStyle = text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]));
+            const bool namesStyle =
+                text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]));
             if (namesStyle) value = Lookup(text.substr(1), key, depth);
         } else if (value.is_array()) {
             for (Json& element : value) Fill(element, key, depth + 1);
@@ -74,7 +76,8 @@ private:
         const Json names = object["$"].is_array() ? object["$"] : Json::array({object["$"]});
         object.erase("$");
         Json merged = Json::object();
-        for (const Json& name : names) Overlay(merged, Lookup(name.is_string() ? name.get<std::string>() : "", key, depth));
+        for (const Json& name : names)
+            Overlay(merged, Lookup(name.is_string() ? name.get<std::string>() : "", key, depth));
         if (!object.empty()) Overlay(merged, object);
         object = std::move(merged);
     }

@@ -133,7 +133,8 @@ GameObject* FindWithin(GameObject& scope, std::string_view path) {
     Transform* found = scope.transform().FindDescendant(name);
     if (!found && scope.name() == name) found = &scope.transform();
     if (!found) return nullptr;
-    return slash == std::string_view::npos ? &found->gameObject() : FindWithin(found->gameObject(), path.substr(slash + 1));
+    return slash == std::string_view::npos ? &found->gameObject()
+                                           : FindWithin(found->gameObject(), path.substr(slash + 1));
 }
 
 GameObject* FindNearest(GameObject* from, std::string_view path) {

@@ -24,7 +24,8 @@ std::optional<TemplateDescription> AsWritten(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const TemplateDescription* shared = slash == std::string::npos ? nullptr : FileOf(path.substr(0, slash));
     if (!shared) return std::nullopt;
-    const AuthoredValue entry = AuthoredValue(shared->json, shared->place).Member("templates").Member(path.substr(slash + 1));
+    const AuthoredValue entry =
+        AuthoredValue(shared->json, shared->place).Member("templates").Member(path.substr(slash + 1));
     return entry.isNull() ? std::nullopt : std::optional(TemplateDescription{entry.json(), entry.place()});
 }
 

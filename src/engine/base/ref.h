@@ -62,14 +62,13 @@ public:
     Ref(std::nullptr_t) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : m_target(target) {
+    requires std::convertible_to<U*, T*> Ref(U* target) : m_target(target) {
         if (target) m_lifetime = dynamic_cast<const Tracked&>(*target).m_lifetime;
     }
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : m_target(other.get()), m_lifetime(other.m_lifetime) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : m_target(other.get()), m_lifetime(other.m_lifetime) {}
 
     T* get() const { return m_lifetime.running() ? m_target : nullptr; }
     operator T*() const { return get(); }

@@ -134,7 +134,8 @@ void StoredSettings::KeepAside(const std::string& key) {
 bool StoredSettings::Flush() {
     if (g_store.folder.empty() || !g_store.changed) return true;
     if (g_store.fileIsGood) KeepCurrentAsPrevious();
-    const std::string text = nlohmann::json(g_store.values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text =
+        nlohmann::json(g_store.values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!ReplaceFile(g_store.file(), text)) return false;
     g_store.changed = false;
     g_store.fileIsGood = true;
