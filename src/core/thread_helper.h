@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace bmor::utils {
+
+/// Hands work from any thread to the game's thread, which runs it at the start of the next frame.
+class ThreadHelper {
+public:
+    using Action = std::function<void()>;
+
+    static void RunOnGameThread(Action action);
+    static void RunOnUIThread(const Action& action);
+
+    /// Runs what was posted so far, in order and outside the lock. What those actions post waits for the next call.
+    static void Run();
+};
+
+}  // namespace bmor::utils
