@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 #include <random>
 #include <string_view>
 
@@ -16,18 +15,18 @@ namespace {
 std::function<float()> injectedSource;
 
 float Generate() {
-    static std::mt19937 generator(engine::Device::info().seed);
+    static std::mt19937_64 generator(engine::Device::info().seed);
     // The standard distributions differ between libraries; 24 bits fill a float exactly and replay everywhere.
-    return static_cast<float>(generator() >> 8) * 0x1p-24f;
+    return static_cast<float>(generator() >> 40) * 0x1p-24f;
 }
 
 }  // namespace
 
 float Rand::Value() { return injectedSource ? injectedSource() : Generate(); }
 
-engine::Vector3 Rand::dir() {
+engine::Vec3 Rand::dir() {
     const float height = Value_2S();
-    const float angle = Random(0.0f, 2 * std::numbers::pi_v<float>);
+    const float angle = Random(0.0f, 2 * engine::PI);
     const float radius = std::sqrt(1 - height * height);
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/math/math.h"
+#include "engine/math/vector.h"
 
 namespace ks {
 
@@ -17,7 +17,7 @@ public:
     static float Value_2S() { return (Value() - 0.5f) * 2; }
     static float value2S() { return Value_2S(); }
     /// A point on the unit sphere.
-    static engine::Vector3 dir();
+    static engine::Vec3 dir();
 
     /// From 0 to `a` - 1. Like the next, it draws nothing when there is no choice.
     static int Random(int a);

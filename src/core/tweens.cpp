@@ -38,7 +38,7 @@ void LerpFloat::Update(float dt) {
     m_value = m_done ? m_to : m_from + (m_to - m_from) * t;
 }
 
-void LerpVector3::Reset(engine::Vector3 from, engine::Vector3 to, float duration) {
+void LerpVector3::Reset(engine::Vec3 from, engine::Vec3 to, float duration) {
     m_from = from;
     m_to = to;
     m_value = from;
@@ -52,20 +52,20 @@ void LerpVector3::Update(float dt) {
     m_value = engine::Lerp(m_from, m_to, m_time * m_duration1);
 }
 
-void SlerpQuaternion::Reset(engine::Quaternion from, engine::Quaternion to, float duration) {
+void SlerpQuaternion::Reset(engine::Quat from, engine::Quat to, float duration) {
     Start(from, to, PositiveOrOne(duration));
 }
 
-void SlerpQuaternion::ResetSpeed(engine::Quaternion from, engine::Quaternion to, float speed) {
+void SlerpQuaternion::ResetSpeed(engine::Quat from, engine::Quat to, float speed) {
     Start(from, to, engine::Angle(from, to) / PositiveOrOne(speed));
 }
 
 void SlerpQuaternion::Update(float dt) {
     m_time += dt;
-    m_value = engine::Slerp(m_from, m_to, engine::Clamp01(m_time * m_duration1));
+    m_value = engine::Slerp(m_from, m_to, m_time * m_duration1);
 }
 
-void SlerpQuaternion::Start(engine::Quaternion from, engine::Quaternion to, float duration) {
+void SlerpQuaternion::Start(engine::Quat from, engine::Quat to, float duration) {
     m_from = from;
     m_to = to;
     m_value = from;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/math.h"
+#include "engine/math/rotation.h"
 
 namespace ks {
 
@@ -32,16 +32,16 @@ private:
 /// Moves a point linearly to a target. Without a positive duration it ends at once and stays at `from`.
 class LerpVector3 {
 public:
-    void Reset(engine::Vector3 from, engine::Vector3 to, float duration);
+    void Reset(engine::Vec3 from, engine::Vec3 to, float duration);
     void Update(float dt);
 
-    engine::Vector3 Value() const { return m_value; }
+    engine::Vec3 Value() const { return m_value; }
     bool OnEnd() const { return m_time >= m_duration; }
 
 private:
-    engine::Vector3 m_from;
-    engine::Vector3 m_to;
-    engine::Vector3 m_value;
+    engine::Vec3 m_from;
+    engine::Vec3 m_to;
+    engine::Vec3 m_value;
     float m_time = 0;
     float m_duration = 0;
     float m_duration1 = 0;
@@ -50,21 +50,21 @@ private:
 /// Turns a rotation to a target along the shortest arc. A duration or speed that is not positive counts as 1.
 class SlerpQuaternion {
 public:
-    void Reset(engine::Quaternion from, engine::Quaternion to, float duration);
+    void Reset(engine::Quat from, engine::Quat to, float duration);
     /// `speed` is in degrees per second.
-    void ResetSpeed(engine::Quaternion from, engine::Quaternion to, float speed);
-    void SetTo(engine::Quaternion to, float speed) { ResetSpeed(m_value, to, speed); }
+    void ResetSpeed(engine::Quat from, engine::Quat to, float speed);
+    void SetTo(engine::Quat to, float speed) { ResetSpeed(m_value, to, speed); }
     void Update(float dt);
 
-    engine::Quaternion Value() const { return m_value; }
+    engine::Quat Value() const { return m_value; }
     bool OnEnd() const { return m_time >= m_duration; }
 
 private:
-    void Start(engine::Quaternion from, engine::Quaternion to, float duration);
+    void Start(engine::Quat from, engine::Quat to, float duration);
 
-    engine::Quaternion m_from;
-    engine::Quaternion m_to;
-    engine::Quaternion m_value;
+    engine::Quat m_from;
+    engine::Quat m_to;
+    engine::Quat m_value;
     float m_time = 0;
     float m_duration = 0;
     float m_duration1 = 0;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/data/text.h"
+#include "engine/authoring/authored_value.h"
 
 namespace ks {
 
@@ -56,6 +57,11 @@ std::int32_t UID::GetHashCode() const {
     std::uint32_t sum = 0;
     for (const std::int32_t id : m_ids) sum += static_cast<std::uint32_t>(id);
     return static_cast<std::int32_t>(sum);
+}
+
+void UID::ReadShorthand(const engine::AuthoredValue& value) {
+    *this = UID(value.AsString());
+    value.Expect(!empty(), "four groups of eight hexadecimal digits joined by dots, not all zero");
 }
 
 }  // namespace ks

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/authoring/authored_fields.h"
+
 namespace ks {
 
 /// The 128-bit identifier of a catalogue item, a plain value. All zero is the empty identifier, which converts to
@@ -36,6 +38,9 @@ public:
     std::int32_t GetHashCode() const;
 
     constexpr auto operator<=>(const UID&) const = default;
+
+    /// Templates give an identifier in its text form.
+    void ReadShorthand(const engine::AuthoredValue& value);
 
 private:
     Ids m_ids{};

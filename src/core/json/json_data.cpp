@@ -1,10 +1,9 @@
 #include "core/json/json_data.h"
 
-#include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/log.h"
+#include "engine/math/scalar.h"
 
 namespace ks {
 
@@ -129,10 +128,9 @@ std::vector<JsonValue> JsonData::GetObjectEmumerator() const {
 }
 
 std::optional<int> JsonBase::GetInt(const Json& value) {
-    using Limits = std::numeric_limits<int>;
     if (value.is_number_integer()) return static_cast<int>(value.get<std::int64_t>());
     if (!value.is_number_float()) return {};
-    return static_cast<int>(std::clamp<double>(value.get<double>(), Limits::min(), Limits::max()));
+    return engine::TruncateToInt(value.get<double>());
 }
 
 std::optional<float> JsonBase::GetFloat(const Json& value) {

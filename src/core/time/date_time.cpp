@@ -7,7 +7,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "engine/host/device.h"
+#include "engine/host/time.h"
 
 namespace ks {
 
@@ -112,7 +112,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UtcNow() {
-    return DateTime(UNIX_EPOCH_TICKS, DateTimeKind::Utc).AddSeconds(engine::Device::unixTime());
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TICKS_PER_SECOND>>;
+    return {UNIX_EPOCH_TICKS + Ticks(engine::Time::utcNow().time_since_epoch()).count(), DateTimeKind::Utc};
 }
 
 std::int64_t DateTime::ToBinary() const {
