@@ -14,7 +14,18 @@ struct Config {
     /// Any web server; its Date header corrects the clock.
     std::string timeServer;
 
-    AUTHORED_FIELDS(webHost, timeServer)
+    /// The studio's pages, which are only ever handed to the browser.
+    struct Links {
+        std::string site = "https://brashmoor.example";  ///< Without a closing slash.
+        std::string news = "https://brashmoor.example/news/";
+        std::string socialPage = "https://social.example/brashmoor";
+        std::string socialPageId = "0";
+        std::string microblog = "https://microblog.example/brashmoor";
+        AUTHORED_FIELDS(site, news, socialPage, socialPageId, microblog)
+    };
+    Links links;
+
+    AUTHORED_FIELDS(webHost, timeServer, links)
 
     /// The settings in force.
     static Config& current();

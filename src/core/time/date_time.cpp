@@ -20,9 +20,7 @@ constexpr std::uint64_t TICKS_MASK = (std::uint64_t{1} << KIND_SHIFT) - 1;
 constexpr std::array<std::string_view, 12> MONTH_NAMES = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::chrono::year_month_day CalendarDate(int year, int month, int day) {
-    return std::chrono::year(year) / month / day;
-}
+std::chrono::year_month_day CalendarDate(int year, int month, int day) { return std::chrono::year(year) / month / day; }
 
 std::chrono::year_month_day CalendarDate(std::int64_t ticks) {
     return std::chrono::sys_days(std::chrono::days(ticks / TimeSpan::TICKS_PER_DAY - UNIX_EPOCH_DAYS));

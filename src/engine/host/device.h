@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct DeviceInfo {
     /// What the game's random generator starts from.
     std::uint64_t seed = 1;
     std::function<bool(const std::string& url)> openUrl;
+    /// The phone apps that links could open; a desktop has none.
+    std::vector<std::string> installedPackages;
 };
 
 /// The machine as the game sees it: always a phone.
