@@ -175,7 +175,7 @@ private:
             return m_file.accessors.back();
         };
         Bounds bounds;
-        for (const vec3 position : streams.positions) bounds.include(position);
+        for (const vec3& position : streams.positions) bounds.include(position);
         tinygltf::Accessor& positions = attribute("POSITION", streams.positions);
         positions.minValues = {bounds.low.x, bounds.low.y, bounds.low.z};
         positions.maxValues = {bounds.high.x, bounds.high.y, bounds.high.z};

@@ -73,7 +73,7 @@ Outline Square(float cut) {
 
 Mesh::Ring Mesh::ring(const Outline& outline, vec3 center, vec3 xAxis, vec3 yAxis) const {
     Ring corners;
-    for (const vec2 point : outline) corners.push_back(vertex(center + xAxis * point.x + yAxis * point.y));
+    for (const vec2& point : outline) corners.push_back(vertex(center + xAxis * point.x + yAxis * point.y));
     return corners;
 }
 
@@ -93,7 +93,7 @@ void Mesh::join(const std::vector<Ring>& rings, Faces skip) {
 
 Mesh& Mesh::polygon(const std::vector<vec3>& corners) {
     Ring face;
-    for (const vec3 corner : corners) face.push_back(vertex(corner));
+    for (const vec3& corner : corners) face.push_back(vertex(corner));
     addFace(face);
     return *this;
 }
@@ -201,7 +201,7 @@ Mesh& Mesh::sphere(vec3 center, vec3 radii, int sides, int bands) {
 
 Mesh& Mesh::lathe(vec3 base, const std::vector<vec2>& profile, int sides) {
     std::vector<Ring> rings;
-    for (const vec2 point : profile) {
+    for (const vec2& point : profile) {
         rings.push_back(ring(Round(sides), base + Y_AXIS * point.y, X_AXIS * (2 * point.x), Z_AXIS * (-2 * point.x)));
     }
     join(rings, BOTTOM | TOP);

@@ -28,7 +28,7 @@ void RayCaster::build(size_t firstFace, size_t endFace) {
     Bounds bounds, centers;
     for (size_t i = firstFace; i < endFace; ++i) {
         const Face& face = m_faces[i];
-        for (const vec3 offset : {vec3(0), face.edge1, face.edge2}) bounds.include(face.corner + offset);
+        for (const vec3& offset : {vec3(0), face.edge1, face.edge2}) bounds.include(face.corner + offset);
         centers.include(face.center());
     }
     const size_t box = m_boxes.size();
