@@ -61,8 +61,9 @@ TEST_F(Bakery, KeepsReportingFailuresAndBakesTheRest) {
     book.add({"pie", [](Oven& oven) { oven.read("apples"); }, {"recipes/toast/recipes.cpp"}});
     book.add({"tart", [](Oven& oven) { oven.write("cake", "sweet"); }, {"recipes/toast/recipes.cpp"}});
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_THAT(Bake(book, kitchen, 2).failed, testing::ElementsAre(testing::Pair("pie", "cannot read content/apples"),
-                                                                        testing::Pair("tart", "cake also writes cake")));
+        EXPECT_THAT(Bake(book, kitchen, 2).failed,
+                    testing::ElementsAre(testing::Pair("pie", "cannot read content/apples"),
+                                         testing::Pair("tart", "cake also writes cake")));
     }
     EXPECT_EQ(baked("bread/rye"), "toasted rye");
 }

@@ -25,15 +25,19 @@ TEST_F(Images, PackedSpritesKeepTheirPixelsAndRepeatTheirEdges) {
 }
 
 TEST_F(Images, AFolderOfSheetsAndSinglePicturesMakesAnAtlas) {
-    WriteFile(kitchen.content + "/art/atlases/ui/sheet.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" data-scale="2" fill="#00f">
+    WriteFile(kitchen.content + "/art/atlases/ui/sheet.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" data-scale="2" fill="#00f">
         <!-- <symbol id="retired" viewBox="0 0 1 1"/> -->
         <symbol id="_half" viewBox="0 0 8 4"><rect width="4" height="4"/></symbol>
         <symbol id="flag" viewBox="0 0 8 4"><use href="#_half"/></symbol>
         <symbol id="big" viewBox="0 0 8 4" width="16" height="8"><use href="#_half" fill="#0f0"/></symbol></svg>)");
-    WriteFile(kitchen.content + "/art/atlases/ui/dot.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 5 6"><rect width="5" height="6" fill="red"/></svg>)");
+    WriteFile(
+        kitchen.content + "/art/atlases/ui/dot.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 5 6"><rect width="5" height="6" fill="red"/></svg>)");
     const PackedAtlas atlas = LoadAtlas(oven, "ui");
-    const auto pixel = [&](const char* name, int x) { return atlas.image.at(atlas.sprites.at(name).x + x, atlas.sprites.at(name).y); };
+    const auto pixel = [&](const char* name, int x) {
+        return atlas.image.at(atlas.sprites.at(name).x + x, atlas.sprites.at(name).y);
+    };
     EXPECT_EQ(pixel("flag", 7), Color(0x0000ff));
     EXPECT_EQ(pixel("flag", 8).a, 0);
     EXPECT_EQ(pixel("big", 15), Color(0x00ff00));
@@ -49,7 +53,8 @@ TEST_F(Images, AFolderOfSheetsAndSinglePicturesMakesAnAtlas) {
 
 TEST_F(Images, ABrokenDrawingIsNamed) {
     WriteFile(kitchen.content + "/bad.svg", R"(<svg viewBox="0 0 4 4"><g></svg>)");
-    EXPECT_THAT([&] { LoadSvg(oven, "bad.svg"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("bad.svg")));
+    EXPECT_THAT([&] { LoadSvg(oven, "bad.svg"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("bad.svg")));
 }
 
 TEST_F(Images, FontsAreWrittenInTheLayoutTheInterfaceReads) {
@@ -61,7 +66,8 @@ TEST_F(Images, FontsAreWrittenInTheLayoutTheInterfaceReads) {
     ASSERT_EQ(std::sscanf(lines.at(1).c_str(), "common lineHeight=%d", &lineHeight), 1);
     EXPECT_EQ(lines.at(3), fmt::format("chars count={}", lines.size() - 4));
     for (size_t i = 4; i < lines.size(); ++i) EXPECT_EQ(std::ranges::count(lines[i], ' '), 10) << lines[i];
-    EXPECT_THAT(lines, testing::Contains(testing::ContainsRegex(fmt::format("id=72 .* height={} .* yoffset=0 ", lineHeight))));
+    EXPECT_THAT(lines,
+                testing::Contains(testing::ContainsRegex(fmt::format("id=72 .* height={} .* yoffset=0 ", lineHeight))));
     EXPECT_THROW(DrawText({.face = "No Such Face"}, U"A"), std::runtime_error);
 }
 

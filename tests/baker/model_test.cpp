@@ -104,7 +104,9 @@ TEST(Gltf, ASkinnedClipReadsBackMirroredIntoRightHandedSpace) {
     const std::string glb = EncodeGlb(model);
     tinygltf::Model file;
     std::string error, warning;
-    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(glb.data()), unsigned(glb.size()))) << error;
+    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(
+        &file, &error, &warning, reinterpret_cast<const unsigned char*>(glb.data()), unsigned(glb.size())))
+        << error;
     EXPECT_EQ(error + warning, "");
     EXPECT_THAT(file.nodes[1].translation, testing::ElementsAre(-1, 2, 3));
     EXPECT_THAT(file.skins.at(0).joints, testing::ElementsAre(root, arm));

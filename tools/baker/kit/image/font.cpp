@@ -146,7 +146,8 @@ void SaveFont(Oven& oven, const std::string& path, const Lettering& lettering, c
         const Glyph& glyph = glyphs[int(character)] = pen.draw({character});
         if (glyph.image.width() == 0) continue;
         // The atlas repeats a sprite's edge, which would smear a glyph that is cropped to its ink.
-        atlas.add(std::to_string(character), glyph.image.cropped({-1, -1, glyph.image.width() + 2, glyph.image.height() + 2}));
+        atlas.add(std::to_string(character),
+                  glyph.image.cropped({-1, -1, glyph.image.width() + 2, glyph.image.height() + 2}));
     }
     PackedAtlas page = atlas.pack();
 
@@ -161,9 +162,10 @@ void SaveFont(Oven& oven, const std::string& path, const Lettering& lettering, c
     for (const auto& [id, glyph] : glyphs) {
         const Rect place = page.sprites[std::to_string(id)];
         const bool isBlank = place.width == 0;
-        table += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
-                             id, place.x, place.y, place.width, place.height, isBlank ? 0 : glyph.left - 1,
-                             isBlank ? 0 : glyph.top - capital.top, glyph.advance);
+        table +=
+            fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0 chnl=15\n",
+                        id, place.x, place.y, place.width, place.height, isBlank ? 0 : glyph.left - 1,
+                        isBlank ? 0 : glyph.top - capital.top, glyph.advance);
     }
     oven.write(path + ".fnt", table);
     SavePicture(oven, path, page.image);

@@ -95,7 +95,8 @@ std::string WithPlacements(std::string sheet, const std::string& placements) {
     const size_t close = sheet.rfind(CLOSE);
     if (close == std::string::npos) Fail("the <svg> element is not closed");
     sheet.replace(close, CLOSE.size(), placements + "</g></svg>");
-    const std::string root = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"><g)", SHEET_SIZE);
+    const std::string root =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"><g)", SHEET_SIZE);
     return sheet.replace(sheet.find(OPEN), OPEN.size(), root);
 }
 
@@ -117,8 +118,8 @@ std::map<std::string, Image> DrawSvgSymbols(const std::string& svg) {
         if (id.empty() || id.starts_with('_')) continue;
         const Size size = SizeOf(tag, scale);
         if (!sizes.emplace(id, size).second) Fail("two symbols are named {}", id);
-        placements += fmt::format(R"(<use id="placed-{0}" href="#{0}" width="{1}" height="{2}"/>)", id, size.width,
-                                  size.height);
+        placements +=
+            fmt::format(R"(<use id="placed-{0}" href="#{0}" width="{1}" height="{2}"/>)", id, size.width, size.height);
     }
     if (sizes.empty()) return {};
 

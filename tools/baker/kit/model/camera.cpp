@@ -22,14 +22,16 @@ float FocalLength(const Camera& camera) { return 0.5f / std::tan(glm::radians(ca
 /// A warm key from the upper left, a cool rim from the right, and more fill from above than from below.
 Color StudioLight(vec3 normal) {
     const auto facing = [&](vec3 toLight) { return std::max(0.0f, glm::dot(normal, Normalized(toLight))); };
-    return Color(0.6f, 0.6f, 0.66f) * (1 + 0.15f * normal.y) + Color(0.62f, 0.57f, 0.48f) * facing({-0.5f, 0.7f, -0.6f}) +
+    return Color(0.6f, 0.6f, 0.66f) * (1 + 0.15f * normal.y) +
+           Color(0.62f, 0.57f, 0.48f) * facing({-0.5f, 0.7f, -0.6f}) +
            Color(0.2f, 0.26f, 0.36f) * facing({0.9f, 0.2f, 0.3f});
 }
 
 Color Sample(const Image& texture, vec2 uv) {
     const vec2 texel = uv * vec2(texture.width(), texture.height()) - 0.5f, t = glm::fract(texel);
     const int x = int(std::floor(texel.x)), y = int(std::floor(texel.y));
-    return Mix(Mix(texture.at(x, y), texture.at(x + 1, y), t.x), Mix(texture.at(x, y + 1), texture.at(x + 1, y + 1), t.x), t.y);
+    return Mix(Mix(texture.at(x, y), texture.at(x + 1, y), t.x),
+               Mix(texture.at(x, y + 1), texture.at(x + 1, y + 1), t.x), t.y);
 }
 
 std::vector<Corner> ClipToNearPlane(const std::array<Corner, 3>& corners) {
@@ -39,7 +41,8 @@ std::vector<Corner> ClipToNearPlane(const std::array<Corner, 3>& corners) {
         if (from.position.z >= NEAR_PLANE) kept.push_back(from);
         if ((from.position.z >= NEAR_PLANE) == (to.position.z >= NEAR_PLANE)) continue;
         const float t = (NEAR_PLANE - from.position.z) / (to.position.z - from.position.z);
-        kept.push_back({glm::mix(from.position, to.position, t), Mix(from.color, to.color, t), glm::mix(from.uv, to.uv, t)});
+        kept.push_back(
+            {glm::mix(from.position, to.position, t), Mix(from.color, to.color, t), glm::mix(from.uv, to.uv, t)});
     }
     return kept;
 }
@@ -88,7 +91,8 @@ private:
                 share *= depth;
                 Color color = (a.color * share.x + b.color * share.y + c.color * share.z)
                                   .withAlpha(glm::dot(share, vec3(a.color.a, b.color.a, c.color.a)));
-                if (material.texture) color = color * Sample(*material.texture, a.uv * share.x + b.uv * share.y + c.uv * share.z);
+                if (material.texture)
+                    color = color * Sample(*material.texture, a.uv * share.x + b.uv * share.y + c.uv * share.z);
                 plot(x, y, depth, color, material.blend);
             }
         }

@@ -145,7 +145,8 @@ private:
         if (scale != vec3(1)) node.scale = {scale.x, scale.y, scale.z};
         if (!source.mesh.triangles.empty()) node.mesh = addMesh(source);
         if (source.isSkinned) node.skin = 0;
-        auto& siblings = source.parent == Model::NO_PARENT ? m_file.scenes[0].nodes : m_file.nodes.at(source.parent).children;
+        auto& siblings =
+            source.parent == Model::NO_PARENT ? m_file.scenes[0].nodes : m_file.nodes.at(source.parent).children;
         siblings.push_back(int(m_file.nodes.size()));
         m_file.nodes.push_back(node);
     }
@@ -287,7 +288,8 @@ private:
         using tinygltf::Value;
         Value::Array events;
         for (const auto& [name, frame] : clip.events) {
-            events.emplace_back(Value::Object{{"time", Value(double(float(frame) / FRAME_RATE))}, {"name", Value(name)}});
+            events.emplace_back(
+                Value::Object{{"time", Value(double(float(frame) / FRAME_RATE))}, {"name", Value(name)}});
         }
         Value::Object extras = {{"loop", Value(clip.loop)}};
         if (!events.empty()) extras["events"] = Value(events);

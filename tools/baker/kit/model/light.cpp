@@ -38,7 +38,8 @@ std::map<std::array<int, 6>, Sample> GatherSamples(Mesh& mesh) {
 
 class LightMeter {
 public:
-    LightMeter(const Mesh& world, const Lighting& lighting) : m_lighting(lighting), m_lamps(world.lamps), m_rays(world) {}
+    LightMeter(const Mesh& world, const Lighting& lighting)
+        : m_lighting(lighting), m_lamps(world.lamps), m_rays(world) {}
 
     Color measure(vec3 point, vec3 normal) const {
         const float open = 1 - m_lighting.occlusion * enclosure(point, normal);
@@ -91,7 +92,8 @@ void BakeLight(Mesh& mesh, const Lighting& lighting, const Mesh& surroundings) {
         const Vertex& first = *sample.corners.front();
         const vec3 inwards = sample.inwards / (3 * float(sample.corners.size()));
         const vec3 inset = Normalized(inwards) * std::min(glm::length(inwards), INSET * lighting.occlusionReach);
-        const Color light = meter.measure(first.position + inset + first.normal * (LIFT * lighting.occlusionReach), first.normal);
+        const Color light =
+            meter.measure(first.position + inset + first.normal * (LIFT * lighting.occlusionReach), first.normal);
         for (Vertex* corner : sample.corners) corner->paint.color = corner->paint.color * light;
     }
 }

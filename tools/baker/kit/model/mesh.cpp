@@ -149,7 +149,8 @@ void Mesh::addCells(const Ring& quad) {
     };
     const float columns = cellsTo(quad[1]), rows = cellsTo(quad[3]);
     const auto point = [&](float column, float row) {
-        return Between(Between(quad[0], quad[1], column / columns), Between(quad[3], quad[2], column / columns), row / rows);
+        return Between(Between(quad[0], quad[1], column / columns), Between(quad[3], quad[2], column / columns),
+                       row / rows);
     };
     for (float row = 0; row < rows; ++row) {
         for (float column = 0; column < columns; ++column) {
@@ -160,7 +161,8 @@ void Mesh::addCells(const Ring& quad) {
 
 void Mesh::addFan(const Ring& corners) {
     for (size_t i = 2; i < corners.size(); ++i) {
-        if (corners[0].normal == vec3(0) || glm::length(AreaNormal(corners[0], corners[i - 1], corners[i])) < MIN_AREA) continue;
+        if (corners[0].normal == vec3(0) || glm::length(AreaNormal(corners[0], corners[i - 1], corners[i])) < MIN_AREA)
+            continue;
         triangles.push_back({{corners[0], corners[i - 1], corners[i]}, m_material});
     }
 }

@@ -23,7 +23,8 @@ Outline Inset(const Outline& outline, float distance) {
     for (size_t i = 0; i < count; ++i) {
         const vec2 in = glm::normalize(outline[i] - outline[(i + count - 1) % count]);
         const vec2 out = glm::normalize(outline[(i + 1) % count] - outline[i]);
-        inset.push_back(outline[i] + vec2(-in.y - out.y, in.x + out.x) * distance / std::max(MIN_MITRE, 1 + glm::dot(in, out)));
+        inset.push_back(outline[i] +
+                        vec2(-in.y - out.y, in.x + out.x) * distance / std::max(MIN_MITRE, 1 + glm::dot(in, out)));
     }
     return inset;
 }
@@ -38,9 +39,10 @@ std::vector<std::array<int, 3>> Triangulate(const Outline& outline) {
     const auto isEar = [&](const std::array<int, 3>& corner) {
         const vec2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
         return Cross(b - a, c - b) >= 0 && std::ranges::none_of(left, [&](int other) {
-            const vec2 p = outline[other];
-            return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
-        });
+                   const vec2 p = outline[other];
+                   return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+                          Cross(a - c, p - c) >= 0;
+               });
     };
     std::vector<std::array<int, 3>> triangles;
     while (left.size() >= 3) {
