@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 
 /// The contents of a .glb resource, turned left-handed: a tree of nodes with meshes, skins, materials and clips.
-/// A material is replaced by the resource of its name, as written or below "Materials/", where there is one.
+/// A material whose name is the path of a material resource is replaced by that.
 class Model final : public Asset {
 public:
     struct Node {

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-enum class BlendMode { Opaque, Alpha, Additive };
+/// `Cutout` is solid where it is at least half opaque, and absent elsewhere.
+enum class BlendMode { Opaque, Cutout, Alpha, Additive };
 /// `Write` tests too. `Decal` tests as if a little nearer, so that what lies flat on a surface does not flicker.
 enum class DepthMode { Write, Test, Decal, Off };
 enum class CullMode { Back, None };

@@ -37,7 +37,7 @@ public:
     std::optional<std::size_t> FindProperty(std::string_view name) const;
 
     /// For drawing. Null, and logged once, if it does not compile.
-    const ShaderProgram* Program(bool textured) const;
+    const ShaderProgram* Program(bool textured, bool cutout) const;
 
 private:
     bool ReadLine(const std::string& line);
@@ -45,7 +45,7 @@ private:
     RenderState m_defaultState;
     std::vector<Property> m_properties;
     std::string m_source;
-    mutable std::array<std::unique_ptr<ShaderProgram>, 2> m_programs;
+    mutable std::array<std::unique_ptr<ShaderProgram>, 4> m_programs;
 };
 
 }  // namespace engine
