@@ -25,9 +25,9 @@ void RegisterAllComponents() {
     RegisterOnlineComponents();
 }
 
-void LaunchGame() {
+bool LaunchGame() {
     RegisterAllComponents();
-    engine::Scene::Load("startup");
+    return engine::Scene::Load("startup");
 }
 
 }  // namespace ks

@@ -6,6 +6,7 @@ namespace ks {
 void RegisterAllComponents();
 
 /// All that a host has to do for the game: registers the components and asks for the first scene.
-void LaunchGame();
+/// False, and logged, if the content is not there.
+bool LaunchGame();
 
 }  // namespace ks

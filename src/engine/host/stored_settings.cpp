@@ -73,6 +73,7 @@ void FallBackToPreviousFile() {
         g_store.fileIsGood = rename(g_store.file().c_str(), aside.c_str()) == 0;
         g_store.values = ReadValues(g_store.previousFile()).value_or(Values());
         g_store.changed = true;
+        StoredSettings::Flush();  // else the next launch would find no file and start afresh
     }
 }
 

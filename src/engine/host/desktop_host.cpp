@@ -1,0 +1,181 @@
+#include "engine/host/desktop_host.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <limits>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include "engine/base/files.h"
+#include "engine/host/device.h"
+#include "engine/host/frame_loop.h"
+#include "engine/host/gl_window.h"
+#include "engine/host/letterbox.h"
+#include "engine/host/stored_settings.h"
+#include "engine/host/time.h"
+
+namespace engine {
+namespace {
+
+const Vec2 DEFAULT_SIZE{1280, 720};
+constexpr std::int64_t MOUSE_POINTER = std::numeric_limits<std::int64_t>::min();
+constexpr std::chrono::microseconds SHORTEST_FRAME{4000};  // keeps a display without vertical sync from spinning
+constexpr int PAUSED_WAIT_MS = 100;
+
+std::uint64_t FreshRandomBits() {
+    std::random_device source;
+    const std::uint64_t high = source();
+    return high << 32U | source();
+}
+
+/// Made up once for each data folder, so that it says nothing about the machine.
+std::string DeviceIdOf(const std::string& dataFolder) {
+    const std::string file = dataFolder + "/device_id";
+    std::string id = ReadFile(file).value_or("");
+    if (id.empty()) {
+        id = fmt::format("{:016x}{:016x}", FreshRandomBits(), FreshRandomBits());
+        ReplaceFile(file, id);
+    }
+    return id;
+}
+
+std::string HostName() {
+    std::array<char, 256> name{};
+    return gethostname(name.data(), name.size() - 1) == 0 ? name.data() : "desktop";
+}
+
+Vec2 PictureSize() { return {Device::screenWidth(), Device::screenHeight()}; }
+
+}  // namespace
+
+std::unique_ptr<DesktopHost> DesktopHost::Open(const Options& options) {
+    if (!StoredSettings::Open(options.dataFolder)) return nullptr;
+
+    const glm::ivec2 windowSize = options.size.value_or(DEFAULT_SIZE);
+    std::unique_ptr<GlWindow> window =
+        GlWindow::Open(options.title, windowSize.x, windowSize.y,
+                       options.fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
+    if (!window) return nullptr;
+
+    const glm::ivec2 picture = FitSupportedShape(options.size.value_or(window->drawableSize()));
+    Device::Describe({.screenWidth = picture.x,
+                      .screenHeight = picture.y,
+                      .id = DeviceIdOf(options.dataFolder),
+                      .name = HostName(),
+                      .model = fmt::format("{} desktop", SDL_GetPlatform()),
+                      .appVersion = options.version,
+                      .dataFolder = options.dataFolder,
+                      .seed = FreshRandomBits(),
+                      .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+    // PENDING(lead): open the audio device
+    return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(window)));
+}
+
+DesktopHost::DesktopHost(std::unique_ptr<GlWindow> window) : m_window(std::move(window)) {}
+
+DesktopHost::~DesktopHost() { StoredSettings::Close(); }
+
+void DesktopHost::Run() {
+    while (!Device::quitRequested()) {
+        if (FrameLoop::paused()) SDL_WaitEventTimeout(nullptr, PAUSED_WAIT_MS);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (FrameLoop::paused()) continue;
+
+        PassRealTime();
+        FrameLoop::RunFrame(true);
+        Present();
+        std::this_thread::sleep_until(m_lastTick + SHORTEST_FRAME);
+    }
+    FrameLoop::Quit();
+}
+
+void DesktopHost::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Device::Quit();  // SIGINT and SIGTERM arrive as this too
+        case SDL_WINDOWEVENT: return HandleWindow(event);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: return HandleMouse(event);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: return HandleFinger(event);
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBack();
+            return;
+        default: return;
+    }
+}
+
+void DesktopHost::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return SetPaused(false);
+        default: return;
+    }
+}
+
+void DesktopHost::HandleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        return Touch(MOUSE_POINTER, TouchPhase::Moved, Vec2(event.motion.x, event.motion.y) / m_window->size());
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    SDL_CaptureMouse(down ? SDL_TRUE : SDL_FALSE);
+    Touch(MOUSE_POINTER, down ? TouchPhase::Began : TouchPhase::Ended,
+          Vec2(event.button.x, event.button.y) / m_window->size());
+}
+
+void DesktopHost::HandleFinger(const SDL_Event& event) {
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad is the mouse
+    const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+    Touch(event.tfinger.fingerId, phase, {event.tfinger.x, event.tfinger.y});
+}
+
+void DesktopHost::Touch(std::int64_t pointer, TouchPhase phase, Vec2 point) {
+    const int finger = FingerOf(phase == TouchPhase::Began ? std::nullopt : std::optional(pointer));
+    if (finger < 0 || FrameLoop::paused()) return;
+    if (phase == TouchPhase::Began) {
+        m_pointers[finger] = pointer;
+        Input::Press(finger, ToPicture(point));
+    } else if (phase == TouchPhase::Ended) {
+        m_pointers[finger].reset();
+        Input::Release(finger, ToPicture(point));
+    } else {
+        Input::Move(finger, ToPicture(point));
+    }
+}
+
+int DesktopHost::FingerOf(std::optional<std::int64_t> pointer) const {
+    const auto found = std::find(m_pointers.begin(), m_pointers.end(), pointer);
+    return found == m_pointers.end() ? -1 : static_cast<int>(found - m_pointers.begin());
+}
+
+Vec2 DesktopHost::ToPicture(Vec2 point) const {
+    const Vec2 window = m_window->drawableSize();
+    const Rect area = Letterbox(PictureSize(), window);
+    return (Vec2(point.x, 1 - point.y) * window - area.position()) / area.size() * PictureSize();
+}
+
+void DesktopHost::SetPaused(bool paused) {
+    if (paused) m_pointers = {};
+    PassRealTime();
+    FrameLoop::SetPaused(paused);
+}
+
+void DesktopHost::PassRealTime() {
+    const Clock::time_point before = std::exchange(m_lastTick, Clock::now());
+    Time::Pass(std::chrono::duration<double>(m_lastTick - before).count());
+}
+
+void DesktopHost::Present() const {
+    // PENDING(lead): show the picture at Letterbox(PictureSize(), m_window->drawableSize())
+    m_window->Swap();
+}
+
+}  // namespace engine

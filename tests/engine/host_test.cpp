@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/base/files.h"
+#include "engine/host/letterbox.h"
+#include "engine/host/stored_settings.h"
+#include "engine/input/input.h"
+#include "support/game_harness.h"
+
+namespace engine {
+namespace {
+
+using Settings = StoredSettings;
+
+void Commit(const std::string& value) {
+    Settings::Set("key", value);
+    ASSERT_TRUE(Settings::Flush());
+}
+
+TEST(StoredSettings, AFailedWriteLeavesTheOldFileWhole) {
+    const test::TempFolder folder;
+    test::RunInChildProcess([&] {
+        test::LogWatch log;
+        ASSERT_TRUE(Settings::Open(folder.path()));
+        Commit("old");
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fullDisk{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        Settings::Set("key", std::string(10000, 'x'));
+        EXPECT_FALSE(Settings::Flush());
+        EXPECT_TRUE(log.TakeError("unable to write"));
+    });
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    EXPECT_EQ(Settings::Get("key"), "old");
+    Settings::Close();
+}
+
+TEST(StoredSettings, ADamagedFileIsKeptAsideAndTheLastGoodOneIsUsed) {
+    const test::TempFolder folder;
+    test::LogWatch log;
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    Commit("first");
+    Commit("second");
+    EXPECT_EQ(Settings::GetPrevious("key"), "first");
+    folder.Write("saved.json", R"({"key": "sec)");
+
+    // Twice: a launch that ends before it has saved must not lose the way back.
+    for (int launch = 0; launch < 2; ++launch) {
+        ASSERT_TRUE(Settings::Open(folder.path()));
+        EXPECT_EQ(Settings::Get("key"), "first");
+    }
+    EXPECT_TRUE(log.TakeError("is unreadable"));
+    EXPECT_EQ(ReadFile(folder.path() + "/saved.json.damaged-1"), R"({"key": "sec)");
+    Settings::Close();
+}
+
+TEST(StoredSettings, ASecondInstanceIsKeptOut) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    test::RunInChildProcess([&] {
+        test::LogWatch log;
+        EXPECT_FALSE(Settings::Open(folder.path()));
+        EXPECT_TRUE(log.TakeError("already running"));
+    });
+    Settings::Close();
+}
+
+TEST(Input, AFingerHasOnePhaseAFrameAndTheBackKeyIsAnEdge) {
+    test::GameHarness game;
+    Input::Press(2, {1, 1});
+    Input::Move(2, {2, 2});
+    Input::Move(2, {3, 3});
+    Input::Release(2, {3, 3});
+    Input::PressBack();
+
+    std::vector<TouchPhase> phases;
+    for (int frame = 0; frame < 5; ++frame) {
+        game.Step();
+        EXPECT_EQ(Input::backPressed(), frame == 0);
+        for (const Touch& touch : Input::touches()) phases.push_back(touch.phase);
+    }
+    EXPECT_THAT(phases, testing::ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
+}
+
+TEST(Host, APauseCancelsTouchesAndOnlyTheRealStepIncludesTheTimeAway) {
+    test::GameHarness game;
+    game.Press({5, 5});
+    game.Step(3);
+    game.LeaveFor(100);
+    ASSERT_EQ(Input::touches().size(), 1U);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Cancelled);
+    EXPECT_GT(Time::realDeltaTime(), 100);
+    EXPECT_EQ(Time::deltaTime(), Time::MAX_GAME_STEP);
+}
+
+TEST(Host, ThePictureKeepsASupportedShapeAndIsLetterboxed) {
+    EXPECT_EQ(FitSupportedShape({3440, 1440}), Vec2(2560, 1440));
+    EXPECT_EQ(FitSupportedShape({1280, 1024}), Vec2(1280, 960));
+    EXPECT_EQ(FitSupportedShape({1366, 768}), Vec2(1366, 768));
+    EXPECT_EQ(Letterbox({1280, 720}, {640, 640}), (Rect{0, 140, 640, 360}));
+}
+
+}  // namespace
+}  // namespace engine
