@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "account/rewards/reward.h"
+
+namespace ks {
+
+/// What one day of a run of consecutive days pays.
+class DailyBonus : public engine::Component {
+public:
+    Money::Inspector _Money;
+    std::vector<InspectorReward::InspectorRewardItem> _Items;
+    engine::Ref<ui::Style_Image> _Image;
+    AUTHORED_FIELDS(_Money, _Items, _Image)
+};
+
+}  // namespace ks
+
+using DailyBonus = ks::DailyBonus;
