@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct WebTransfer;
+
+struct WebHeader {
+    std::string name;
+    std::string value;
+};
+
+/// One part of a multipart form: a plain field, or a file when `fileName` is set.
+struct WebFormField {
+    std::string name;
+    std::string data;
+    std::string fileName;
+    std::string mimeType;
+};
+
+using WebForm = std::vector<WebFormField>;
+
+struct WebOptions {
+    std::vector<WebHeader> headers;  ///< Sent to the given address only, never to one that it redirects to.
+    float connectTimeout = 10;       ///< Seconds for name look-up plus connection.
+    float timeout = 30;              ///< Seconds for the whole exchange.
+    std::size_t maxBodySize = 8 << 20;
+};
+
+/// An HTTP or HTTPS exchange that runs in the background, with or without frames, and is polled by its owner.
+/// Nothing here waits for the network: destroying a request in flight cancels it and returns at once.
+/// A request without an address is finished from the start, with an error.
+class WebRequest {
+public:
+    static std::unique_ptr<WebRequest> Get(std::string url, WebOptions options = {});
+    static std::unique_ptr<WebRequest> Post(std::string url, std::string body, WebOptions options = {});
+    static std::unique_ptr<WebRequest> PostForm(std::string url, WebForm form, WebOptions options = {});
+
+    /// Gives the requests in flight up to `seconds` to finish before the program quits; tells whether all did.
+    static bool Drain(float seconds);
+
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    bool isDone() const;
+
+    /// Empty while running and on success. A refusing status is an error too. Never holds the address.
+    const std::string& error() const;
+    /// The reply's bytes, also those of a refusal; empty while running.
+    const std::string& body() const;
+    /// The HTTP status; 0 while running and when no server answered.
+    int status() const;
+    /// A header of the reply, whatever the case of its name.
+    std::optional<std::string> responseHeader(std::string_view name) const;
+
+private:
+    explicit WebRequest(std::shared_ptr<WebTransfer> transfer);
+
+    std::shared_ptr<WebTransfer> m_transfer;
+};
+
+}  // namespace engine

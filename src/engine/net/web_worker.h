@@ -1,0 +1,44 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/net/web_exchange.h"
+
+namespace engine {
+
+/// The thread on which all transfers run. It starts with the first of them, so an offline game never has it.
+class WebWorker {
+public:
+    static WebWorker& Instance();
+
+    ~WebWorker();
+
+    void Submit(std::shared_ptr<WebTransfer> transfer);
+    bool WaitUntilIdle(float seconds);
+
+private:
+    WebWorker();
+
+    void Run(const std::stop_token& stop);
+    void StartSubmitted();
+    void Advance();
+    void RemoveEnded();
+
+    CURLM* m_multi = nullptr;
+    std::list<WebExchange> m_exchanges;  // the thread's own
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::vector<std::shared_ptr<WebTransfer>> m_submitted;
+    std::size_t m_unfinished = 0;
+
+    std::jthread m_thread;
+};
+
+}  // namespace engine
