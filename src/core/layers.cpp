@@ -1,5 +1,6 @@
 #include "core/layers.h"
 
+#include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 
 namespace ks {
@@ -16,7 +17,11 @@ void Layers::Init() {
     for (std::size_t i = 0; i < m_gui.size(); ++i) m_gui[i] = engine::LayerNumber("gui" + std::to_string(i));
 
     m_enemies = ToMask(m_enemy) | ToMask(m_enemyFat);
-    // PENDING(physics): add each layer that collides with m_enemy or m_enemyFat to m_enemyCollisions
+    for (int layer = 0; layer < engine::LAYER_COUNT; ++layer) {
+        if (engine::Physics::LayersCollide(layer, m_enemy) || engine::Physics::LayersCollide(layer, m_enemyFat)) {
+            m_enemyCollisions |= ToMask(layer);
+        }
+    }
 }
 
 Layers::PlayerTriggerType Layers::GetPlayerTriggerType(const engine::GameObject* go) {

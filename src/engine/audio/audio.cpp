@@ -37,8 +37,8 @@ AudioOutput::AudioOutput(Kind kind) {
     AudioState& state = TheAudioState();
     if (state.mixer) Fatal("there is a sound output already");
     state.mixer = kind == Kind::Device ? Mixer::OpenDevice() : Mixer::OpenLoopback(LOOPBACK_RATE);
-    if (!state.mixer) return LogWarning("no sound device: going on in silence");
-    if (state.suspended) state.mixer->SetSuspended(true);
+    if (!state.mixer) LogWarning("no sound device: going on in silence");
+    if (state.mixer && state.suspended) state.mixer->SetSuspended(true);
 }
 
 AudioOutput::~AudioOutput() {

@@ -18,8 +18,8 @@ public:
     bool _Loop = false;
     bool _Mute = false;
     bool _PlayOnEnable = false;
-    bool _Spatial = false;   ///< Heard from where it is, and softer with distance.
-    float _MinDistance = 3;  ///< Full volume within this.
+    bool _Spatial = false;    ///< Heard from where it is, and softer with distance.
+    float _MinDistance = 3;   ///< Full volume within this.
     float _MaxDistance = 40;  ///< Silent beyond this.
     AUTHORED_FIELDS(_Clip, _Volume, _Loop, _Mute, _PlayOnEnable, _Spatial, _MinDistance, _MaxDistance)
 

@@ -17,8 +17,8 @@ constexpr std::size_t RENDER_BLOCK = 4096;  // samples: far less than a stream h
 std::unique_ptr<Mixer> Mixer::OpenDevice() { return Open(alcOpenDevice(nullptr), nullptr, false); }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY, sampleRate, 0};
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), format, true);
 }
 

@@ -19,7 +19,8 @@ std::vector<std::int16_t> SoundFile::Read(float seconds) {
     std::vector<float> decoded(static_cast<std::size_t>(CeilToInt(seconds * sampleRate())) * m_info.channels);
     decoded.resize(sf_read_float(m_file.get(), decoded.data(), std::ssize(decoded)));
     std::vector<std::int16_t> samples(decoded.size());
-    std::ranges::transform(decoded, samples.begin(), [](float sample) { return TruncateToInt(Clamp(sample, -1.0F, 1.0F) * INT16_MAX); });
+    std::ranges::transform(decoded, samples.begin(),
+                           [](float sample) { return TruncateToInt(Clamp(sample, -1.0F, 1.0F) * INT16_MAX); });
     return samples;
 }
 

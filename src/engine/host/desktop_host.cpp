@@ -70,7 +70,6 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const Options& options) {
                       .dataFolder = options.dataFolder,
                       .seed = FreshRandomBits(),
                       .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
-    // PENDING(lead): open the audio device
     return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(window)));
 }
 

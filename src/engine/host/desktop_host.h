@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 
 union SDL_Event;
@@ -55,6 +56,7 @@ private:
     void Touch(std::int64_t pointer, TouchPhase phase, Vec2 point);
 
     std::unique_ptr<GlWindow> m_window;
+    AudioOutput m_audio{AudioOutput::Kind::Device};
     std::array<std::optional<std::int64_t>, Input::MAX_FINGERS> m_pointers;
     Clock::time_point m_lastTick = Clock::now();
 };

@@ -1,12 +1,17 @@
 #include "engine/host/frame_loop.h"
 
+#include "engine/audio/audio.h"
 #include "engine/host/time.h"
 #include "engine/input/input.h"
+#include "engine/net/web_request.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
+
+constexpr float QUIT_DRAIN_SECONDS = 1.5F;  // for the uploads that the last pause has started
 
 bool g_paused = false;
 
@@ -15,14 +20,14 @@ bool g_paused = false;
 void FrameLoop::RunFrame(bool draw) {
     Time::BeginFrame();
     Input::BeginFrame();
+    Audio::Update(Time::realDeltaTime());
     Scene::FinishPendingLoad();
-    // PENDING(physics): the fixed steps that Time::deltaTime() makes due
+    Physics::Simulate(Time::deltaTime());
     World::Update();
     // PENDING(render): animation with its events
     World::LateUpdate();
     // PENDING(render): particles and trails
     World::RunDueDestructions();
-    // PENDING(physics): audio update
 
     if (draw) {
         // PENDING(render): draw all cameras, then the end-of-frame hooks
@@ -34,7 +39,7 @@ void FrameLoop::SetPaused(bool paused) {
     if (paused == g_paused) return;
     g_paused = paused;
     if (paused) Input::CancelAll();
-    // PENDING(physics): suspend or resume all audio
+    Audio::SetSuspended(paused);
     World::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
@@ -42,7 +47,7 @@ bool FrameLoop::paused() { return g_paused; }
 
 void FrameLoop::Quit() {
     SetPaused(true);
-    // PENDING(physics): let web requests drain briefly
+    WebRequest::Drain(QUIT_DRAIN_SECONDS);
     World::Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 

@@ -10,11 +10,14 @@ namespace engine {
 namespace {
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 /// A line break would let the text add headers of its own.
-bool BreaksLine(const WebHeader& header) { return (header.name + header.value).find_first_of("\r\n") != std::string::npos; }
+bool BreaksLine(const WebHeader& header) {
+    return (header.name + header.value).find_first_of("\r\n") != std::string::npos;
+}
 
 std::string FindFault(const WebTransfer& transfer) {
     if (transfer.url.empty()) return "No address is set";

@@ -12,10 +12,10 @@ namespace engine {
 namespace {
 
 constexpr btScalar MIN_MASS = 1e-4;
-constexpr btScalar MAX_SPIN = 25;        // radians a second: the least torque would make a blur of a tiny body
-constexpr btScalar RESTING_SPEED = 0.1;  // metres a second
-constexpr btScalar RESTING_SPIN = 0.3;   // radians a second
-constexpr btScalar MAX_SHOVE = 2;        // metres in a step; a kinematic body that goes farther was teleported
+constexpr btScalar MAX_SPIN = 25;         // radians a second: the least torque would make a blur of a tiny body
+constexpr btScalar RESTING_SPEED = 0.1;   // metres a second
+constexpr btScalar RESTING_SPIN = 0.3;    // radians a second
+constexpr btScalar MAX_SHOVE = 2;         // metres in a step; a kinematic body that goes farther was teleported
 constexpr btScalar MIN_SWEPT_STEP = 0.1;  // metres: no floor or wall is so thin that a shorter step could jump it
 const ColliderShape BARE_BODY = {.radius = 0.5F};  // gives a body without solids something to turn with
 
@@ -185,8 +185,8 @@ void BodyProxy::FollowTransform(int stepsLeft) {
     const btTransform& now = m_body->getWorldTransform();
     const btScalar share = 1.0 / stepsLeft;
     if (now.getOrigin().distance(goal.getOrigin()) * share > MAX_SHOVE) return Teleport(goal);
-    m_body->setWorldTransform(btTransform(now.getRotation().slerp(goal.getRotation(), share),
-                                          now.getOrigin().lerp(goal.getOrigin(), share)));
+    m_body->setWorldTransform(
+        btTransform(now.getRotation().slerp(goal.getRotation(), share), now.getOrigin().lerp(goal.getOrigin(), share)));
 }
 
 void BodyProxy::ApplyForces() {

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr btScalar INDEX_SLACK = 0.2;      // metres that a mobile collider may move before its entry has to
+constexpr btScalar INDEX_SLACK = 0.2;       // metres that a mobile collider may move before its entry has to
 constexpr btScalar POSE_TOLERANCE = 0.005;  // above the rounding of a child's world pose far down the track
 
 int g_lastSerial = 0;

@@ -64,9 +64,7 @@ void Dynamics::OnTeleported(btCollisionObject& object) {
     m_world.updateSingleAabb(&object);
 }
 
-void Dynamics::Step(btScalar seconds) {
-    m_world.stepSimulation(seconds, 0);
-}
+void Dynamics::Step(btScalar seconds) { m_world.stepSimulation(seconds, 0); }
 
 std::span<btPersistentManifold* const> Dynamics::manifolds() {
     return {m_dispatcher.getInternalManifoldPointer(), static_cast<std::size_t>(m_dispatcher.getNumManifolds())};

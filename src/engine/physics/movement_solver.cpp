@@ -18,7 +18,6 @@ constexpr btScalar PROBE_INSET = 0.01;
 
 const btVector3 UPWARD(0, 1, 0);
 
-
 btVector3 Level(const btVector3& vector) { return {vector.x(), 0, vector.z()}; }
 
 btVector3 LevelDirection(const btVector3& vector) {
@@ -40,7 +39,8 @@ MovementSolver::Result MovementSolver::Solve(const geometry::Capsule& capsule, c
     MovementSolver solver(capsule, limits, obstacles);
     solver.RestoreSkin();
     // Short strides make a long frame climb stairs and follow a jump's arc as several short frames would.
-    const int strides = static_cast<int>(std::clamp<btScalar>(std::ceil(Level(motion).length() / capsule.radius), 1, MAX_STRIDES));
+    const int strides =
+        static_cast<int>(std::clamp<btScalar>(std::ceil(Level(motion).length() / capsule.radius), 1, MAX_STRIDES));
     for (int stride = 0; stride < strides; ++stride) solver.Stride(motion / strides);
     return {solver.m_capsule.a - capsule.a, solver.m_grounded, std::move(solver.m_contacts)};
 }

@@ -20,7 +20,9 @@ using httplib::Response;
 class Listening {
 public:
     explicit Listening(httplib::Server& server)
-        : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")), m_thread([&] { server.listen_after_bind(); }) {
+        : m_server(server),
+          m_port(server.bind_to_any_port("127.0.0.1")),
+          m_thread([&] { server.listen_after_bind(); }) {
         while (!server.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~Listening() { m_server.stop(); }
@@ -56,13 +58,16 @@ protected:
         m_server.Get("/silent", [this](const Request&, Response&) { m_released.wait(); });
         m_server.Post("/form", [](const Request& request, Response& response) {
             const auto file = request.get_file_value("source");
-            response.body = request.get_file_value("message").content + file.filename + file.content_type + file.content;
+            response.body =
+                request.get_file_value("message").content + file.filename + file.content_type + file.content;
         });
         m_listening.emplace(m_server);
     }
     ~WebRequestTest() override { m_release.set_value(); }
 
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", m_listening->port(), path); }
+    std::string Url(std::string_view path) const {
+        return fmt::format("http://127.0.0.1:{}{}", m_listening->port(), path);
+    }
 
     const WebOptions WITH_TOKEN = {.headers = {{"X-Token", "secret"}}};
 
@@ -89,7 +94,7 @@ TEST_F(WebRequestTest, FailuresGiveAnErrorWithoutTheAddress) {
     const std::pair<std::string, WebOptions> cases[] = {
         {Url("/missing?token=secret"), {}},
         {Url("/large?token=secret"), {.maxBodySize = 50'000}},
-        {Url("/silent?token=secret"), {.timeout = 0.1f}},
+        {Url("/silent?token=secret"), {.timeout = 0.1F}},
         {Url("/loop"), {}},
         {Url("/redirect?status=302&to=file:///etc/passwd"), {}},
         {Url("/echo"), {.headers = {{"X-Token", "a\r\nX-Admin: 1"}}}},
@@ -122,7 +127,7 @@ TEST_F(WebRequestTest, ASilentServerHoldsUpNothingAndItsRequestCanBeDropped) {
     const auto other = WebRequest::Get(Url("/echo"));
     while (!other->isDone()) std::this_thread::sleep_for(1ms);
     EXPECT_FALSE(silent->isDone());
-    EXPECT_FALSE(WebRequest::Drain(0.05f));
+    EXPECT_FALSE(WebRequest::Drain(0.05F));
     silent.reset();
     EXPECT_TRUE(WebRequest::Drain(20));
 }
@@ -131,7 +136,8 @@ TEST(WebRequestTls, RefusesACertificateThatNobodyVouchesFor) {
     const std::string pem = fmt::format("{}kestrow_{}.pem", testing::TempDir(), getpid());
     const std::string command = fmt::format(
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-        "-keyout '{0}' -out '{0}' 2>/dev/null", pem);
+        "-keyout '{0}' -out '{0}' 2>/dev/null",
+        pem);
     ASSERT_EQ(std::system(command.c_str()), 0);
     httplib::SSLServer server(pem.c_str(), pem.c_str());
     std::filesystem::remove(pem);
