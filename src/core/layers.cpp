@@ -19,7 +19,7 @@ void Layers::Init() {
     m_enemies = ToMask(m_enemy) | ToMask(m_enemyFat);
     for (int layer = 0; layer < engine::LAYER_COUNT; ++layer) {
         if (engine::Physics::LayersCollide(layer, m_enemy) || engine::Physics::LayersCollide(layer, m_enemyFat)) {
-            m_enemyCollisions |= ToMask(layer);
+            m_enemyCollisions = m_enemyCollisions | ToMask(layer);
         }
     }
 }
