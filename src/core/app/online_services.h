@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace ks {
+
+class Opponents;
+class Scores;
+
+/// Starts and drives what sits on top of the profile: the game server, the social network, statistics receivers,
+/// scores, opponents, tournaments and adverts. Each of them does nothing before its `Init`. `App` owns the only one.
+class OnlineServices {
+public:
+    OnlineServices();
+    ~OnlineServices();
+
+    Scores& scores() { return *m_scores; }
+    Opponents& opponents() { return *m_opponents; }
+
+    void Init();
+    void ManualUpdate();
+    void OnApplicationPause(bool pause);
+    /// Starts afresh from the profile that a cloud load has brought.
+    void Reload();
+
+private:
+    void AddFacebookStats();
+    void ShareSocialChanges();
+
+    std::shared_ptr<Scores> m_scores;
+    std::shared_ptr<Opponents> m_opponents;
+    bool m_facebookStatsAdded = false;
+    int m_facebookPassport = 0;
+};
+
+}  // namespace ks

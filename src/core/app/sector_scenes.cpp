@@ -1,0 +1,69 @@
+#include "core/app/sector_scenes.h"
+
+#include <map>
+
+#include "core/ksi_app.h"
+#include "engine/scene/scene.h"
+
+namespace ks {
+
+namespace {
+
+/// By the number of the level's scene kind.
+const std::map<int, std::string> SECTOR_SCENES = {
+    {0, "scene_sectors_loc1"},
+    {1, "scene_sectors_loc2"},
+    {2, "scene_sectors_loc3"},
+    {3, "scene_sectors_loc4_park"},
+    {4, "scene_sectors_loc5_canalisation"},
+    {5, "scene_sectors_loc6_daily"},
+    {6, "scene_sectors_loc7_night_road"},
+    {7, "scene_sectors_loc8_dump"},
+    {100, "scene_sectors_tutorial"},
+};
+
+/// Logs each reason why a child of the root cannot serve as a template.
+bool CheckSectorPrefab(const engine::GameObject& prefab) {
+    const bool tagged = prefab.tag() == "sector";
+    if (!tagged) {
+        KS_LOG::Error("sector prefab " + prefab.name() + " has invalid tag " + prefab.tag() + " and will be destroyed");
+    }
+    if (prefab.activeSelf()) KS_LOG::Error("sector prefab " + prefab.name() + " is active and will be destroyed");
+    return tagged && !prefab.activeSelf();
+}
+
+}  // namespace
+
+std::string SectorSceneOf([[maybe_unused]] const LevelDesc& level) {
+    // PENDING(level): if (level._GeneratedLevel) return SECTOR_SCENES.at(static_cast<int>(level._GeneratedLevel->_Scene));
+    return {};
+}
+
+void DestroySectorPrefabs(engine::GameObject& root, const std::string& skipSector) {
+    const std::vector<engine::Transform*> prefabs = root.transform().children();
+    for (const engine::Transform* prefab : prefabs) {
+        // PENDING(level): if (const auto* prepared = prefab->GetComponent<SectorPrepared>(); prepared && prepared->inUse()) continue;
+        if (prefab->name() != skipSector) engine::DestroyNow(&prefab->gameObject());
+    }
+    ksi::App::CollectGarbage();
+}
+
+}  // namespace ks
+
+engine::GameObject* KS_APP::PrepareSectorPrefabs() {
+    const std::vector<engine::GameObject*> roots = engine::Scene::FindAllWithTag("sector_prefabs");
+    if (roots.empty()) {
+        KS_LOG::Error("unable to find sector prefabs object");
+        return nullptr;
+    }
+    if (roots.size() > 1) KS_LOG::Warning("more then one sector prefabs object found. using the first");
+    for (std::size_t i = 1; i < roots.size(); ++i) engine::Destroy(roots[i]);
+
+    engine::GameObject* root = roots.front();
+    root->SetActive(false);
+    for (const engine::Transform* prefab : root->transform().children()) {
+        // PENDING(level): if (auto* prepared = prefab->GetComponent<ks::SectorPrepared>()) { prepared->setInUse(false); continue; }
+        if (!ks::CheckSectorPrefab(prefab->gameObject())) engine::Destroy(&prefab->gameObject());
+    }
+    return root;
+}

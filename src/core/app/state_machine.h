@@ -1,0 +1,92 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/app.h"
+#include "core/app/game_data.h"
+#include "core/loading/loading_screens.h"
+
+class KS_Menu;
+
+namespace ks {
+
+/// The application's states: the logo, the switches between scenes, and who is driven in each frame.
+/// Requests are only recorded, the last of a frame winning; `EndFrame` carries that one out. `App` owns the only one.
+class AppStateMachine {
+public:
+    using State = App::State;
+
+    /// `initializeCore` starts the services. It is called once, when the logo has been uncovered.
+    explicit AppStateMachine(std::function<void()> initializeCore) : m_initializeCore(std::move(initializeCore)) {}
+
+    State state() const { return m_state; }
+    /// Null outside a run.
+    GameData* gameData() { return m_gameData ? &*m_gameData : nullptr; }
+    LoadingScreens& loadingScreens() { return m_screens; }
+
+    void SetState(State state);
+    void LoadMainMenu(MenuScreen screen, std::any param, bool showLoading);
+    void StartIntro(bool showLoading);
+    void StartGameLevel(LevelDesc* level);
+    void StartTutorial(bool showLoading);
+
+    /// The current state's work.
+    void Update();
+    void EndFrame();
+    void OnSceneLoaded();
+
+private:
+    struct StateParams {
+        /// What the engine last reported loaded during this state.
+        std::string loadedScene;
+
+        // Level templates, which live for good: the one asked for and the one on its way.
+        LevelDesc* loadGameLevel = nullptr;
+        LevelDesc* loadingGameLevel = nullptr;
+        bool showLevelLoading = false;
+        std::string sectorPrefabsScene;
+
+        engine::Ref<KS_Menu> menu;
+        MenuScreen menuScreen = MenuScreen::Main;
+        std::any menuParam;
+
+        std::string loadScene;
+        State stateOnSceneLoad = State::Invalid;
+        SceneLoadingType sceneLoading = SceneLoadingType::NoLoading;
+    };
+
+    void LoadScene(std::string sceneName, State stateOnLoad, bool showLoading);
+    void DoSetState(State state);
+    void Enter(State state);
+    void Leave(State state);
+    bool skipFramesPassed() const { return m_stateFrameNumber > App::LOADING_SKIP_FRAMES; }
+
+    void ShowLogo();
+    void UncoverLogo();
+    void CoverLogo();
+    void StartFirstScene();
+
+    void EnterMenu();
+    void UpdateMenu();
+    void LeaveMenu();
+
+    void EnterLoadGameLevel();
+    void ChooseSectorScene();
+    void EnterGame();
+    void UpdateGame();
+
+    std::function<void()> m_initializeCore;
+    State m_state = State::Initial;
+    State m_newState = State::Initial;
+    StateParams m_stateParams;
+    int m_stateFrameNumber = 0;
+    float m_stateStartTime = 0;
+    LoadingScreens m_screens;
+    std::optional<GameData> m_gameData;
+    bool m_sosialAuthenticated = false;
+};
+
+}  // namespace ks
