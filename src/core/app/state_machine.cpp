@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/account.h"
 #include "core/app/sector_scenes.h"
 #include "core/constants.h"
 #include "core/loading/faded_overlay.h"
@@ -175,7 +176,15 @@ void AppStateMachine::CoverLogo() {
 }
 
 void AppStateMachine::StartFirstScene() {
-    @FIRST@
+    const Account::Settings settings = App::account().settings();
+    if (!settings.introShown) {
+        StartIntro(false);
+    } else if (!settings.tutorialShown) {
+        // PENDING(online): bmor::ads::AdManager::LoadTutorialStart();
+        StartTutorial(false);
+    } else {
+        LoadMainMenu(MenuScreen::Main, {}, false);
+    }
 }
 
 void AppStateMachine::EnterMenu() {
