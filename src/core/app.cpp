@@ -14,10 +14,8 @@
 
 namespace {
 
-void StartServices();
-
 struct Application {
-    ks::AppStateMachine states{StartServices};
+    ks::AppStateMachine states;
     ks::OnlineServices online;
     ks::RemoteData remoteData;
     engine::Ref<Main> main;
@@ -30,12 +28,6 @@ struct Application {
 Application& TheApp() {
     static auto* const application = new Application;
     return *application;
-}
-
-void StartServices() {
-    App::InitializeCore({.bundleVersion = engine::Device::info().appVersion, .lowQuality = App::CheckQuality()});
-    TheApp().online.Init();
-    TheApp().servicesStarted = true;
 }
 
 /// Outside a run, one with nothing in it.
@@ -61,6 +53,14 @@ void App::Start() {
     app.main->gameObject().setName("@main");
     app.main->gameObject().KeepAcrossScenes();
     app.states.SetState(State::ShowBrashmoorLogo);
+}
+
+void App::InitializeCore() {
+    Application& app = TheApp();
+    if (app.servicesStarted) return;
+    KS_APP::InitializeCore({.bundleVersion = engine::Device::info().appVersion, .lowQuality = CheckQuality()});
+    app.online.Init();
+    app.servicesStarted = true;
 }
 
 void App::OnBeginFrame() {

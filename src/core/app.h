@@ -87,6 +87,9 @@ public:
     static void ResetUnreadNews();
     static void ResetUnreadFacebook();
 
+    /// Starts the services, once. The logo does it as soon as it is uncovered.
+    static void InitializeCore();
+
     // For `Startup` and `Main`.
     static void Start();
     static void OnBeginFrame();

@@ -70,7 +70,7 @@ public:
     static void Account_ResetToInitial();
     static void CollectGarbage();
 
-    // For `App`, and for tests that want the services without it.
+    // For `App`.
     static void InitializeCore(const InitData& data);
     static void OnBeginFrame();
     static void OnEndFrame();

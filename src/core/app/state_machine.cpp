@@ -157,7 +157,7 @@ void AppStateMachine::ShowLogo() {
 void AppStateMachine::UncoverLogo() {
     m_screens.PlayOutOverlay();
     if (m_screens.overlay()) return;
-    m_initializeCore();
+    App::InitializeCore();
     SetState(State::StartGame);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,9 +17,6 @@ namespace ks {
 class AppStateMachine {
 public:
     using State = App::State;
-
-    /// `initializeCore` starts the services. It is called once, when the logo has been uncovered.
-    explicit AppStateMachine(std::function<void()> initializeCore) : m_initializeCore(std::move(initializeCore)) {}
 
     State state() const { return m_state; }
     /// Null outside a run.
@@ -78,7 +74,6 @@ private:
     void EnterGame();
     void UpdateGame();
 
-    std::function<void()> m_initializeCore;
     State m_state = State::Initial;
     State m_newState = State::Initial;
     StateParams m_stateParams;

@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "core/data/array.h"
+#include "core/data/file_utils.h"
+#include "core/data/ordered_map.h"
+#include "core/data/text.h"
+#include "core/data/zip.h"
+#include "core/json/json_data.h"
+#include "core/json/json_writer.h"
+#include "core/uid.h"
+#include "engine/base/files.h"
+#include "support/log_watch.h"
+#include "support/temp_folder.h"
+
+namespace ks {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Pair;
+using utils::Array;
+
+TEST(UID, ReadsItsOwnTextAndBytes) {
+    const UID uid(1, 255, -1, 0);
+    EXPECT_EQ(uid.GetAsString(), "00000001.000000ff.ffffffff.00000000");
+    EXPECT_EQ(UID(uid.GetAsString()), uid);
+    EXPECT_EQ(UID("      1 .000000FF.FFFFFFFF.00000000"), uid);
+    EXPECT_EQ(UID(Bytes{1, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0}), uid);
+    EXPECT_LT(UID(-1, 0, 0, 0), UID::EMPTY);
+    EXPECT_EQ(UID(INT32_MAX, 1, 0, 0).GetHashCode(), INT32_MIN);
+}
+
+TEST(UID, MalformedTextIsEmpty) {
+    for (const char* text :
+         {"", "00000001.00000001.00000001", "00000001.00000001.00000001.00000001.00000001",
+          "0000001.000000001.00000001.00000001", "00000001.00000001.00000001.0000000g",
+          "00000001.0x000001.00000001.00000001", "00000001.-0000001.00000001.00000001",
+          "00000001.+0000001.00000001.00000001", "00000001.        .00000001.00000001",
+          "00000001-00000001-00000001-00000001"}) {
+        EXPECT_FALSE(UID(text)) << text;
+    }
+}
+
+TEST(Json, GettersAcceptOnlyTheExactKind) {
+    const auto data = JsonData::ParseJson(R"({"a":5,"b":5.0,"c":"5","d":true,"e":null,"f":1e5,"g":4294967298,"h":[]})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetInt("a"), 5);
+    EXPECT_EQ(data->GetDouble("b"), 5.0);
+    EXPECT_EQ(data->GetString("c"), "5");
+    EXPECT_EQ(data->GetBool("d"), true);
+    EXPECT_EQ(data->GetDouble("f"), 1e5);
+    EXPECT_EQ(data->GetInt("g"), 2);
+    EXPECT_TRUE(data->GetArray("h"));
+    EXPECT_FALSE(data->GetInt("b") || data->GetDouble("a") || data->GetString("a") || data->GetData("e") ||
+                 data->GetObject("h") || data->GetBool("absent") || data->GetArray("h")->GetInt("a"));
+}
+
+TEST(Json, MembersKeepTheirOrderAndConvert) {
+    test::LogWatch log;
+    const auto members = JsonData::ParseJson(R"({"z":1,"y":-5.9,"x":1e30,"z":7})")->GetObjectEmumerator();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0].GetPairKey(), "z");
+    EXPECT_EQ(members[0].GetPairValue_Float(), 7.0f);
+    EXPECT_EQ(members[1].GetPairValue_Int(), -5);
+    EXPECT_EQ(members[2].GetPairValue_Int(), INT32_MAX);
+    EXPECT_FALSE(members[0].GetValue_Float());
+
+    const auto list = JsonData::ParseJson("[1,2]");
+    EXPECT_EQ(list->GetArrayElement(1)->GetValue_Float(), 2.0f);
+    EXPECT_FALSE(list->GetArrayElement(-1) || list->GetArrayElement(2));
+    EXPECT_TRUE(list->GetObjectEmumerator().empty());
+    EXPECT_TRUE(log.TakeError("JsonData is not object"));
+}
+
+TEST(Json, RefusesBadAndHostileTexts) {
+    std::string wide = "{";
+    for (int i = 0; i < JsonData::MAX_MEMBERS; ++i) wide += '"' + std::to_string(i) + "\":0,";
+    wide += "\"last\":0}";
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : std::vector<std::string>{"", "5", "\"x\"", "{", "[1]]", "[1e999]", deep, wide}) {
+        EXPECT_FALSE(JsonData::ParseJson(text)) << text.substr(0, 20);
+    }
+    EXPECT_TRUE(JsonData::ParseJson("[123456789012345678901234567890]"));
+}
+
+TEST(JsonWriter, IgnoresWritesThatDoNotFit) {
+    JsonWriter writer;
+    writer.WritePair_Int("early", 1);
+    writer.BeginObject();
+    writer.WriteElement_Int(1);
+    writer.WritePair_Object("gameData");
+    writer.WritePair_Long("version", -3);
+    writer.EndArray();
+    writer.EndObject();
+    writer.WritePair_Array("items");
+    writer.WritePair_Bool("stray", true);
+    writer.WriteElement_String("U");
+    writer.WriteElement_Object();
+    writer.EndObject();
+    writer.EndArray();
+    writer.WritePair_Object("raw", "[null]");
+    EXPECT_EQ(writer.GetJSON(), "");
+    writer.EndObject();
+    EXPECT_EQ(writer.GetJSON(), R"({"gameData":{"version":-3},"items":["U",{}],"raw":[null]})");
+}
+
+TEST(JsonWriter, EscapesOnlyWhatWouldBreakTheDocument) {
+    JsonWriter writer;
+    writer.BeginObject();
+    writer.WritePair_String("a\"", "\\\",\"x\":\n/+é");
+    writer.EndObject();
+    EXPECT_EQ(writer.GetJSON(), "{\"a\\\"\":\"\\\\\\\",\\\"x\\\":\\u000a/+é\"}");
+    EXPECT_EQ(JsonData::ParseJson(writer.GetJSON())->GetString("a\""), "\\\",\"x\":\n/+é");
+}
+
+TEST(Zip, RoundTripsAndRefusesDamagedOrBoundlessData) {
+    test::LogWatch log;
+    Bytes data(200'000);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * i >> 7);
+    const Bytes zipped = Zip::Compress(data).value();
+    EXPECT_THAT(ByteView(zipped).first(2), ElementsAre(0x1F, 0x8B));
+    EXPECT_EQ(Zip::Decompress(zipped), data);
+    EXPECT_FALSE(Zip::Compress({}) || Zip::Decompress({}));
+
+    const Bytes truncated(zipped.begin(), zipped.end() - 4);
+    const Bytes bomb = Zip::Compress(Bytes(Zip::MAX_UNZIPPED_SIZE + 1)).value();
+    for (const Bytes& bad : {data, truncated, bomb}) {
+        EXPECT_FALSE(Zip::Decompress(bad));
+        EXPECT_TRUE(log.TakeError("Zip: "));
+    }
+}
+
+TEST(Text, CountsInUtf16Units) {
+    const std::string text = "aé€\U0001F9DF";
+    const Bytes bytes = Array::StringToBytes(text);
+    EXPECT_THAT(bytes, ElementsAre('a', 0, 0xE9, 0, 0xAC, 0x20, 0x3E, 0xD8, 0xDF, 0xDD));
+    EXPECT_EQ(Array::BytesToString(bytes), text);
+    EXPECT_FALSE(Array::BytesToString(Bytes{'a'}));
+    EXPECT_THAT(Array::StringToAscii(text), ElementsAre('a', '?', '?', '?', '?'));
+
+    EXPECT_EQ(utils::ToUtf16("\xC0\x80x\xE2\x82"), u"\uFFFDx\uFFFD");
+    EXPECT_EQ(utils::ToUtf8(std::u16string{0xD800, 'x'}), "\uFFFDx");
+}
+
+TEST(Array, ComparesRegardlessOfOrder) {
+    EXPECT_TRUE(Array::Compare<int>({1, 2}, {2, 1}));
+    EXPECT_TRUE(Array::Compare<int>({1, 1}, {1, 2}));
+    EXPECT_FALSE(Array::Compare<int>({1, 2}, {1, 1}));
+    EXPECT_FALSE(Array::Compare<int>({1}, {1, 1}));
+}
+
+TEST(OrderedMap, KeepsTheOrderOfFirstInsertion) {
+    OrderedMap<std::string, int> map;
+    for (const char* key : {"c", "a", "b", "c"}) ++map[key];
+    EXPECT_TRUE(map.erase("a"));
+    ++map["b"];
+    ++map["a"];
+    EXPECT_THAT(map, ElementsAre(Pair("c", 2), Pair("b", 2), Pair("a", 1)));
+}
+
+TEST(FileUtils, ReportsEveryFailedWrite) {
+    test::LogWatch log;
+    const test::TempFolder folder;
+    const Bytes bytes{'h', 'i'};
+    const std::string file = folder.Write("picture", "a longer old content");
+    EXPECT_TRUE(FileUtils::SaveFile(file, bytes));
+    EXPECT_EQ(engine::ReadFile(file), "hi");
+    EXPECT_FALSE(FileUtils::SaveFile("", bytes));
+
+    for (const std::string& bad : {folder.path() + "/absent/picture", std::string("/dev/full")}) {
+        EXPECT_FALSE(FileUtils::SaveFile(bad, bytes));
+        EXPECT_TRUE(log.TakeError("unable to create file. error:"));
+    }
+}
+
+}  // namespace
+}  // namespace ks
