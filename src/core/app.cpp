@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
+#include "level/level_desc.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void App::OnApplicationPause(bool pause) {
     if (!TheApp().servicesStarted) return;
     KS_APP::OnApplicationPause(pause);
     TheApp().online.OnApplicationPause(pause);
-    // PENDING(level): if (!pause && currentLevel()) currentLevel()->OnAppPause();
+    if (!pause && currentLevel()) currentLevel()->OnAppPause();
 }
 
 void App::OnApplicationQuit() { KS_APP::OnApplicationQuit(); }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "account/account.h"  //@A
-#include "account/catalogue/global_params.h"  //@A
-#include "account/preferences/player_preferences.h"  //@A
+#include "account/account.h"
+#include "account/catalogue/global_params.h"
+#include "account/preferences/player_preferences.h"
 #include "core/layers.h"
 #include "core/log.h"
 #include "core/quality.h"
@@ -47,7 +47,7 @@ struct Services {
     std::string bundleVersion;
     std::unique_ptr<ks::Time> time = std::make_unique<ks::Time>();
     int timePassport = -1;
-    std::shared_ptr<ks::Account> account;
+    std::unique_ptr<ks::Account> account;
     engine::Ref<ks::GlobalParams> globalParams;
     // PENDING(online): ks::Social social;
     ks::SessionCounters sessionCounters;
@@ -62,16 +62,16 @@ Services& TheServices() {
     return *services;
 }
 
-void LoadGlobalParams() {  //@A
-    engine::Ref<ks::GlobalParams>& params = TheServices().globalParams;  //@A
-    params = engine::Resources::Load<ks::GlobalParams>("Common/GlobalParams");  //@A
-    if (params) return params->Init();  //@A
+void LoadGlobalParams() {
+    engine::Ref<ks::GlobalParams>& params = TheServices().globalParams;
+    params = engine::Resources::Load<ks::GlobalParams>("Common/GlobalParams");
+    if (params) return params->Init();
 
-    engine::GameObject& standIn = engine::GameObject::Create("@dummyGlobalParams");  //@A
-    standIn.KeepAcrossScenes();  //@A
-    params = &standIn.AddComponent<ks::GlobalParams>();  //@A
-    params->Reset();  //@A
-}  //@A
+    engine::GameObject& standIn = engine::GameObject::Create("@dummyGlobalParams");
+    standIn.KeepAcrossScenes();
+    params = &standIn.AddComponent<ks::GlobalParams>();
+    params->Reset();
+}
 
 void UpdateWallClock() {
     Services& services = TheServices();
@@ -92,29 +92,29 @@ void KS_APP::InitializeCore(const InitData& data) {
     services.bundleVersion = data.bundleVersion;
 
     ks::Layers::Init();
-    if (!prefs().Load()) prefs().Save();  //@A
+    if (!prefs().Load()) prefs().Save();
     services.time->Init();
-    LoadGlobalParams();  //@A
+    LoadGlobalParams();
     // PENDING(online): ks::StatSystem::Init();
     ks::Quality::Init(data.lowQuality);
     ks::Sound::Init();
     // PENDING(ui): if (globalParams()._Fonts) globalParams()._Fonts->Init();
-    services.account = std::make_unique<ks::Account>(true);  //@A
-    services.sessionCounters.LoadTimeEvents(account());  //@A
+    services.account = std::make_unique<ks::Account>(true);
+    services.sessionCounters.LoadTimeEvents(account());
     // PENDING(online): social().Init();
 }
 
-bool KS_APP::Reload([[maybe_unused]] const std::string& data) {
-    if (!prefs().LoadFromServer(data)) return false;  //@A
+bool KS_APP::Reload(const std::string& data) {
+    if (!prefs().LoadFromServer(data)) return false;
 
     Services& services = TheServices();
     // PENDING(online): ks::StatSystem::Load();
     services.time = std::make_unique<ks::Time>();
     services.time->Init();
     services.timePassport = -1;
-    services.account = std::make_unique<ks::Account>(true);  //@A
-    account().Save();  //@A
-    services.sessionCounters.LoadTimeEvents(account());  //@A
+    services.account = std::make_unique<ks::Account>(true);
+    account().Save();
+    services.sessionCounters.LoadTimeEvents(account());
     // PENDING(online): social().Load();
     return true;
 }
@@ -123,7 +123,7 @@ void KS_APP::OnBeginFrame() {
     UpdateWallClock();
     g_clocks.Advance();
     bmor::utils::ThreadHelper::Run();
-    if (hasAccount()) TheServices().sessionCounters.ManualUpdate(account(), g_clocks.realTime);  //@A
+    if (hasAccount()) TheServices().sessionCounters.ManualUpdate(account(), g_clocks.realTime);
 }
 
 void KS_APP::OnEndFrame() {
@@ -132,12 +132,12 @@ void KS_APP::OnEndFrame() {
 }
 
 void KS_APP::OnApplicationPause(bool pause) {
-    const bool saving = pause && hasAccount();  //@A
+    const bool saving = pause && hasAccount();
     TheServices().time->OnPause(pause);
-    if (saving) TheServices().sessionCounters.SaveTimeEvents(account(), g_clocks.realTime);  //@A
+    if (saving) TheServices().sessionCounters.SaveTimeEvents(account(), g_clocks.realTime);
     // PENDING(online): ks::StatSystem::OnApplicationPause(pause);
     ks::Sound::Pause(pause);
-    if (saving) account().Save();  //@A
+    if (saving) account().Save();
 }
 
 void KS_APP::OnApplicationQuit() {
@@ -152,7 +152,7 @@ const std::string& KS_APP::deviceModel() { return TheServices().deviceModel; }
 
 const std::string& KS_APP::bundleVersion() { return TheServices().bundleVersion; }
 
-ks::PlayerPreferences& KS_APP::prefs() { return ks::PlayerPreferences::instance(); }  //@A
+ks::PlayerPreferences& KS_APP::prefs() { return ks::PlayerPreferences::instance(); }
 
 // PENDING(online): ks::Social& KS_APP::social() { return TheServices().social; }
 
@@ -167,7 +167,7 @@ bool KS_APP::hasAccount() { return TheServices().account != nullptr; }
 
 bool KS_APP::hasGlobalParams() { return TheServices().globalParams != nullptr; }
 
-void KS_APP::Account_ResetToInitial() { TheServices().account = std::make_unique<ks::Account>(false); }  //@A
+void KS_APP::Account_ResetToInitial() { TheServices().account = std::make_unique<ks::Account>(false); }
 
 float KS_APP::gameDeltaTime() { return g_clocks.gameDeltaTime; }
 
@@ -194,8 +194,7 @@ bool KS_APP::hasServerTime() { return TheServices().time->hasServerTime(); }
 bool KS_APP::onTimeSynk() { return TheServices().time->onTimeSynk(); }
 
 void KS_APP::PlayGameMusic(float crossfadeTime) {
-    std::vector<engine::Ref<engine::AudioClip>> tracks;  //@N
-    const auto& tracks = globalParams()._GameMusic;  //@A
+    const auto& tracks = globalParams()._GameMusic;
     std::vector<int> choices;
     for (int i = 0; i < std::ssize(tracks); ++i) {
         if (tracks[i]) choices.push_back(i);

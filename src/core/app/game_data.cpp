@@ -3,16 +3,19 @@
 #include "core/app/sector_scenes.h"
 #include "core/ksi_app.h"
 #include "engine/scene/game_object.h"
+#include "level/generated_level_base.h"
+#include "level/level_desc.h"
+#include "level/level_states.h"
 
 namespace ks {
 
 void GameData::StartLevel(LevelDesc& prefab) {
     // PENDING(actors): enemyManager = std::make_shared<EnemyManager>();
-    // PENDING(level): levelStates = std::make_shared<LevelStates>();
+    levelStates = std::make_shared<LevelStates>();
     sectorPrefabs = ksi::App::PrepareSectorPrefabs();
     levelPrefab = &prefab;
-    // PENDING(level): levelInstance = &engine::Instantiate(prefab);
-    // PENDING(level): levelInstance->Init();
+    levelInstance = &engine::Instantiate(prefab);
+    levelInstance->Init();
 
     std::string startSector;
     // PENDING(level): if (const auto& sector = levelInstance->_GeneratedLevel->_StartSector) startSector = sector->name();
@@ -20,13 +23,13 @@ void GameData::StartLevel(LevelDesc& prefab) {
 }
 
 void GameData::RestartLevel() {
-    // PENDING(level): levelStates = std::make_shared<LevelStates>();
-    // PENDING(level): levelInstance->Restart();
+    levelStates = std::make_shared<LevelStates>();
+    levelInstance->Restart();
 }
 
 void GameData::DestroyLevel() {
-    // PENDING(level): levelInstance->ManualDestroy();
-    // PENDING(level): engine::DestroyNow(&levelInstance->gameObject());
+    levelInstance->ManualDestroy();
+    engine::DestroyNow(&levelInstance->gameObject());
 }
 
 }  // namespace ks

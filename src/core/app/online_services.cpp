@@ -1,34 +1,36 @@
 #include "core/app/online_services.h"
 
+#include "account/rewards/reward_manager.h"
+#include "account/scores.h"
+#include "account/shop/sale_manager.h"
 #include "core/app.h"
 #include "core/notification_center.h"
 
 namespace ks {
 
-OnlineServices::OnlineServices() {
-    // PENDING(account): m_scores = std::make_unique<Scores>();
-    // PENDING(online): m_opponents = std::make_unique<Opponents>(); and both members become unique_ptr
+OnlineServices::OnlineServices() : m_scores(std::make_unique<Scores>()) {
+    // PENDING(online): m_opponents = std::make_unique<Opponents>(); and the member becomes a unique_ptr
 }
 
 OnlineServices::~OnlineServices() = default;
 
 void OnlineServices::Init() {
-    // PENDING(account): RewardManager::Reset();
+    RewardManager::Reset();
     // PENDING(online): GameServer_Azure::Init(App::SERVER_API_NAME);
     // PENDING(online): GameServerHelper::SendGameData(true);
     // PENDING(online): App::Stat_AddSystem(m_engineStat); with a member EngineStat
     // PENDING(online): Facebook::Init();
     // PENDING(online): m_facebookPassport = ~Facebook::passport();  // so that the first frame sees a change
     AddFacebookStats();
-    // PENDING(account): m_scores->Init();
+    m_scores->Init();
     // PENDING(online): m_opponents->Init();
     // PENDING(online): Multiplayer::Init();
     NotificationCenter::Init();
     // PENDING(online): bmor::ads::AdManager::Init();
-    // PENDING(online): bmor::ads::AdManager::SetExperience(App::account().currentMission().rank());
+    // PENDING(online): bmor::ads::AdManager::SetExperience(App::account().mission()->rank());
     App::Stat_SendCheckedInstall();
     // PENDING(online): Share::Init();
-    // PENDING(account): SaleManager::Init();
+    SaleManager::Init();
     // PENDING(online): bmor::ads::AdManager::LoadAppLaunch();
 }
 
@@ -52,10 +54,10 @@ void OnlineServices::OnApplicationPause(bool pause) {
 }
 
 void OnlineServices::Reload() {
-    // PENDING(online): bmor::ads::AdManager::SetExperience(App::account().currentMission().rank());
-    // PENDING(account): RewardManager::Reset();
+    // PENDING(online): bmor::ads::AdManager::SetExperience(App::account().mission()->rank());
+    RewardManager::Reset();
     // PENDING(online): Multiplayer::Reset();
-    // PENDING(account): m_scores = std::make_unique<Scores>(); m_scores->Init();
+    m_scores = std::make_unique<Scores>(); m_scores->Init();
     // PENDING(online): if (Facebook::hasPlayer()) m_scores->SetPlayerData(Facebook::playerName());
     // PENDING(online): m_opponents = std::make_unique<Opponents>(); m_opponents->Init();
 }

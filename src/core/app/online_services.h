@@ -27,7 +27,7 @@ private:
     void AddFacebookStats();
     void ShareSocialChanges();
 
-    std::shared_ptr<Scores> m_scores;
+    std::unique_ptr<Scores> m_scores;
     std::shared_ptr<Opponents> m_opponents;
     bool m_facebookStatsAdded = false;
     int m_facebookPassport = 0;

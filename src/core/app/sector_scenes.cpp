@@ -1,26 +1,29 @@
 #include "core/app/sector_scenes.h"
 
-#include <map>
-
 #include "core/ksi_app.h"
 #include "engine/scene/scene.h"
+#include "level/generated_level_base.h"
+#include "level/level_desc.h"
 
 namespace ks {
 
 namespace {
 
-/// By the number of the level's scene kind.
-const std::map<int, std::string> SECTOR_SCENES = {
-    {0, "scene_sectors_loc1"},
-    {1, "scene_sectors_loc2"},
-    {2, "scene_sectors_loc3"},
-    {3, "scene_sectors_loc4_park"},
-    {4, "scene_sectors_loc5_canalisation"},
-    {5, "scene_sectors_loc6_daily"},
-    {6, "scene_sectors_loc7_night_road"},
-    {7, "scene_sectors_loc8_dump"},
-    {100, "scene_sectors_tutorial"},
-};
+const char* SceneName(GeneratedLevel::Scene scene) {
+    using enum GeneratedLevel::Scene;
+    switch (scene) {
+        case City_Night: return "scene_sectors_loc1";
+        case City_Day: return "scene_sectors_loc2";
+        case Overpass: return "scene_sectors_loc3";
+        case Park: return "scene_sectors_loc4_park";
+        case Canalization: return "scene_sectors_loc5_canalisation";
+        case Roofs: return "scene_sectors_loc6_daily";
+        case NightRoad: return "scene_sectors_loc7_night_road";
+        case Dump: return "scene_sectors_loc8_dump";
+        case Tutorial: return "scene_sectors_tutorial";
+    }
+    return "";
+}
 
 /// Logs each reason why a child of the root cannot serve as a template.
 bool CheckSectorPrefab(const engine::GameObject& prefab) {
@@ -34,9 +37,8 @@ bool CheckSectorPrefab(const engine::GameObject& prefab) {
 
 }  // namespace
 
-std::string SectorSceneOf([[maybe_unused]] const LevelDesc& level) {
-    // PENDING(level): if (level._GeneratedLevel) return SECTOR_SCENES.at(static_cast<int>(level._GeneratedLevel->_Scene));
-    return {};
+std::string SectorSceneOf(const LevelDesc& level) {
+    return level._GeneratedLevel ? SceneName(level._GeneratedLevel->_Scene) : "";
 }
 
 void DestroySectorPrefabs(engine::GameObject& root, const std::string& skipSector) {

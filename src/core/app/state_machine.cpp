@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/account.h"
+#include "account/catalogue/global_params.h"
 #include "core/app/sector_scenes.h"
 #include "core/constants.h"
 #include "core/loading/faded_overlay.h"
@@ -10,6 +11,7 @@
 #include "core/sound/sound.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
+#include "level/level_desc.h"
 
 namespace ks {
 
@@ -19,8 +21,7 @@ namespace {
 constexpr const char* EMPTY_SCENE = "empty";
 
 LevelDesc* TutorialLevel() {
-    // PENDING(level): if (!App::hasGlobalParams()) return nullptr; const auto& level = App::globalParams()._Tutorial._Level; return level ? level->GetComponent<LevelDesc>() : nullptr;
-    return nullptr;
+    if (!App::hasGlobalParams()) return nullptr; const auto& level = App::globalParams()._Tutorial._Level; return level ? level->GetComponent<LevelDesc>() : nullptr;
 }
 
 }  // namespace
@@ -242,7 +243,7 @@ void AppStateMachine::UpdateGame() {
     } else if (Sound::musicEnabled() && !Sound::isMusicPlaying()) {
         App::PlayGameMusic(Constants::musicCrossfadeDuration());
     }
-    // PENDING(level): if (!App::onTimeSynk()) m_gameData->levelInstance->ManualUpdate();
+    if (!App::onTimeSynk()) m_gameData->levelInstance->ManualUpdate();
 }
 
 }  // namespace ks

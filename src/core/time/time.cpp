@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "account/preferences/player_preferences.h"  //@A
+#include "account/preferences/player_preferences.h"
 #include "core/app.h"
 #include "engine/host/time.h"
 #include "engine/net/web_request.h"
@@ -26,10 +26,10 @@ Time::~Time() = default;
 void Time::Init() {
     m_timeUTC = DateTime::UtcNow();
     m_delta = {};
-    if (const auto prefs = PlayerPreferences::GetPrefs(SECTION); prefs.HasKey("lastTime")) {  //@A
-        m_timeUTC = prefs.GetTime("lastTime");  //@A
-        m_delta = TimeSpan::FromSeconds(prefs.GetFloat("timeDelta"));  //@A
-    }  //@A
+    if (const auto prefs = PlayerPreferences::GetPrefs(SECTION); prefs.HasKey("lastTime")) {
+        m_timeUTC = prefs.GetTime("lastTime");
+        m_delta = TimeSpan::FromSeconds(prefs.GetFloat("timeDelta"));
+    }
     RequestTime();
     m_initialized = true;
 }
@@ -84,10 +84,10 @@ bool Time::FollowDeviceClock() {
 }
 
 void Time::Save() const {
-    auto prefs = PlayerPreferences::GetPrefs(SECTION);  //@A
-    prefs.SetTime(m_timeUTC, "lastTime");  //@A
-    prefs.SetFloat(static_cast<float>(m_delta.totalSeconds()), "timeDelta");  //@A
-    App::prefs().Save();  //@A
+    auto prefs = PlayerPreferences::GetPrefs(SECTION);
+    prefs.SetTime(m_timeUTC, "lastTime");
+    prefs.SetFloat(static_cast<float>(m_delta.totalSeconds()), "timeDelta");
+    App::prefs().Save();
 }
 
 }  // namespace ks

@@ -1,0 +1,60 @@
+#include "core/loading/faded_overlay.h"
+
+#include <utility>
+
+#include "core/ksi_app.h"
+#include "engine/scene/game_object.h"
+
+void FadedOverlay::OnCreate() {
+    // PENDING(ui): create the layer "@overlay" with its image
+    m_state = State::In;
+    m_lastTime = ksi::App::realTime();
+    gameObject().KeepAcrossScenes();
+    Draw();
+}
+
+void FadedOverlay::SetOpaque() {
+    m_stateTime = 0;
+    m_state = State::Opaque;
+    Draw();
+}
+
+void FadedOverlay::ManualUpdate() {
+    const float now = ksi::App::realTime();
+    const float dt = now - std::exchange(m_lastTime, now);
+    if (m_paused) return;
+
+    m_stateTime += dt;
+    switch (m_state) {
+        case State::In: AdvanceAfter(fadeTime(), State::Opaque); break;
+        case State::Opaque: AdvanceAfter(_OpaqueDuration, State::Out); break;
+        case State::Out: AdvanceAfter(fadeTime(), State::Complete); break;
+        default: break;
+    }
+    complete() ? Destroy() : Draw();
+}
+
+void FadedOverlay::Destroy() {
+    // PENDING(ui): destroy the layer
+    m_state = State::Complete;
+}
+
+void FadedOverlay::AdvanceAfter(float duration, State next) {
+    if (m_stateTime < duration) return;
+    m_stateTime -= duration;
+    m_state = next;
+}
+
+float FadedOverlay::alpha() const {
+    const float progress = engine::Clamp01(m_stateTime / fadeTime());
+    switch (m_state) {
+        case State::In: return progress;
+        case State::Opaque: return 1;
+        case State::Out: return 1 - progress;
+        default: return 0;
+    }
+}
+
+void FadedOverlay::Draw() {
+    // PENDING(ui): set the layer's alpha and update it
+}

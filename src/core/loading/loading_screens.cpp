@@ -1,0 +1,86 @@
+#include "core/loading/loading_screens.h"
+
+#include <utility>
+
+#include "core/loading/faded_overlay.h"
+#include "core/loading/loading.h"
+#include "engine/assets/resources.h"
+
+namespace ks {
+
+namespace {
+
+std::unique_ptr<Loading> OpenScreen(const std::string& /*path*/, LevelDesc* /*level*/) {
+    // PENDING(ui): load the template and build a Loading_Level from it
+    return nullptr;
+}
+
+void CloseScreen(std::unique_ptr<Loading>& screen) {
+    if (screen) screen->ManualDestroy();
+    screen.reset();
+}
+
+}  // namespace
+
+LoadingScreens::LoadingScreens() = default;
+
+LoadingScreens::~LoadingScreens() = default;
+
+void LoadingScreens::CreateBrashmoorLoading() { CreateLevelLoading("Loading/Loading_Brashmoor", nullptr); }
+
+void LoadingScreens::CreateLoading(SceneLoadingType type) {
+    if (type == SceneLoadingType::Animated) {
+        CreateLevelLoading("Loading/Loading_Default", nullptr);
+    } else if (type == SceneLoadingType::Static) {
+        CreateLevelLoading("Loading/Loading_Static", nullptr);
+        StartActivityIndicator();
+    }
+}
+
+void LoadingScreens::CreateLevelLoading(LevelDesc& level) {
+    CreateLevelLoading("Loading/Loading_Level", &level);
+    if (std::exchange(m_firstGameLevelLoad, false)) StartActivityIndicator();
+}
+
+void LoadingScreens::CreateLevelLoading(const std::string& path, LevelDesc* level) {
+    DestroyLoading();
+    m_loading = OpenScreen(path, level);
+}
+
+void LoadingScreens::StartActivityIndicator() { m_activityIndicator = OpenScreen("Loading/ActivityIndicator", nullptr); }
+
+void LoadingScreens::DestroyLoading() {
+    CloseScreen(m_loading);
+    CloseScreen(m_activityIndicator);
+}
+
+void LoadingScreens::ManualUpdate() {
+    if (m_loading) m_loading->ManualUpdate();
+    if (m_activityIndicator) m_activityIndicator->ManualUpdate();
+}
+
+bool LoadingScreens::CreateOverlay() {
+    DestroyOverlay();
+    if (const auto* fade = engine::Resources::Load<FadedOverlay>("Loading/DefaultFade")) {
+        m_overlay = &engine::Instantiate(*fade);
+    }
+    return m_overlay != nullptr;
+}
+
+void LoadingScreens::PlayOutOverlay() {
+    if (!m_overlay) return;
+    m_overlay->ManualUpdate();  // before the release, so that the time it was held for is dropped
+    m_overlay->Unpause();
+    if (m_overlay->complete()) DestroyOverlay();
+}
+
+void LoadingScreens::DestroyOverlay() {
+    if (m_overlay) engine::DestroyNow(&m_overlay->gameObject());
+}
+
+void LoadingScreens::DestroyAll() {
+    DestroyLoading();
+    DestroyOverlay();
+}
+
+}  // namespace ks
