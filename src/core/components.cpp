@@ -10,10 +10,10 @@
 namespace ks {
 
 void RegisterCoreComponents() {
-    engine::RegisterComponent<Startup>();
-    engine::RegisterComponent<Main>();
+    // PENDING(core): engine::RegisterComponent<Startup>();
+    // PENDING(core): engine::RegisterComponent<Main>();
     engine::RegisterComponent<PrefabUID>();
-    engine::RegisterComponent<FadedOverlay>();
+    // PENDING(core): engine::RegisterComponent<FadedOverlay>();
     engine::RegisterComponent<render::ResourceTexture>();
     engine::RegisterComponent<AnimationEventTransmitter>();
 }

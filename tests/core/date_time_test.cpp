@@ -44,8 +44,8 @@ TEST_F(DateTimeTest, ReadsServerDates) {
         EXPECT_FALSE(DateTime::ParseHttpDate(bad)) << bad;
     }
 
-    for (const char* text : {"2016-03-07T14:05:00Z", "2016-03-07T16:35+02:30", "2016-03-07T09:05:00.000-0500",
-                             "2016-03-07 15:05:00"}) {
+    for (const char* text :
+         {"2016-03-07T14:05:00Z", "2016-03-07T16:35+02:30", "2016-03-07T09:05:00.000-0500", "2016-03-07 15:05:00"}) {
         EXPECT_EQ(DateTime::ParseIso8601(text), Utc(2016, 3, 7, 14, 5)) << text;
     }
     EXPECT_EQ(DateTime::ParseIso8601("2016-03-07T14:05:00.25Z")->millisecond(), 250);

@@ -91,7 +91,8 @@ TEST(ThreadHelper, WhatAnActionPostsWaitsForTheNextFrame) {
 
 TEST(Url, EscapesEverythingThatCouldEndAField) {
     EXPECT_EQ(bmor::Url::EscapeURL("a b+c&d=é"), "a%20b%2bc%26d%3d%c3%a9");
-    EXPECT_THAT(Constants::inviteFriends_emailURL(), ::testing::StartsWith("mailto:?subject=Try%20to%20survive!&body="));
+    EXPECT_THAT(Constants::inviteFriends_emailURL(),
+                ::testing::StartsWith("mailto:?subject=Try%20to%20survive!&body="));
 }
 
 TEST(Layers, ATriggerNeedsBothTheLayerAndTheTag) {

@@ -18,7 +18,8 @@ void GameData::StartLevel(LevelDesc& prefab) {
     levelInstance->Init();
 
     std::string startSector;
-    // PENDING(level): if (const auto& sector = levelInstance->_GeneratedLevel->_StartSector) startSector = sector->name();
+    // PENDING(level): if (const auto& sector = levelInstance->_GeneratedLevel->_StartSector) startSector =
+    // sector->name();
     if (sectorPrefabs) DestroySectorPrefabs(*sectorPrefabs, startSector);
 }
 

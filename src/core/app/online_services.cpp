@@ -49,15 +49,16 @@ void OnlineServices::OnApplicationPause(bool pause) {
     // PENDING(online): bmor::ads::AdManager::OnPause(pause);
     // PENDING(online): if (!Facebook::connecting()) bmor::ads::AdManager::LoadAppResume();
     // PENDING(online): if (!pause) GameServerHelper::DropConnectionTimer();
-    // PENDING(online): if (!pause || GameServerHelper::lastSentVersion() < App::prefs().versionCounter()) GameServerHelper::SendGameData(false);
-    // PENDING(online): GameServer_Azure::OnPause(pause);
+    // PENDING(online): if (!pause || GameServerHelper::lastSentVersion() < App::prefs().versionCounter())
+    // GameServerHelper::SendGameData(false); PENDING(online): GameServer_Azure::OnPause(pause);
 }
 
 void OnlineServices::Reload() {
     // PENDING(online): bmor::ads::AdManager::SetExperience(App::account().mission()->rank());
     RewardManager::Reset();
     // PENDING(online): Multiplayer::Reset();
-    m_scores = std::make_unique<Scores>(); m_scores->Init();
+    m_scores = std::make_unique<Scores>();
+    m_scores->Init();
     // PENDING(online): if (Facebook::hasPlayer()) m_scores->SetPlayerData(Facebook::playerName());
     // PENDING(online): m_opponents = std::make_unique<Opponents>(); m_opponents->Init();
 }
@@ -70,9 +71,11 @@ void OnlineServices::AddFacebookStats() {
 
 void OnlineServices::ShareSocialChanges() {
     // PENDING(online): if (Facebook::passport() == m_facebookPassport) return;
-    // PENDING(online): if (Facebook::hasPlayer()) { m_scores->SetPlayerData(Facebook::playerName()); App::prefs().SetFacebookID(Facebook::playerID()); }
-    // PENDING(online): if (Facebook::hasFriendList()) { GameServer_Azure::SetOpponents(Facebook::friendIDs()); if (Facebook::connected()) GameServer_Azure::SetAuth("facebook", Facebook::accessToken()); }
-    // PENDING(online): m_facebookPassport = Facebook::passport();
+    // PENDING(online): if (Facebook::hasPlayer()) { m_scores->SetPlayerData(Facebook::playerName());
+    // App::prefs().SetFacebookID(Facebook::playerID()); } PENDING(online): if (Facebook::hasFriendList()) {
+    // GameServer_Azure::SetOpponents(Facebook::friendIDs()); if (Facebook::connected())
+    // GameServer_Azure::SetAuth("facebook", Facebook::accessToken()); } PENDING(online): m_facebookPassport =
+    // Facebook::passport();
 }
 
 }  // namespace ks

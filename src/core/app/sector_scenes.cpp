@@ -44,7 +44,8 @@ std::string SectorSceneOf(const LevelDesc& level) {
 void DestroySectorPrefabs(engine::GameObject& root, const std::string& skipSector) {
     const std::vector<engine::Transform*> prefabs = root.transform().children();
     for (const engine::Transform* prefab : prefabs) {
-        // PENDING(level): if (const auto* prepared = prefab->GetComponent<SectorPrepared>(); prepared && prepared->inUse()) continue;
+        // PENDING(level): if (const auto* prepared = prefab->GetComponent<SectorPrepared>(); prepared &&
+        // prepared->inUse()) continue;
         if (prefab->name() != skipSector) engine::DestroyNow(&prefab->gameObject());
     }
     ksi::App::CollectGarbage();
@@ -64,7 +65,8 @@ engine::GameObject* KS_APP::PrepareSectorPrefabs() {
     engine::GameObject* root = roots.front();
     root->SetActive(false);
     for (const engine::Transform* prefab : root->transform().children()) {
-        // PENDING(level): if (auto* prepared = prefab->GetComponent<ks::SectorPrepared>()) { prepared->setInUse(false); continue; }
+        // PENDING(level): if (auto* prepared = prefab->GetComponent<ks::SectorPrepared>()) { prepared->setInUse(false);
+        // continue; }
         if (!ks::CheckSectorPrefab(prefab->gameObject())) engine::Destroy(&prefab->gameObject());
     }
     return root;

@@ -21,7 +21,9 @@ namespace {
 constexpr const char* EMPTY_SCENE = "empty";
 
 LevelDesc* TutorialLevel() {
-    if (!App::hasGlobalParams()) return nullptr; const auto& level = App::globalParams()._Tutorial._Level; return level ? level->GetComponent<LevelDesc>() : nullptr;
+    if (!App::hasGlobalParams()) return nullptr;
+    const auto& level = App::globalParams()._Tutorial._Level;
+    return level ? level->GetComponent<LevelDesc>() : nullptr;
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ void AppStateMachine::SetState(State state) {
 void AppStateMachine::LoadMainMenu(MenuScreen screen, std::any param, bool showLoading) {
     if (m_state == State::Initial) return;
     if (m_state == State::Menu) {
-        // PENDING(menu): if (KS_Menu* menu = m_stateParams.menu) { menu->m_newScreen = screen; menu->m_newScreenParams = std::move(param); }
+        // PENDING(menu): if (KS_Menu* menu = m_stateParams.menu) { menu->m_newScreen = screen; menu->m_newScreenParams
+        // = std::move(param); }
         return;
     }
     m_stateParams.menuScreen = screen;

@@ -47,7 +47,9 @@ void LoadingScreens::CreateLevelLoading(const std::string& path, LevelDesc* leve
     m_loading = OpenScreen(path, level);
 }
 
-void LoadingScreens::StartActivityIndicator() { m_activityIndicator = OpenScreen("Loading/ActivityIndicator", nullptr); }
+void LoadingScreens::StartActivityIndicator() {
+    m_activityIndicator = OpenScreen("Loading/ActivityIndicator", nullptr);
+}
 
 void LoadingScreens::DestroyLoading() {
     CloseScreen(m_loading);

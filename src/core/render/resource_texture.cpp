@@ -16,7 +16,8 @@ std::unordered_map<std::string, ResourceTextureManager::TextureParams> g_texture
 
 engine::Texture* ResourceTextureManager::GetTexture(const std::string& path) {
     auto* texture = engine::Resources::Load<engine::Texture>("textures/" + path);
-    g_textureParams.try_emplace(path, texture ? TextureParams{true, texture->width(), texture->height()} : TextureParams());
+    g_textureParams.try_emplace(path,
+                                texture ? TextureParams{true, texture->width(), texture->height()} : TextureParams());
     return texture;
 }
 

@@ -23,7 +23,8 @@ void VolumeMixer::Set(engine::AudioSource& source, float targetVolume, float dur
         return;
     }
     const float level = engine::Clamp01(source.volume() / std::max(m_globalVolume, FAINTEST_VOLUME));
-    m_sources.push_back({.source = &source, .speed = 1 / std::max(duration, SHORTEST_FADE), .from = level, .to = targetVolume});
+    m_sources.push_back(
+        {.source = &source, .speed = 1 / std::max(duration, SHORTEST_FADE), .from = level, .to = targetVolume});
     source.Play();
     Apply(m_sources.back());
 }
