@@ -19,6 +19,8 @@ if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
 
+add_link_options(-Wl,--gc-sections)
+
 # No fused multiply-add: layout and replays must round the same way on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wno-missing-field-initializers)

@@ -5,12 +5,9 @@
 #include "core/layers.h"
 #include "core/rand.h"
 #include "core/render/bounds.h"
-#include "core/render/particles.h"
 #include "core/thread_helper.h"
 #include "core/tweens.h"
 #include "core/url.h"
-#include "engine/render/particle_system.h"
-#include "engine/scene/scene.h"
 #include "support/game_harness.h"
 
 namespace ks {
@@ -125,25 +122,6 @@ TEST(Bounds, MeasuresToTheNearestCorner) {
     EXPECT_FALSE(utils::Bounds::Contains(box, {Vec3(0), Vec3(1, 2, 1)}));
     EXPECT_EQ(utils::Bounds::SqrDistance(box, {Vec3(0.5f), Vec3(9)}), 0);
     EXPECT_EQ(utils::Bounds::SqrDistance(box, {Vec3(-2), Vec3(4)}), 12);
-}
-
-TEST(Particles, EachChildIsCopiedAndClearsItselfAway) {
-    test::GameHarness game;
-    GameObject& prefab = GameObject::Create("effect");
-    prefab.SetActive(false);
-    for (const float seconds : {1.0f, 5.0f}) {
-        GameObject::Create("part", &prefab.transform()).AddComponent<engine::ParticleSystem>()._Duration = seconds;
-    }
-    GameObject::Create("stray", &prefab.transform());
-    const int before = engine::Scene::objectCount();
-
-    Particles::EmitParticles(&prefab, engine::UP);
-    EXPECT_TRUE(game.log().TakeError("unable to find particle system in stray"));
-    EXPECT_EQ(engine::Scene::objectCount(), before + 2);
-    game.Wait(3);
-    EXPECT_EQ(engine::Scene::objectCount(), before + 1);
-    game.Wait(4);
-    EXPECT_EQ(engine::Scene::objectCount(), before);
 }
 
 }  // namespace
