@@ -74,6 +74,7 @@ void MovementSolver::Rise(btScalar height) {
 
 void MovementSolver::Walk(btVector3 motion) {
     const btScalar stepLevel = feet() + m_limits.stepHeight;
+    const btVector3 heading = motion;
     btVector3 lastWall(0, 0, 0);
     for (int slide = 0; slide < MAX_SLIDES; ++slide) {
         const auto touched = Advance(motion);
@@ -89,7 +90,7 @@ void MovementSolver::Walk(btVector3 motion) {
         Report(contact);
         const btVector3 wall = LevelDirection(contact.normal);
         motion = AlongPlane(motion, wall);
-        const bool cornered = motion.dot(lastWall) < -MIN_MOTION;
+        const bool cornered = motion.dot(heading) <= 0 || motion.dot(lastWall) < -MIN_MOTION;
         if (cornered) return;
         lastWall = wall;
     }
@@ -98,7 +99,9 @@ void MovementSolver::Walk(btVector3 motion) {
 bool MovementSolver::StepOnto(const Contact& contact, btScalar stepLevel) {
     if (contact.point.y() > stepLevel || !IsGround(contact)) return false;
     btVector3 lift = UPWARD * (contact.point.y() + m_limits.skin - feet());
-    return !Advance(lift);
+    if (Advance(lift)) return false;
+    m_step = &m_obstacles[contact.obstacle];
+    return true;
 }
 
 bool MovementSolver::Descend(btScalar depth) {
@@ -134,8 +137,10 @@ std::optional<MovementSolver::Contact> MovementSolver::Advance(btVector3& motion
 }
 
 /// What only brushes the outer half of the skin is not in the way. This hides the edges at the seams of floors and
-/// walls, which rounding never leaves quite flush.
+/// walls, which rounding never leaves quite flush. A step just taken is the exception: however little of it is
+/// underfoot, it carries.
 bool MovementSolver::Blocks(const geometry::Solid& obstacle, const btVector3& direction, btScalar travel) const {
+    if (&obstacle == m_step && direction.y() < 0) return true;
     const geometry::Capsule touching = m_capsule.Moved(direction * travel);
     return geometry::Sweep(touching, direction, LOOK_AHEAD, obstacle, m_limits.skin / 2).has_value();
 }

@@ -56,6 +56,7 @@ private:
     Limits m_limits;
     std::span<const geometry::Solid> m_obstacles;
     std::vector<Contact> m_contacts;
+    const geometry::Solid* m_step = nullptr;
     bool m_grounded = false;
 };
 
