@@ -3,7 +3,7 @@
 #blend Additive
 #depth Test
 #cull None
-#property color _Color 1 1 1 1
+#property Color _Color 1 1 1 1
 
 varying vec3 v_color;
 #ifdef TEXTURED

@@ -1,5 +1,5 @@
-// Put in front of every shader. A shader is compiled with VERTEX or FRAGMENT defined, and with TEXTURED when its
-// material has a main texture. Textures and results are premultiplied by their alpha.
+// Put in front of every shader. A shader is compiled with VERTEX or FRAGMENT defined, with TEXTURED when there is
+// a main texture, and with CUTOUT for that blend mode. Textures and results are premultiplied by their alpha.
 
 precision highp float;
 
@@ -68,6 +68,10 @@ uniform sampler2D _MainTex;
 #endif
 
 vec4 Fogged(vec4 color, float depth) {
+#ifdef CUTOUT
+    if (color.a < 0.5) discard;
+    color /= color.a;
+#endif
     return vec4(mix(color.rgb, u_fogColor * color.a, clamp(depth, 0.0, 1.0)), color.a);
 }
 #endif

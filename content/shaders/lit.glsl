@@ -1,9 +1,9 @@
 // Figures and props: lit by the environment, the light probes and nearby lights.
 // _IllumColor glows wherever _IllumTex, a second palette, is bright. _RimColor outlines the shape against the dark.
-#property color _Color 1 1 1 1
-#property color _IllumColor 0 0 0 1
-#property color _RimColor 0 0 0 1
-#property texture _IllumTex
+#property Color _Color 1 1 1 1
+#property Color _IllumColor 0 0 0 1
+#property Color _RimColor 0 0 0 1
+#property Texture _IllumTex
 
 varying vec4 v_light;
 varying vec3 v_glow;

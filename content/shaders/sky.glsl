@@ -3,7 +3,7 @@
 #queue 2400
 #depth Test
 #cull None
-#property color _Color 1 1 1 1
+#property Color _Color 1 1 1 1
 
 varying vec4 v_color;
 #ifdef TEXTURED

@@ -1,6 +1,6 @@
 // Vertex colour times texture, as bright by night as by day. A _Fog below 1 shines through the haze.
-#property color _Color 1 1 1 1
-#property float _Fog 1
+#property Color _Color 1 1 1 1
+#property Float _Fog 1
 
 varying vec4 v_color;
 varying float v_fog;

@@ -1,5 +1,5 @@
 // Scenery whose light is baked into its vertex colours. Flashes and torches brighten it.
-#property color _Color 1 1 1 1
+#property Color _Color 1 1 1 1
 
 varying vec3 v_color;
 varying float v_fog;

@@ -3,7 +3,7 @@
 #blend Alpha
 #depth Off
 #cull None
-#property float _Alpha 1
+#property Float _Alpha 1
 
 varying vec2 v_uv;
 

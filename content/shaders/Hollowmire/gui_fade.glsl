@@ -4,8 +4,8 @@
 #blend Alpha
 #depth Off
 #cull None
-#property float _Alpha 1
-#property vector _FadeEdges -1 1 1 1
+#property Float _Alpha 1
+#property Vector _FadeEdges -1 1 1 1
 
 varying vec2 v_uv;
 varying vec2 v_fade;

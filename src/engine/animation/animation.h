@@ -65,8 +65,6 @@ private:
     };
 
     void AddAuthoredClips();
-    template <class Visit>
-    void ForEachRival(const AnimationState& state, Stopping stopping, Visit&& visit);
     WrapMode WrapModeOf(const AnimationState& state) const;
     bool KeepsStep(const AnimationState& state, int layer) const;
     void AlignPhases(int layer);

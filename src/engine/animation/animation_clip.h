@@ -15,7 +15,7 @@ struct AnimationEvent {
 
 /// The keys of one channel of one bone.
 struct AnimationTrack {
-    /// From the object that has the `Animation`, such as "Hips/Spine".
+    /// From the object that has the `Animation`, such as "Hips/Spine"; empty for that object itself.
     std::string path;
     Channel channel = Channel::Rotation;
     /// In ascending order; there is at least one, and a value for each.

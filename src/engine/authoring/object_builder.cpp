@@ -5,6 +5,7 @@
 
 #include "engine/authoring/component_registry.h"
 #include "engine/authoring/template_library.h"
+#include "engine/render/model.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 
@@ -70,8 +71,7 @@ private:
     }
 
     void AddModel(GameObject& object, const AuthoredValue& path) {
-        // PENDING(render): if (const Ref<Model> model = ValueOf<Ref<Model>>(path)) model->BuildInto(object);
-        path.Report("models are not supported yet");
+        if (const Ref<Model> model = ValueOf<Ref<Model>>(path)) model->BuildInto(object);
         for (const Component* part : object.GetComponentsInChildren<Component>(true)) m_fromModel.insert(part);
         for (const Transform* node : object.GetComponentsInChildren<Transform>(true)) m_fromModel.insert(node);
     }

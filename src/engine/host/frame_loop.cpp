@@ -1,6 +1,10 @@
 #include "engine/host/frame_loop.h"
 
 #include "engine/audio/audio.h"
+#include "engine/animation/animation.h"
+#include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
@@ -24,14 +28,13 @@ void FrameLoop::RunFrame(bool draw) {
     Scene::FinishPendingLoad();
     Physics::Simulate(Time::deltaTime());
     World::Update();
-    // PENDING(render): animation with its events
+    Animation::UpdateAll(Time::deltaTime());
     World::LateUpdate();
-    // PENDING(render): particles and trails
+    ParticleSystem::UpdateAll(Time::deltaTime());
+    TrailRenderer::UpdateAll(Time::deltaTime());
     World::RunDueDestructions();
 
-    if (draw) {
-        // PENDING(render): draw all cameras, then the end-of-frame hooks
-    }
+    if (draw) Graphics::Draw();
     FreeTheDead();
 }
 

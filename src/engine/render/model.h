@@ -37,7 +37,7 @@ public:
     AnimationClip* FindClip(std::string_view name) const;
 
     /// Makes the nodes children of `root`, with their renderers, and gives `root` an `Animation` if there are clips.
-    /// Where the whole model is one unmoved rigid mesh at the top, `root` itself takes that node's part.
+    /// In a model without clips, a first node that is the only mesh at the top, and unmoved, becomes `root` itself.
     void BuildInto(GameObject& root) const;
 
     void Unload() override;

@@ -13,8 +13,11 @@ enum class TextureWrap { Clamp, Repeat };
 /// How a material's triangles meet the picture. A shader gives the defaults.
 struct RenderState {
     static constexpr int OPAQUE_QUEUE = 2000;
+    /// From here up to the blended queues nothing is too far away to be drawn.
+    static constexpr int FIRST_SKY_QUEUE = 2400;
     /// Lower queues are sorted front to back, this and higher ones back to front.
     static constexpr int FIRST_BLENDED_QUEUE = 2500;
+    static constexpr int BLENDED_QUEUE = 3000;
 
     /// A camera draws its queues in ascending order.
     int queue = OPAQUE_QUEUE;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
 /// A colour in four bytes. Starts as white.
 struct PackedColor {
     std::uint8_t r = 255;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Camera;
+
+/// One draw call.
+struct DrawItem {
+    const Renderer* renderer = nullptr;
+    Bounds bounds;
+    const Material* material = nullptr;
+    /// In place of the material's own, for sprites.
+    const Texture* texture = nullptr;
+
+    /// Either a rigid mesh at the renderer's pose...
+    const Mesh* mesh = nullptr;
+    std::size_t subMesh = 0;
+    /// ...or, without one, a stretch of the queue's own triangles, which are in world space.
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+
+    bool isSprites = false;
+    /// Within a render queue, smaller ones are drawn first.
+    float rank = 0;
+};
+
+/// What one camera sees this frame, culled, sorted and batched. It needs no drawing context.
+class DrawQueue {
+public:
+    /// Top left, top right, bottom right and bottom left, as seen from the front.
+    using Corners = std::array<Vec3, 4>;
+
+    /// The camera's place and axes.
+    struct View {
+        Vec3 position;
+        Vec3 right;
+        Vec3 up;
+        Vec3 forward;
+    };
+
+    /// Starts afresh with all that the camera sees up to `farClip`.
+    void Gather(const Camera& camera, float farClip);
+
+    const std::vector<DrawItem>& items() const { return m_items; }
+    const std::vector<std::uint32_t>& indices() const { return m_indices; }
+    const View& view() const { return m_view; }
+
+    // For `Renderer::Submit`.
+
+    std::vector<Vertex>& vertices() { return m_vertices; }
+    void AddMesh(const Material& material, const Mesh& mesh, std::size_t subMesh);
+    /// `indices` count from `firstVertex` of `vertices`.
+    void AddTriangles(const Material& material, std::span<const std::uint32_t> indices, std::size_t firstVertex);
+    void AddQuad(const Material& material, const Sprite& sprite, const Corners& corners, Color top, Color bottom);
+    /// Around `center`, reaching as far as `right` and `up` to each side.
+    void AddSprite(const Material& material, const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up, Color color);
+
+private:
+    DrawItem& AddItem(const Material& material);
+    void Sort();
+    void Batch();
+
+    View m_view;
+    const Renderer* m_renderer = nullptr;  // the one that is submitting
+    Bounds m_bounds;                       // and its bounds
+    std::vector<DrawItem> m_items;
+    std::vector<Vertex> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    std::vector<std::uint32_t> m_spareIndices;
+};
+
+}  // namespace engine
