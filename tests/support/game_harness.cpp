@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "core/game.h"
+#include "engine/base/files.h"
 #include "engine/host/frame_loop.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 
 namespace test {
 namespace {
@@ -109,8 +111,7 @@ void GameHarness::Quit() { engine::FrameLoop::Quit(); }
 
 void GameHarness::Screenshot(const std::string& file) {
     m_host.StepAndDraw(m_frameSeconds);
-    // PENDING(lead): read the picture back and write it
-    (void)file;
+    EXPECT_TRUE(engine::WriteFile(file, engine::Graphics::ReadPixels().EncodePng()));
 }
 
 void RunInChildProcess(const std::function<void()>& launch) {

@@ -107,7 +107,8 @@ void Animation::Sample() {
     for (const auto& state : m_states) {
         if (!state->enabled || state->weight <= 0) continue;
         if (!state->m_trackOfSlot) Bind(*state);
-        const auto place = std::ranges::find_if(playing, [&state](Playing it) { return it.state->layer < state->layer; });
+        const auto place =
+            std::ranges::find_if(playing, [&state](Playing it) { return it.state->layer < state->layer; });
         playing.insert(place, {state.get(), state->TimeInClip(WrapModeOf(*state))});
     }
     if (playing.empty()) return;

@@ -16,6 +16,7 @@
 #include "engine/host/letterbox.h"
 #include "engine/host/stored_settings.h"
 #include "engine/host/time.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,7 @@ void DesktopHost::Run() {
         if (FrameLoop::paused()) continue;
 
         PassRealTime();
+        Graphics::SetWindowSize(m_window->drawableSize());
         FrameLoop::RunFrame(true);
         Present();
         std::this_thread::sleep_until(m_lastTick + SHORTEST_FRAME);
@@ -173,7 +175,7 @@ void DesktopHost::PassRealTime() {
 }
 
 void DesktopHost::Present() const {
-    // PENDING(lead): show the picture at Letterbox(PictureSize(), m_window->drawableSize())
+    Graphics::Present();
     m_window->Swap();
 }
 

@@ -1,14 +1,14 @@
 #include "engine/host/frame_loop.h"
 
-#include "engine/audio/audio.h"
 #include "engine/animation/animation.h"
-#include "engine/render/graphics.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/audio/audio.h"
 #include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 

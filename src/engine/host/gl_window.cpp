@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/render/graphics.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, int width, in
 }
 
 GlWindow::~GlWindow() {
+    Graphics::ForgetContext();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

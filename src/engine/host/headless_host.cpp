@@ -4,6 +4,7 @@
 #include "engine/host/frame_loop.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/stored_settings.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::Step(double seconds) {
+    if (Graphics::frameWanted()) return StepAndDraw(seconds);
     Time::Pass(seconds);
     if (!FrameLoop::paused()) FrameLoop::RunFrame(false);
 }

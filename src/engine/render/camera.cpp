@@ -32,8 +32,9 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
 Mat4 Camera::ViewProjection(float farClip) const {
     const float aspect = ScreenCenter().x / ScreenCenter().y;
     const Vec2 half = Vec2(aspect, 1) * _OrthographicSize;
-    const Mat4 projection = _Orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _NearClip, farClip)
-                                          : glm::perspectiveLH_NO(_FieldOfView * DEG_TO_RAD, aspect, _NearClip, farClip);
+    const Mat4 projection = _Orthographic
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _NearClip, farClip)
+                                : glm::perspectiveLH_NO(_FieldOfView * DEG_TO_RAD, aspect, _NearClip, farClip);
     return projection * glm::affineInverse(Compose(transform().position(), transform().rotation(), Vec3(1)));
 }
 

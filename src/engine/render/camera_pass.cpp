@@ -36,7 +36,8 @@ void CreateSampler(GpuHandle& handle, TextureFilter filter, TextureWrap wrap) {
     const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magnify);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter == TextureFilter::Mipmap ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                        filter == TextureFilter::Mipmap ? GL_LINEAR_MIPMAP_NEAREST : magnify);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, edge);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, edge);
 }

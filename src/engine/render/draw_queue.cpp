@@ -33,7 +33,8 @@ void DrawQueue::Gather(const Camera& camera, float farClip) {
         if (!camera._CullingMask.Has(renderer.gameObject().layer())) return;
         m_renderer = &renderer;
         m_bounds = renderer.bounds();
-        if (IsSky(renderer) ? frustum.TouchesAtAnyDistance(m_bounds) : frustum.Touches(m_bounds)) renderer.Submit(*this);
+        if (IsSky(renderer) ? frustum.TouchesAtAnyDistance(m_bounds) : frustum.Touches(m_bounds))
+            renderer.Submit(*this);
     });
     Sort();
     Batch();
@@ -79,8 +80,11 @@ DrawItem& DrawQueue::AddItem(const Material& material) {
     const bool blended = material.renderQueue() >= RenderState::FIRST_BLENDED_QUEUE;
     const float rank = blended ? -Dot(m_bounds.center() - m_view.position, m_view.forward)
                                : Distance(m_bounds.ClosestPoint(m_view.position), m_view.position);
-    return m_items.emplace_back(DrawItem{
-        .renderer = m_renderer, .bounds = m_bounds, .material = &material, .firstIndex = m_indices.size(), .rank = rank});
+    return m_items.emplace_back(DrawItem{.renderer = m_renderer,
+                                         .bounds = m_bounds,
+                                         .material = &material,
+                                         .firstIndex = m_indices.size(),
+                                         .rank = rank});
 }
 
 void DrawQueue::Sort() {

@@ -76,8 +76,8 @@ const tinygltf::Value& MemberOf(const tinygltf::Value& object, const std::string
 }
 
 /// Pictures stay encoded, to be decoded only if a material needs them.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
-                 void*) {
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int size, void*) {
     image->image.assign(bytes, bytes + size);
     return true;
 }
@@ -230,11 +230,13 @@ private:
 
     void SetMainTexture(Material& material, const tinygltf::Texture& source) {
         const std::vector<unsigned char>& bytes = At(m_file.images, source.source).image;
-        std::unique_ptr<Texture> texture = Texture::FromBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        std::unique_ptr<Texture> texture =
+            Texture::FromBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         Require(texture != nullptr, "a picture is neither PNG nor JPEG");
         material.setMainTexture(m_model.textures.emplace_back(std::move(texture)).get());
 
-        const tinygltf::Sampler sampler = source.sampler < 0 ? tinygltf::Sampler() : At(m_file.samplers, source.sampler);
+        const tinygltf::Sampler sampler =
+            source.sampler < 0 ? tinygltf::Sampler() : At(m_file.samplers, source.sampler);
         if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) material.state().filter = TextureFilter::Nearest;
         if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT) material.state().wrap = TextureWrap::Repeat;
     }

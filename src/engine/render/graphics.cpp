@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/host/device.h"
+#include "engine/host/letterbox.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/render_target.h"
@@ -48,7 +49,8 @@ bool DrawsInSoftware() {
 std::vector<const Camera*> CamerasInOrder() {
     std::vector<const Camera*> cameras;
     Camera::all().ForEach([&cameras](const Camera& camera) { cameras.push_back(&camera); });
-    std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->_Depth, camera->instanceId()); });
+    std::ranges::sort(cameras, {},
+                      [](const Camera* camera) { return std::pair(camera->_Depth, camera->instanceId()); });
     return cameras;
 }
 
@@ -110,15 +112,7 @@ Image Graphics::ReadPixels() { return ReadPixels(0, 0, Device::screenWidth(), De
 
 const DrawStats& Graphics::stats() { return TheState().stats; }
 
-void Graphics::SetWindowSize(int width, int height) { TheState().windowSize = {width, height}; }
-
-Rect Graphics::pictureInWindow() {
-    const Vec2 window = TheState().windowSize;
-    const Vec2 room = window / PictureSize();
-    const Vec2 size = glm::round(PictureSize() * std::min(room.x, room.y));
-    const Vec2 corner = glm::floor((window - size) / 2.0F);
-    return {corner.x, corner.y, size.x, size.y};
-}
+void Graphics::SetWindowSize(Vec2 size) { TheState().windowSize = size; }
 
 void Graphics::SetMultisampling(bool on) { TheState().multisampling = on; }
 
@@ -142,11 +136,12 @@ void Graphics::Draw() {
 void Graphics::Present() {
     const State& state = TheState();
     if (state.picture.value_or(WINDOW) == WINDOW || state.windowSize == Vec2()) return;
-    if (pictureInWindow().size() != state.windowSize) {
+    const Rect area = Letterbox(PictureSize(), state.windowSize);
+    if (area.size() != state.windowSize) {
         glBindFramebuffer(GL_FRAMEBUFFER, WINDOW);
         CameraPass::ClearAll(BLACK);
     }
-    CopyPicture(*state.picture, WINDOW, pictureInWindow());
+    CopyPicture(*state.picture, WINDOW, area);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/base/ref.h"
-#include "engine/math/geometry.h"
+#include "engine/math/vector.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -31,9 +31,7 @@ public:
     // For hosts.
 
     /// The size in pixels of the window, which needs a 24-bit depth buffer. Zero, as at the start, means none.
-    static void SetWindowSize(int width, int height);
-    /// Where the picture lies in the window, with bars around it if their shapes differ.
-    static Rect pictureInWindow();
+    static void SetWindowSize(Vec2 size);
     /// Smooth edges. Unless this is called, they are on for a graphics card and off for drawing in software.
     static void SetMultisampling(bool on);
     /// Call before destroying the context; whatever lived in it is made again in the next one.
@@ -43,7 +41,7 @@ public:
 
     /// The cameras, then the end-of-frame hooks.
     static void Draw();
-    /// Puts the picture into the window, ready for the swap.
+    /// Puts the picture into the window, letterboxed and ready for the swap.
     static void Present();
 };
 

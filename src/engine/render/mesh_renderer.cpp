@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Bounds MeshRenderer::bounds() const { return Transformed(_Mesh ? _Mesh->bounds() : Bounds(), transform().localToWorld()); }
+Bounds MeshRenderer::bounds() const {
+    return Transformed(_Mesh ? _Mesh->bounds() : Bounds(), transform().localToWorld());
+}
 
 void MeshRenderer::Submit(DrawQueue& queue) const {
     if (!_Mesh) return;

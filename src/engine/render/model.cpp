@@ -48,7 +48,8 @@ void Model::BuildInto(GameObject& root) const {
     if (hasPlainTopNode()) built.push_back(&root.transform());
     while (built.size() < nodes.size()) {
         const Node& node = nodes[built.size()];
-        built.push_back(&GameObject::Create(node.name, node.parent ? built[*node.parent] : &root.transform()).transform());
+        built.push_back(
+            &GameObject::Create(node.name, node.parent ? built[*node.parent] : &root.transform()).transform());
         built.back()->SetLocalPose(node.position, node.rotation, node.scale);
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -71,7 +72,8 @@ bool Model::hasPlainTopNode() const {
     if (nodes.empty() || !clips.empty()) return false;
     const Node& top = nodes.front();
     const bool unmoved = top.position == Vec3() && top.rotation == Quat() && top.scale == Vec3(1);
-    const bool onlyMeshAtTop = std::all_of(nodes.begin() + 1, nodes.end(), [](const Node& node) { return node.parent || !node.mesh; });
+    const bool onlyMeshAtTop =
+        std::all_of(nodes.begin() + 1, nodes.end(), [](const Node& node) { return node.parent || !node.mesh; });
     return top.mesh && top.bones.empty() && unmoved && onlyMeshAtTop;
 }
 

@@ -25,7 +25,8 @@ NearbyLights::NearbyLights(const Bounds& bounds) {
     std::vector<std::pair<float, const Light*>> reaching;
     Light::all().ForEach([&](const Light& light) {
         const Vec3 position = light.transform().position();
-        const float strength = light._Intensity * InverseLerp(light._Range, 0, Distance(bounds.ClosestPoint(position), position));
+        const float strength =
+            light._Intensity * InverseLerp(light._Range, 0, Distance(bounds.ClosestPoint(position), position));
         if (strength > 0) reaching.emplace_back(strength, &light);
     });
     std::ranges::stable_sort(reaching, std::greater(), [](const auto& entry) { return entry.first; });

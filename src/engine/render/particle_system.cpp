@@ -198,8 +198,8 @@ void ParticleSystem::Submit(DrawQueue& queue) const {
             axes = AlongVelocity(velocity, center - view.position, axes);
             size.y += _Stretch * Length(velocity);
         }
-        queue.AddSprite(*sharedMaterial(), SpriteOf(particle), center, axes.right * (size.x / 2), axes.up * (size.y / 2),
-                        _Color.Evaluate(age));
+        queue.AddSprite(*sharedMaterial(), SpriteOf(particle), center, axes.right * (size.x / 2),
+                        axes.up * (size.y / 2), _Color.Evaluate(age));
     }
 }
 

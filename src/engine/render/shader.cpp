@@ -91,7 +91,8 @@ std::optional<std::size_t> Shader::FindProperty(std::string_view name) const {
 const ShaderProgram* Shader::Program(bool textured, bool cutout) const {
     std::unique_ptr<ShaderProgram>& program = m_programs[(textured ? 1 : 0) + (cutout ? 2 : 0)];
     if (!program || !program->inContext()) {
-        const std::string variant = std::string(textured ? "#define TEXTURED\n" : "") + (cutout ? "#define CUTOUT\n" : "");
+        const std::string variant =
+            std::string(textured ? "#define TEXTURED\n" : "") + (cutout ? "#define CUTOUT\n" : "");
         program = std::make_unique<ShaderProgram>(*this, variant + m_source);
     }
     return program->linked() ? program.get() : nullptr;

@@ -61,7 +61,8 @@ void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
     Skin(queue.vertices());
     const auto& subMeshes = _Mesh->data().subMeshes;
     for (std::size_t subMesh = 0; subMesh < subMeshes.size(); ++subMesh) {
-        if (const Material* material = MaterialOf(subMesh)) queue.AddTriangles(*material, subMeshes[subMesh], firstVertex);
+        if (const Material* material = MaterialOf(subMesh))
+            queue.AddTriangles(*material, subMeshes[subMesh], firstVertex);
     }
 }
 

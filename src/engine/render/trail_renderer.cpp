@@ -60,7 +60,8 @@ void TrailRenderer::Submit(DrawQueue& queue) const {
         const Vec3 bottom = m_points[older].position;
         const Vec3 topSide = halfWidthAt(newer);
         const Vec3 bottomSide = halfWidthAt(older);
-        queue.AddQuad(*sharedMaterial(), slice, {top - topSide, top + topSide, bottom + bottomSide, bottom - bottomSide},
+        queue.AddQuad(*sharedMaterial(), slice,
+                      {top - topSide, top + topSide, bottom + bottomSide, bottom - bottomSide},
                       _Color.Evaluate(ageOf(newer)), _Color.Evaluate(ageOf(older)));
     }
 }
