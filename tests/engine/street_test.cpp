@@ -38,12 +38,16 @@ baker::Model Street() {
 
 baker::Model Sky() {
     baker::Mesh sky({.name = "Materials/Sky"});
-    sky.gradient({{{-200, 60, 100}, 0x080c24}, {{200, 60, 100}, 0x080c24}, {{200, 0, 100}, 0x303c68},
+    sky.gradient({{{-200, 60, 100}, 0x080c24},
+                  {{200, 60, 100}, 0x080c24},
+                  {{200, 0, 100}, 0x303c68},
                   {{-200, 0, 100}, 0x303c68}});
     return {"sky", sky};
 }
 
-baker::Model Crate() { return {"crate", baker::Mesh({.name = "Materials/Lit"}).paint(0xe0a030).bevelBox({}, {0.4F, 1.2F, 0.4F}, 0.04F)}; }
+baker::Model Crate() {
+    return {"crate", baker::Mesh({.name = "Materials/Lit"}).paint(0xe0a030).bevelBox({}, {0.4F, 1.2F, 0.4F}, 0.04F)};
+}
 
 /// "run" swings all limbs; "aim" holds the arms out.
 baker::Model Figure() {
@@ -152,8 +156,9 @@ protected:
         EXPECT_THAT(runner.stoppedAt, testing::Contains(testing::FloatNear(WALL_Z, 0.01F)));
         EXPECT_GT(Angle(Scene::FindComponent<RigidBody>()->transform().up(), UP), 80) << "the crate still stands";
 
-        const float arms = Angle(runner.transform().FindDescendant("LeftArm")->up() +
-                                     runner.transform().FindDescendant("RightArm")->up(), UP);
+        const float arms = Angle(
+            runner.transform().FindDescendant("LeftArm")->up() + runner.transform().FindDescendant("RightArm")->up(),
+            UP);
         EXPECT_NEAR(arms, 90 * 0.6 / 1.6, 3) << "the two clips are not blended";
     }
 

@@ -194,7 +194,8 @@ TEST_F(Drawing, AnEndOfFrameHookCapturesThePictureUnlessItsOwnerDied) {
     Graphics::AtEndOfFrame(gone, [] { ADD_FAILURE() << "its owner was destroyed"; });
     DestroyNow(&gone);
     std::string png;
-    Graphics::AtEndOfFrame(GameObject::Create("Screen"), [&png] { png += Graphics::ReadPixels(10, 20, 30, 40).EncodePng(); });
+    Graphics::AtEndOfFrame(GameObject::Create("Screen"),
+                           [&png] { png += Graphics::ReadPixels(10, 20, 30, 40).EncodePng(); });
     game.Step(2);
 
     const Image picture = Image::Decode(png).value();

@@ -31,7 +31,8 @@ TEST_F(Effects, BurstsPlayOutWithinTheDurationAndCanBePlayedAgain) {
 }
 
 TEST_F(Effects, APrewarmedLoopIsFullAtOnceAndDiesOutWhenStopped) {
-    ParticleSystem& fire = AddParticles(R"({"_Loop": true, "_Prewarm": true, "_Duration": 0.7, "_Rate": 20, "_Life": 2})");
+    ParticleSystem& fire =
+        AddParticles(R"({"_Loop": true, "_Prewarm": true, "_Duration": 0.7, "_Rate": 20, "_Life": 2})");
     game.Step();
     EXPECT_NEAR(fire.particleCount(), 40, 2);
     game.Wait(5);
