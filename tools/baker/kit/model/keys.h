@@ -15,6 +15,7 @@ template <class Value>
 class Keys {
 public:
     Keys(std::initializer_list<std::pair<float, Value>> keys) : m_keys(keys) {}
+    explicit Keys(std::vector<std::pair<float, Value>> keys) : m_keys(std::move(keys)) {}
 
     Value operator()(float frame) const {
         if (frame <= m_keys.front().first) return m_keys.front().second;

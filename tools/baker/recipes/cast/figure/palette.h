@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/model/mesh.h"
+
+namespace baker {
+
+/// The colours of a figure. Its mesh points at these by name, so another palette dresses it anew.
+struct Palette {
+    Color skin, hair, top, trim, shirt, trousers, shoes;
+    Color accent = 0xffc928;
+    Color hands = skin;
+    Color hat = top;
+    Color soles = 0x2a2628;
+    Color leather = 0x6b4226;
+    Color metal = 0xc4ccd4;
+    Color eyes = 0xffffff;
+    Color dark = 0x1d1a22;
+    Color blood = 0xb0202a;
+    Color bone = 0xf0e8cf;
+};
+
+/// The paint that takes this colour from whichever palette the mesh is drawn with.
+Paint Swatch(Color Palette::* color);
+
+inline const Paint SKIN = Swatch(&Palette::skin), HAIR = Swatch(&Palette::hair), JACKET = Swatch(&Palette::top),
+                   TRIM = Swatch(&Palette::trim), SHIRT = Swatch(&Palette::shirt), TROUSERS = Swatch(&Palette::trousers),
+                   SHOES = Swatch(&Palette::shoes), ACCENT = Swatch(&Palette::accent), HANDS = Swatch(&Palette::hands),
+                   HAT = Swatch(&Palette::hat), SOLES = Swatch(&Palette::soles), LEATHER = Swatch(&Palette::leather),
+                   METAL = Swatch(&Palette::metal), EYES = Swatch(&Palette::eyes), DARK = Swatch(&Palette::dark),
+                   BLOOD = Swatch(&Palette::blood), BONE = Swatch(&Palette::bone);
+
+/// The palette as a texture. Its rim is white, so a mesh in plain vertex colours looks the same with any of them.
+Image DrawPalette(const Palette& palette);
+/// Every colour turned to ice, keeping a little of its lightness.
+Palette Frozen(Palette palette);
+Material PaletteMaterial(std::string name, const Palette& palette);
+
+}  // namespace baker
