@@ -44,12 +44,12 @@ void AddLeg(Mesh& mesh, const Rig& rig, int side, const Sleeve& sleeve) {
               TOP | BOTTOM);
 }
 
-void AddShoe(Mesh& mesh, const Rig& rig, int side, Paint upper, Paint sole) {
+void AddShoe(Mesh& mesh, const Rig& rig, int side, const Outline& cut, Paint upper, Paint sole) {
     const float x = rig.build.thighX;
     mesh.bind({rig.leg(side).end});
-    mesh.loft(Square(), {{{x, 0, 0.065f}, {0.17f, 0.33f}, sole},
-                         {{x, 0.04f, 0.065f}, {0.175f, 0.335f}, upper},
-                         {{x, 0.11f, 0.055f}, {0.15f, 0.29f}},
+    mesh.loft(cut, {{{x, 0, 0.065f}, {0.18f, 0.33f}, sole},
+                         {{x, 0.04f, 0.065f}, {0.19f, 0.335f}, upper},
+                         {{x, 0.11f, 0.055f}, {0.17f, 0.29f}},
                          {{x, 0.17f, -0.005f}, {0.14f, 0.16f}}});
 }
 

@@ -25,7 +25,7 @@ void AddArm(Mesh& mesh, const Rig& rig, int side, const Sleeve& sleeve);
 void AddFist(Mesh& mesh, const Rig& rig, int side);
 void AddClaw(Mesh& mesh, const Rig& rig, int side);
 void AddLeg(Mesh& mesh, const Rig& rig, int side, const Sleeve& sleeve);
-void AddShoe(Mesh& mesh, const Rig& rig, int side, Paint upper = SHOES, Paint sole = SOLES);
+void AddShoe(Mesh& mesh, const Rig& rig, int side, const Outline& cut, Paint upper = SHOES, Paint sole = SOLES);
 
 /// Skull and ears, with the origin at the head's joint.
 void AddSkull(Mesh& mesh);

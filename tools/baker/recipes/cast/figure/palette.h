@@ -29,10 +29,15 @@ inline const Paint SKIN = Swatch(&Palette::skin), HAIR = Swatch(&Palette::hair),
                    METAL = Swatch(&Palette::metal), EYES = Swatch(&Palette::eyes), DARK = Swatch(&Palette::dark),
                    BLOOD = Swatch(&Palette::blood), BONE = Swatch(&Palette::bone);
 
-/// The palette as a texture. Its rim is white, so a mesh in plain vertex colours looks the same with any of them.
-Image DrawPalette(const Palette& palette);
 /// Every colour turned to ice, keeping a little of its lightness.
 Palette Frozen(Palette palette);
-Material PaletteMaterial(std::string name, const Palette& palette);
+
+/// The material "Materials/`name`". The rim of its texture is white, so a mesh in plain vertex colours (a grenade on
+/// the belt) looks the same with any palette.
+Material PaletteMaterial(const std::string& name, const Palette& palette);
+/// Writes that material for the game, with its palette and a second one of what glows: the `glowing` colours fully,
+/// the others just enough to stand out by night. `rim` lights the figure's edges.
+void SavePaletteMaterial(Oven& oven, const std::string& name, const Palette& palette,
+                         const std::vector<Color Palette::*>& glowing, uint32_t rim);
 
 }  // namespace baker

@@ -27,6 +27,9 @@ struct Stance {
 
 using Motion = std::function<Stance(float frame)>;
 
+/// A sine that repeats with every whole turn.
+inline float Wave(float turns) { return std::sin(2 * PI * turns); }
+
 /// A smooth motion through stances at given frames.
 Motion Through(const std::vector<std::pair<float, Stance>>& keys);
 

@@ -1,3 +1,4 @@
+#include "kit/model/light.h"
 #include "recipes/cast/gear/gear.h"
 #include "recipes/cast/studio/detailing.h"
 
@@ -15,7 +16,7 @@ void PatchBothSides(Mesh& mesh, Paint paint, const Outline& outline, float z) {
     }
 }
 
-Mesh Clip(float length) {
+Mesh Magazine(float length) {
     Mesh mesh(PROP);
     mesh.paint(GUNMETAL).box(vec3(0), {0.04f, length, 0.065f}).paint(BRASS).box({0, length / 2, 0}, {0.025f, 0.025f, 0.05f}, BOTTOM);
     return mesh;
@@ -127,7 +128,7 @@ Mesh FoodTin() {
                           {{0, 0.1f, 0}, vec2(0.38f), RED}, {{0, 0.2f, 0}, vec2(0.38f), STEEL}, {{0, 0.24f, 0}, vec2(0.4f), 0xe88a2c},
                           {{0, 0.27f, 0}, vec2(0.2f)}});
     PatchBothSides(mesh, 0x2c78c8, {{-0.1f, 0}, {-0.03f, -0.055f}, {0.05f, -0.012f}, {0.1f, -0.05f}, {0.1f, 0.05f}, {0.05f, 0.012f}, {-0.03f, 0.055f}}, 0.19f);
-    mesh.paint(WHITE).cylinder({0, 0.37f, -0.07f}, {0, 0.378f, -0.063f}, 0.18f, 10);
+    mesh.paint(STEEL).cylinder({0, 0.37f, -0.07f}, {0, 0.378f, -0.078f}, 0.18f, 10);
     return mesh;
 }
 
@@ -154,9 +155,13 @@ Mesh CashBag() {
     return mesh.add(CashBundle(), {0, 0.38f, 0}, {0, 0, 70}, vec3(0.55f));
 }
 
-Mesh Hovering(const Mesh& mesh, float scale = 1, float roll = 0) {
+/// A pickup carries its own light, so that it is as bright in the sewer as by day.
+Mesh Hovering(const Mesh& item, float scale = 1, float roll = 0) {
     constexpr float HEIGHT = 0.6f;
-    return Mesh(PROP).add(mesh, {0, HEIGHT, 0}, {0, 0, roll}, vec3(scale));
+    Mesh mesh = Mesh(PROP).add(item, {0, HEIGHT, 0}, {0, 0, roll}, vec3(scale));
+    BakeLight(mesh, {.sky = {1.15f, 1.15f, 1.15f}, .ground = 0xa0a0b0, .sun = 0x484038, .toSun = {0.6f, 0.5f, 0.7f}, .occlusion = 0});
+    mesh.materials = {{.name = "Materials/Unlit", .lit = false}};
+    return mesh;
 }
 
 }  // namespace
@@ -170,8 +175,8 @@ Mesh Stake() {
 }
 
 std::vector<Item> Ammunition() {
-    return {{"clip", Clip(0.14f)},
-            {"longClip", Clip(0.24f)},
+    return {{"clip", Magazine(0.14f)},
+            {"longClip", Magazine(0.24f)},
             {"canister", Shell(0x8cecff, 0.04f, 0.18f)},
             {"shell", Shell(BRASS, 0.016f, 0.06f)},
             {"shotgunShell", Shell(RED, 0.024f, 0.09f)},

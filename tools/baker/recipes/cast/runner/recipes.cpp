@@ -11,10 +11,10 @@ void SaveParts(Oven& oven, const std::vector<WornPart>& parts) {
 }
 
 void BakeSuit(Oven& oven, const Suit& suit) {
-    SavePicture(oven, "palettes/suits/" + suit.id, DrawPalette(suit.palette));
+    SavePaletteMaterial(oven, "Suits/" + suit.id, suit.palette, suit.glowing, 0x1c2028);
     SaveParts(oven, suit.parts);
     const Model model = DressedRunner(suit, Weapons().front().model.flatten());
-    SaveIcon(oven, suit.id, model.flatten(model.clips.front().poseAt(0)), {-0.45f, 0.15f, 1});
+    SaveIcon(oven, suit.id, model.flatten(model.clips.front().poseAt(0)), {-0.3f, 0.25f, 1});
 }
 
 void BakeFunItem(Oven& oven, const FunItem& item) {

@@ -78,7 +78,7 @@ Mesh Body(const Rig& rig, int bandana, const Material& material) {
         AddArm(mesh, rig, side, {JACKET, TRIM, SKIN});
         AddFist(mesh, rig, side);
         AddLeg(mesh, rig, side, {TROUSERS, TROUSERS * 0.9f, SHOES});
-        AddShoe(mesh, rig, side);
+        AddShoe(mesh, rig, side, Square(0.22f));
     });
     return mesh;
 }
@@ -114,7 +114,7 @@ Model Runner(const Suit& suit) {
     Rig rig(model, "Bip01 ", "Pelvis", root, {});
     const int bandana = rig.addBone(model, "Bip01 Bandana", KNOT, rig.head);
     AddPoints(model, rig);
-    model.addSkin("Body", Body(rig, bandana, PaletteMaterial("Materials/Suits/" + suit.id, suit.palette)));
+    model.addSkin("Body", Body(rig, bandana, PaletteMaterial("Suits/" + suit.id, suit.palette)));
     model.clips = RunnerClips(rig, bandana);
     return model;
 }

@@ -16,6 +16,7 @@ struct Suit {
     std::string id;
     Palette palette;
     std::vector<WornPart> parts;
+    std::vector<Color Palette::*> glowing;
 };
 
 struct FunItem {

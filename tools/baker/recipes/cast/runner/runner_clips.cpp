@@ -8,10 +8,8 @@ constexpr int RUN_FRAMES = 20;  // the planted foot keeps pace with 7 m/s when t
 constexpr int JUMP_FRAMES = 20;
 constexpr int AIM_FRAMES = 19;
 
-float Wave(float turns) { return std::sin(2 * PI * turns); }
-
 /// Both guns level and straight ahead. The clips that are laid over the run start and end here.
-const Stance AIMING = {.pelvis = {8, 0, 0}, .chest = {10, 0, 0}, .head = vec3(0), .leftHand = {-0.07f, -0.03f, 0.47f}, .aiming = 1};
+const Stance AIMING = {.pelvis = {8, 0, 0}, .chest = {10, 0, 0}, .head = vec3(0), .leftHand = {-0.16f, -0.06f, 0.44f}, .aiming = 1};
 
 Stance WithArms(vec3 chest, vec3 leftHand, vec3 leftWrist, vec3 rightHand, vec3 rightWrist) {
     return {.pelvis = AIMING.pelvis, .chest = chest, .head = {chest.x - 10, chest.y / 4, 0}, .leftHand = leftHand,
@@ -47,7 +45,7 @@ Stance RunAiming(float frame) {
 }
 
 Stance RunFree(float frame) {
-    static const Keys<vec3> SWING = {{-1, {0.12f, -0.3f, -0.2f}}, {0, {0.11f, -0.35f, 0.1f}}, {1, {0.02f, -0.14f, 0.33f}}};
+    static const Keys<vec3> SWING = {{-1, {0.17f, -0.29f, -0.2f}}, {0, {0.17f, -0.32f, 0.12f}}, {1, {0.11f, -0.11f, 0.33f}}};
     const float swing = Wave(frame / RUN_FRAMES + 0.32f);
     Stance stance = RunAiming(frame);
     stance.chest += vec3(6, -12 * swing, 0);
@@ -113,7 +111,7 @@ Motion ReloadPistol() {
                     {28, WithBothArms(16, {0.12f, -0.36f, -0.06f}, {55, 10, 0})},
                     {32, WithBothArms(18, {0.07f, -0.43f, -0.05f}, {40, 0, 0})},
                     {35, WithBothArms(12, {0.12f, -0.28f, 0.12f}, {10, 0, 0})},
-                    {39, WithBothArms(8, {0.1f, 0.03f, 0.4f}, {-22, 0, 0})},
+                    {39, WithBothArms(8, {0.16f, 0.03f, 0.38f}, {-22, 0, 0})},
                     {42, AIMING}});
 }
 
@@ -148,7 +146,7 @@ Motion ThrowGrenade() {
 
 /// Staggers, drops to the knees and pitches onto the face.
 Motion Death() {
-    const Stance prone = {.hips = {0, 0.17f, 0.62f}, .pelvis = {88, 0, 0}, .chest = {86, 0, 0}, .head = {0, 95, -84},
+    const Stance prone = {.hips = {0, 0.17f, 0.62f}, .pelvis = {88, 0, 0}, .chest = {86, 0, 0}, .head = {0, 95, 84},
                           .leftFoot = {-0.24f, 0.13f, -0.07f}, .rightFoot = {0.17f, 0.13f, -0.12f}, .leftSole = {150, -15, 0},
                           .leftHand = {-0.25f, -0.1f, 0.33f}, .rightHand = {0.27f, -0.1f, -0.38f}};
     Stance bounce = prone;

@@ -133,7 +133,7 @@ Mesh HardHat() {
 Mesh PartyHat() {
     constexpr uint32_t STRIPES[] = {0xff4f9a, 0xffe14a, 0x35c8f0, 0xff4f9a, 0xffe14a};
     Mesh mesh(PROP);
-    const auto tilt = mesh.at({0.03f, 0.07f, 0}, {0, 0, -12});
+    const auto tilt = mesh.at({0.03f, 0.125f, 0.02f}, {0, 0, -12});
     for (int i = 0; i < 5; ++i) {
         mesh.paint(STRIPES[i]).lathe(vec3(0), {{0.19f - 0.037f * i, 0.09f * i}, {0.153f - 0.037f * i, 0.09f * (i + 1)}});
     }
@@ -181,7 +181,7 @@ std::vector<Suit> Suits() {
     return {
         {"default",
          {.skin = TAN, .hair = 0x5a3420, .top = 0xe0452c, .trim = 0x8f2620, .shirt = WHITE, .trousers = 0x3c5f94, .shoes = 0x6b4226,
-          .hands = 0x34303a, .soles = 0xe6dcc4},
+          .hands = 0x34303a, .soles = 0xc9a878},
          {{"bedroll", "BackPoint", Bedroll()}}},
         {"quickReload",
          {.skin = TAN, .hair = 0x5a3420, .top = 0xd9a441, .trim = 0x7a4a28, .shirt = 0x2e2a30, .trousers = 0x4a4038, .shoes = 0x8f3a22,
@@ -195,7 +195,8 @@ std::vector<Suit> Suits() {
         {"magnet",
          {.skin = TAN, .hair = 0xe8eef4, .top = 0x3558d0, .trim = SPARK, .shirt = 0x1c2450, .trousers = 0x232c66, .shoes = STEEL,
           .accent = SPARK, .hands = RED, .soles = SPARK, .leather = BLACK},
-         {{"magnetPack", "BackPoint", MagnetPack()}}},
+         {{"magnetPack", "BackPoint", MagnetPack()}},
+ {&Palette::trim, &Palette::accent, &Palette::soles}},
         {"megaReward",
          {.skin = TAN, .hair = 0x2a2024, .top = 0x7a3fc0, .trim = BRASS, .shirt = WHITE, .trousers = 0x3a2650, .shoes = WHITE,
           .accent = BRASS, .hands = WHITE, .leather = BRASS},

@@ -4,8 +4,8 @@
 
 namespace baker {
 
-/// Vertex colours under the game's light: weapons, worn items, pickups.
-inline const Material PROP = {"Materials/Prop"};
+/// Vertex colours under the game's light, for weapons and all that is worn or carried.
+inline const Material PROP = {"Materials/Lit"};
 
 Outline Oval(vec2 center, vec2 size, int sides = 6);
 Outline Oblong(vec2 center, vec2 size);
