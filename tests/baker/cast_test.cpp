@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "recipes/cast/runner/runner.h"
 #include "recipes/cast/zombies/zombie.h"
 
 namespace baker {
 namespace {
 
-const Clip& ClipNamed(const Model& model, const std::string& name) { return *std::ranges::find(model.clips, name, &Clip::name); }
+const Clip& ClipNamed(const Model& model, const std::string& name) {
+    return *std::ranges::find(model.clips, name, &Clip::name);
+}
 
-vec3 PlaceOf(const Model& model, const std::string& node, const Pose& pose) { return model.matrixOf(model.find(node), pose)[3]; }
+vec3 PlaceOf(const Model& model, const std::string& node, const Pose& pose) {
+    return model.matrixOf(model.find(node), pose)[3];
+}
 
 TEST(Cast, TheGunsPointWhereTheAimClipsSay) {
     const Model runner = Runner(Suits().front());
@@ -16,7 +22,7 @@ TEST(Cast, TheGunsPointWhereTheAimClipsSay) {
         const char* clip;
         float frame;
         vec3 turn;
-    } cases[] = {{"run", 3, vec3(0)},   {"jump", 9, vec3(0)},      {"aim", 0, vec3(0)},    {"aim", 1, {0, 90, 0}},
+    } cases[] = {{"run", 3, vec3(0)},  {"jump", 9, vec3(0)},     {"aim", 0, vec3(0)},    {"aim", 1, {0, 90, 0}},
                  {"aim", 10, vec3(0)}, {"aim", 19, {0, -90, 0}}, {"aimV", 1, {45, 0, 0}}};
     for (const auto& [clip, frame, turn] : cases) {
         for (const char* hand : {"LeftWeaponPoint", "RightWeaponPoint"}) {
@@ -32,8 +38,10 @@ TEST(Cast, PlantedFeetKeepPaceWithTheGround) {
         const Model& model;
         const char *clip, *foot;
         float lastPlantedFrame, speed;
-    } cases[] = {{runner, "run", "Bip01 L Foot", 4, 7 / 1.1f}, {ordinary, "walkReach", "R Foot", 14, 1.3f},
-                 {ordinary, "walkLimp", "R Foot", 14, 1.3f},   {ordinary, "walkStalk", "R Foot", 12, 1.3f},
+    } cases[] = {{runner, "run", "Bip01 L Foot", 4, 7 / 1.1f},
+                 {ordinary, "walkReach", "R Foot", 14, 1.3f},
+                 {ordinary, "walkLimp", "R Foot", 14, 1.3f},
+                 {ordinary, "walkStalk", "R Foot", 12, 1.3f},
                  {fat, "walkWaddle", "R Foot", 18, 0.9f}};
     for (const auto& [model, clip, foot, last, speed] : cases) {
         const auto& poseAt = ClipNamed(model, clip).poseAt;

@@ -17,11 +17,24 @@ struct EffectMaterial {
 };
 
 constexpr EffectMaterial MATERIALS[] = {
-    {"spark", LIGHT},      {"flame", LIGHT},  {"flash", LIGHT},  {"muzzle", LIGHT},
-    {"glow", LIGHT},       {"ring", LIGHT},   {"twinkle", LIGHT}, {"lightning", LIGHT},
-    {"tracer", LIGHT},     {"beam", LIGHT},   {"smoke", MATTER}, {"fireball", MATTER},
-    {"splash", MATTER},    {"drop", MATTER},  {"snow", MATTER},  {"shard", MATTER},
-    {"plus", MATTER},      {"scorch", DECAL},
+    {"spark", LIGHT},
+    {"flame", LIGHT},
+    {"flash", LIGHT},
+    {"muzzle", LIGHT},
+    {"glow", LIGHT},
+    {"ring", LIGHT},
+    {"twinkle", LIGHT},
+    {"lightning", LIGHT},
+    {"tracer", LIGHT},
+    {"beam", LIGHT},
+    {"smoke", MATTER},
+    {"fireball", MATTER},
+    {"splash", MATTER},
+    {"drop", MATTER},
+    {"snow", MATTER},
+    {"shard", MATTER},
+    {"plus", MATTER},
+    {"scorch", DECAL},
     {"laser", LIGHT, "#ff2a20", "beam"},
     {"splat", DECAL, "#8c1420"},
     {"spatter", DECAL, "#8c1420"},
@@ -30,7 +43,8 @@ constexpr EffectMaterial MATERIALS[] = {
 };
 
 Mesh Sheet(const std::string& material) {
-    return Mesh({.name = "Materials/Effects/" + material, .lit = false, .blend = Material::Blend::Alpha, .twoSided = true});
+    return Mesh(
+        {.name = "Materials/Effects/" + material, .lit = false, .blend = Material::Blend::Alpha, .twoSided = true});
 }
 
 /// Crossed strips from the origin along +z, with the sprite's left edge at the origin.
@@ -49,9 +63,7 @@ Mesh Decal(const std::string& material, float size) {
 }
 
 /// Tongues of flame for the side view, and a star for the view from behind the gun.
-Mesh MuzzleFlash() {
-    return Streak("muzzle", 0.7f, 0.36f).add(Sheet("flash").picture({0, 0, 0.1f}, vec2(0.62f), {}));
-}
+Mesh MuzzleFlash() { return Streak("muzzle", 0.7f, 0.36f).add(Sheet("flash").picture({0, 0, 0.1f}, vec2(0.62f), {})); }
 
 void BakeEffects(Oven& oven) {
     for (const auto& [name, state, color, sprite] : MATERIALS) {

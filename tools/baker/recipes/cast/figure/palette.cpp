@@ -6,12 +6,12 @@ namespace baker {
 namespace {
 
 constexpr int CELLS = 8, CELL_SIZE = 4;
-constexpr Color Palette::* SWATCHES[] = {
+constexpr Color Palette::*SWATCHES[] = {
     &Palette::skin,  &Palette::hair,   &Palette::top,   &Palette::trim,  &Palette::shirt, &Palette::trousers,
     &Palette::shoes, &Palette::accent, &Palette::hands, &Palette::hat,   &Palette::soles, &Palette::leather,
     &Palette::metal, &Palette::eyes,   &Palette::dark,  &Palette::blood, &Palette::bone};
 
-glm::ivec2 CellOf(Color Palette::* color) {
+glm::ivec2 CellOf(Color Palette::*color) {
     const int index = int(std::ranges::find(SWATCHES, color) - SWATCHES);
     return {1 + index % (CELLS - 2), 1 + index / (CELLS - 2)};
 }
@@ -27,7 +27,7 @@ Image DrawPalette(const Palette& palette, Color rim = 0xffffff) {
 
 }  // namespace
 
-Paint Swatch(Color Palette::* color) { return {Color(), (vec2(CellOf(color)) + 0.5f) / float(CELLS)}; }
+Paint Swatch(Color Palette::*color) { return {Color(), (vec2(CellOf(color)) + 0.5f) / float(CELLS)}; }
 
 Palette Frozen(Palette palette) {
     for (const auto swatch : SWATCHES) {
@@ -52,7 +52,8 @@ void SavePaletteMaterial(Oven& oven, const std::string& name, const Palette& pal
     SavePicture(oven, "palettes/" + name + "Glow", DrawPalette(glow, 0x000000));
     oven.write("Materials/" + name + ".json",
                fmt::format(R"({{"shader": "lit", "_MainTex": "palettes/{0}", "_IllumTex": "palettes/{0}Glow", )"
-                           R"("_IllumColor": "#ffffff", "_RimColor": "#{1:06x}"}})", name, rim));
+                           R"("_IllumColor": "#ffffff", "_RimColor": "#{1:06x}"}})",
+                           name, rim));
 }
 
 }  // namespace baker

@@ -20,12 +20,13 @@ struct Palette {
 };
 
 /// The paint that takes this colour from whichever palette the mesh is drawn with.
-Paint Swatch(Color Palette::* color);
+Paint Swatch(Color Palette::*color);
 
 inline const Paint SKIN = Swatch(&Palette::skin), HAIR = Swatch(&Palette::hair), JACKET = Swatch(&Palette::top),
-                   TRIM = Swatch(&Palette::trim), SHIRT = Swatch(&Palette::shirt), TROUSERS = Swatch(&Palette::trousers),
-                   SHOES = Swatch(&Palette::shoes), ACCENT = Swatch(&Palette::accent), HANDS = Swatch(&Palette::hands),
-                   HAT = Swatch(&Palette::hat), SOLES = Swatch(&Palette::soles), LEATHER = Swatch(&Palette::leather),
+                   TRIM = Swatch(&Palette::trim), SHIRT = Swatch(&Palette::shirt),
+                   TROUSERS = Swatch(&Palette::trousers), SHOES = Swatch(&Palette::shoes),
+                   ACCENT = Swatch(&Palette::accent), HANDS = Swatch(&Palette::hands), HAT = Swatch(&Palette::hat),
+                   SOLES = Swatch(&Palette::soles), LEATHER = Swatch(&Palette::leather),
                    METAL = Swatch(&Palette::metal), EYES = Swatch(&Palette::eyes), DARK = Swatch(&Palette::dark),
                    BLOOD = Swatch(&Palette::blood), BONE = Swatch(&Palette::bone);
 

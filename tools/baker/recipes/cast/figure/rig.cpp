@@ -8,7 +8,7 @@ namespace {
 constexpr float KNEE = 1, ELBOW = -1;  // which way the joint juts from the limb's front
 
 template <class Value>
-Keys<Value> Channel(const std::vector<std::pair<float, Stance>>& keys, Value Stance::* member) {
+Keys<Value> Channel(const std::vector<std::pair<float, Stance>>& keys, Value Stance::*member) {
     std::vector<std::pair<float, Value>> values;
     for (const auto& [frame, stance] : keys) values.emplace_back(frame, stance.*member);
     return Keys<Value>(values);
@@ -80,7 +80,9 @@ Pose Rig::pose(const Stance& stance) const {
     return pose;
 }
 
-void Rig::turn(Pose& pose, int bone, vec3 degrees) const { orient(pose, bone, Euler(degrees) * rotationOf(pose, bone)); }
+void Rig::turn(Pose& pose, int bone, vec3 degrees) const {
+    orient(pose, bone, Euler(degrees) * rotationOf(pose, bone));
+}
 
 Clip Rig::clip(std::string name, int frames, Motion motion, std::vector<ClipEvent> events) const {
     return {std::move(name), frames, [rig = *this, motion](float frame) { return rig.pose(motion(frame)); }, false,
@@ -93,7 +95,9 @@ Clip Rig::loop(std::string name, int frames, Motion motion) const {
     return looping;
 }
 
-quat Rig::rotationOf(const Pose& pose, int bone) const { return glm::normalize(glm::quat_cast(m_skeleton.matrixOf(bone, pose))); }
+quat Rig::rotationOf(const Pose& pose, int bone) const {
+    return glm::normalize(glm::quat_cast(m_skeleton.matrixOf(bone, pose)));
+}
 
 vec3 Rig::positionOf(const Pose& pose, int bone) const { return m_skeleton.matrixOf(bone, pose)[3]; }
 

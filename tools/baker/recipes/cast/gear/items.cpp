@@ -18,7 +18,10 @@ void PatchBothSides(Mesh& mesh, Paint paint, const Outline& outline, float z) {
 
 Mesh Magazine(float length) {
     Mesh mesh(PROP);
-    mesh.paint(GUNMETAL).box(vec3(0), {0.04f, length, 0.065f}).paint(BRASS).box({0, length / 2, 0}, {0.025f, 0.025f, 0.05f}, BOTTOM);
+    mesh.paint(GUNMETAL)
+        .box(vec3(0), {0.04f, length, 0.065f})
+        .paint(BRASS)
+        .box({0, length / 2, 0}, {0.025f, 0.025f, 0.05f}, BOTTOM);
     return mesh;
 }
 
@@ -40,11 +43,21 @@ Mesh LauncherGrenade() {
 
 Mesh Grenade() {
     Mesh mesh(PROP);
-    mesh.loft(Round(8), {{{0, -0.085f, 0}, vec2(0.07f), OLIVE}, {{0, -0.05f, 0}, vec2(0.13f), Paint(OLIVE) * 0.8f},
-                         {{0, -0.012f, 0}, vec2(0.145f), YELLOW}, {{0, 0.012f, 0}, vec2(0.145f), OLIVE},
-                         {{0, 0.05f, 0}, vec2(0.125f), Paint(OLIVE) * 1.15f}, {{0, 0.075f, 0}, vec2(0.06f)}});
+    mesh.loft(Round(8), {{{0, -0.085f, 0}, vec2(0.07f), OLIVE},
+                         {{0, -0.05f, 0}, vec2(0.13f), Paint(OLIVE) * 0.8f},
+                         {{0, -0.012f, 0}, vec2(0.145f), YELLOW},
+                         {{0, 0.012f, 0}, vec2(0.145f), OLIVE},
+                         {{0, 0.05f, 0}, vec2(0.125f), Paint(OLIVE) * 1.15f},
+                         {{0, 0.075f, 0}, vec2(0.06f)}});
     mesh.paint(STEEL).box({0, 0.092f, 0}, {0.05f, 0.04f, 0.045f}, BOTTOM);
-    mesh.extrude({{-0.025f, 0.112f}, {0.04f, 0.108f}, {0.08f, 0.045f}, {0.084f, -0.03f}, {0.094f, 0.05f}, {0.048f, 0.122f}, {-0.025f, 0.124f}}, -0.014f, 0.014f);
+    mesh.extrude({{-0.025f, 0.112f},
+                  {0.04f, 0.108f},
+                  {0.08f, 0.045f},
+                  {0.084f, -0.03f},
+                  {0.094f, 0.05f},
+                  {0.048f, 0.122f},
+                  {-0.025f, 0.124f}},
+                 -0.014f, 0.014f);
     std::vector<vec3> ring;
     for (int i = 0; i <= 6; ++i) ring.emplace_back(vec2(-0.052f, 0.088f) + OnCircle(60.0f * i) * 0.028f, 0.01f);
     mesh.paint(RED).tube(ring, 0.007f, 3, TOP | BOTTOM);
@@ -53,8 +66,12 @@ Mesh Grenade() {
 
 Mesh FirstAidKit() {
     Mesh mesh(PROP);
-    mesh.paint(WHITE).bevelBox(vec3(0), {0.22f, 0.17f, 0.09f}, 0.016f).paint(RED).box(vec3(0), {0.224f, 0.174f, 0.014f});
-    mesh.paint(BLACK).tube({{-0.045f, 0.08f, 0}, {-0.035f, 0.115f, 0}, {0.035f, 0.115f, 0}, {0.045f, 0.08f, 0}}, 0.011f, 4, TOP | BOTTOM);
+    mesh.paint(WHITE)
+        .bevelBox(vec3(0), {0.22f, 0.17f, 0.09f}, 0.016f)
+        .paint(RED)
+        .box(vec3(0), {0.224f, 0.174f, 0.014f});
+    mesh.paint(BLACK).tube({{-0.045f, 0.08f, 0}, {-0.035f, 0.115f, 0}, {0.035f, 0.115f, 0}, {0.045f, 0.08f, 0}}, 0.011f,
+                           4, TOP | BOTTOM);
     PatchBothSides(mesh, RED, Heart({0, 0}, 0.125f), 0.047f);
     PatchBothSides(mesh, WHITE, Plus({0, 0.003f}, 0.055f), 0.049f);
     return mesh;
@@ -62,8 +79,11 @@ Mesh FirstAidKit() {
 
 Mesh Battery() {
     Mesh mesh(PROP);
-    mesh.loft(Square(0.2f), {{{0, -0.1f, 0}, vec2(0.11f), STEEL}, {{0, -0.09f, 0}, vec2(0.125f), 0x27407c},
-                             {{0, 0.05f, 0}, vec2(0.125f), 0x50dcf8}, {{0, 0.09f, 0}, vec2(0.125f), STEEL}, {{0, 0.1f, 0}, vec2(0.1f)}});
+    mesh.loft(Square(0.2f), {{{0, -0.1f, 0}, vec2(0.11f), STEEL},
+                             {{0, -0.09f, 0}, vec2(0.125f), 0x27407c},
+                             {{0, 0.05f, 0}, vec2(0.125f), 0x50dcf8},
+                             {{0, 0.09f, 0}, vec2(0.125f), STEEL},
+                             {{0, 0.1f, 0}, vec2(0.1f)}});
     mesh.cylinder({0, 0.1f, 0}, {0, 0.122f, 0}, 0.026f);
     PatchBothSides(mesh, Glowing(YELLOW), Bolt({0, -0.02f}, 0.12f), 0.064f);
     return mesh;
@@ -75,7 +95,9 @@ Mesh LaserSight() {
     mesh.paint(GUNMETAL).box({0, -0.004f, -0.005f}, {0.03f, 0.02f, 0.05f});
     mesh.paint(BLACK).cylinder({0, -0.028f, -0.05f}, {0, -0.028f, 0.04f}, 0.02f);
     mesh.paint(STEEL).cone({0, -0.028f, 0.035f}, {0, -0.028f, 0.06f}, 0.022f, 0.026f);
-    mesh.paint(RED).cylinder({0, -0.028f, -0.04f}, {0, -0.028f, -0.03f}, 0.022f).box({0, -0.028f, 0.005f}, {0.046f, 0.012f, 0.02f});
+    mesh.paint(RED)
+        .cylinder({0, -0.028f, -0.04f}, {0, -0.028f, -0.03f}, 0.022f)
+        .box({0, -0.028f, 0.005f}, {0.046f, 0.012f, 0.02f});
     Patch(mesh, Glowing(0xff3028), Oval({0, -0.028f}, vec2(0.036f), 8), 0.061f);
     return mesh;
 }
@@ -83,21 +105,27 @@ Mesh LaserSight() {
 Mesh Backpack() {
     constexpr uint32_t CANVAS = 0xc8853c;
     Mesh mesh(PROP);
-    mesh.paint(CANVAS).bevelBox(vec3(0), {0.4f, 0.48f, 0.24f}, 0.05f).bevelBox({0, -0.12f, 0.13f}, {0.28f, 0.17f, 0.09f}, 0.025f);
+    mesh.paint(CANVAS)
+        .bevelBox(vec3(0), {0.4f, 0.48f, 0.24f}, 0.05f)
+        .bevelBox({0, -0.12f, 0.13f}, {0.28f, 0.17f, 0.09f}, 0.025f);
     mesh.paint(0x9a5c28).bevelBox({0, 0.16f, 0.015f}, {0.42f, 0.2f, 0.26f}, 0.045f);
     mesh.paint(OLIVE).cylinder({-0.25f, 0.32f, 0}, {0.25f, 0.32f, 0}, 0.075f);
     mesh.mirrored([&](int) {
         mesh.paint(0x9a5c28).bevelBox({0.22f, -0.1f, 0}, {0.09f, 0.2f, 0.15f}, 0.025f);
-        mesh.paint(HIDE).box({0.1f, 0.11f, 0.145f}, {0.045f, 0.22f, 0.014f}).cylinder({0.08f, 0.32f, 0}, {0.125f, 0.32f, 0}, 0.081f);
-        mesh.paint(BRASS).box({0.1f, 0.055f, 0.153f}, {0.065f, 0.045f, 0.014f}).box({0, -0.08f, 0.178f}, {0.04f, 0.04f, 0.01f});
+        mesh.paint(HIDE)
+            .box({0.1f, 0.11f, 0.145f}, {0.045f, 0.22f, 0.014f})
+            .cylinder({0.08f, 0.32f, 0}, {0.125f, 0.32f, 0}, 0.081f);
+        mesh.paint(BRASS)
+            .box({0.1f, 0.055f, 0.153f}, {0.065f, 0.045f, 0.014f})
+            .box({0, -0.08f, 0.178f}, {0.04f, 0.04f, 0.01f});
     });
     return mesh;
 }
 
 Mesh RandomBox() {
-    const Outline question = {{-0.12f, 0.07f}, {-0.1f, 0.14f}, {-0.04f, 0.18f}, {0.05f, 0.18f}, {0.115f, 0.13f}, {0.115f, 0.05f},
-                              {0.035f, -0.02f}, {0.035f, -0.07f}, {-0.035f, -0.07f}, {-0.035f, 0.01f}, {0.045f, 0.075f},
-                              {0.03f, 0.115f}, {-0.03f, 0.115f}, {-0.05f, 0.06f}};
+    const Outline question = {{-0.12f, 0.07f},  {-0.1f, 0.14f},   {-0.04f, 0.18f},  {0.05f, 0.18f},    {0.115f, 0.13f},
+                              {0.115f, 0.05f},  {0.035f, -0.02f}, {0.035f, -0.07f}, {-0.035f, -0.07f}, {-0.035f, 0.01f},
+                              {0.045f, 0.075f}, {0.03f, 0.115f},  {-0.03f, 0.115f}, {-0.05f, 0.06f}};
     Mesh mesh(PROP);
     mesh.paint(0x8a46d8).box(vec3(0), vec3(0.52f));
     for (const float yaw : {0, 90, 180, 270}) {
@@ -124,10 +152,22 @@ Mesh AmmoBox() {
 
 Mesh FoodTin() {
     Mesh mesh(PROP);
-    mesh.loft(Round(10), {{{0, -0.24f, 0}, vec2(0.4f), STEEL}, {{0, -0.2f, 0}, vec2(0.38f), RED}, {{0, -0.1f, 0}, vec2(0.38f), 0xfff0c0},
-                          {{0, 0.1f, 0}, vec2(0.38f), RED}, {{0, 0.2f, 0}, vec2(0.38f), STEEL}, {{0, 0.24f, 0}, vec2(0.4f), 0xe88a2c},
+    mesh.loft(Round(10), {{{0, -0.24f, 0}, vec2(0.4f), STEEL},
+                          {{0, -0.2f, 0}, vec2(0.38f), RED},
+                          {{0, -0.1f, 0}, vec2(0.38f), 0xfff0c0},
+                          {{0, 0.1f, 0}, vec2(0.38f), RED},
+                          {{0, 0.2f, 0}, vec2(0.38f), STEEL},
+                          {{0, 0.24f, 0}, vec2(0.4f), 0xe88a2c},
                           {{0, 0.27f, 0}, vec2(0.2f)}});
-    PatchBothSides(mesh, 0x2c78c8, {{-0.1f, 0}, {-0.03f, -0.055f}, {0.05f, -0.012f}, {0.1f, -0.05f}, {0.1f, 0.05f}, {0.05f, 0.012f}, {-0.03f, 0.055f}}, 0.19f);
+    PatchBothSides(mesh, 0x2c78c8,
+                   {{-0.1f, 0},
+                    {-0.03f, -0.055f},
+                    {0.05f, -0.012f},
+                    {0.1f, -0.05f},
+                    {0.1f, 0.05f},
+                    {0.05f, 0.012f},
+                    {-0.03f, 0.055f}},
+                   0.19f);
     mesh.paint(STEEL).cylinder({0, 0.37f, -0.07f}, {0, 0.378f, -0.078f}, 0.18f, 10);
     return mesh;
 }
@@ -148,7 +188,9 @@ Mesh CashStack() {
 
 Mesh CashBag() {
     Mesh mesh(PROP);
-    mesh.paint(0xd9bc86).lathe(vec3(0), {{0, -0.3f}, {0.22f, -0.28f}, {0.31f, -0.16f}, {0.31f, 0.05f}, {0.09f, 0.25f}, {0.19f, 0.35f}, {0, 0.31f}});
+    mesh.paint(0xd9bc86).lathe(
+        vec3(0),
+        {{0, -0.3f}, {0.22f, -0.28f}, {0.31f, -0.16f}, {0.31f, 0.05f}, {0.09f, 0.25f}, {0.19f, 0.35f}, {0, 0.31f}});
     mesh.paint(RED).cylinder({0, 0.22f, 0}, {0, 0.27f, 0}, 0.12f);
     PatchBothSides(mesh, NOTE, Oval({0, -0.055f}, vec2(0.23f), 8), 0.289f);
     PatchBothSides(mesh, WHITE, Star({0, -0.055f}, 0.09f), 0.293f);
@@ -159,7 +201,11 @@ Mesh CashBag() {
 Mesh Hovering(const Mesh& item, float scale = 1, float roll = 0) {
     constexpr float HEIGHT = 0.6f;
     Mesh mesh = Mesh(PROP).add(item, {0, HEIGHT, 0}, {0, 0, roll}, vec3(scale));
-    BakeLight(mesh, {.sky = {1.15f, 1.15f, 1.15f}, .ground = 0xa0a0b0, .sun = 0x484038, .toSun = {0.6f, 0.5f, 0.7f}, .occlusion = 0});
+    BakeLight(mesh, {.sky = {1.15f, 1.15f, 1.15f},
+                     .ground = 0xa0a0b0,
+                     .sun = 0x484038,
+                     .toSun = {0.6f, 0.5f, 0.7f},
+                     .occlusion = 0});
     mesh.materials = {{.name = "Materials/Unlit", .lit = false}};
     return mesh;
 }

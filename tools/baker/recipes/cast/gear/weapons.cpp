@@ -93,9 +93,12 @@ private:
 Model OldMag() {
     Gunsmith gun;
     gun.grip(WOOD).block(GUNMETAL, {-5, 5.5}, {21, 9}, 5).block(STEEL, {-6, 8.5}, {24, 15}, 6, 1);
-    gun.barrel(GUNMETAL, {24, 11.5}, 28, 2.2).block(BLACK, {20, 15}, {22.5, 16.8}, 1.2).block(BLACK, {-5, 15}, {-3, 16.5}, 3);
+    gun.barrel(GUNMETAL, {24, 11.5}, 28, 2.2)
+        .block(BLACK, {20, 15}, {22.5, 16.8}, 1.2)
+        .block(BLACK, {-5, 15}, {-3, 16.5}, 3);
     gun.plate(BLACK, {{-6, 9}, {-6, 12}, {-9.5, 14.5}, {-9, 11}}, 2).slots(GUNMETAL, {-3, 11.7}, {0.9, 4}, 4, 6);
-    gun.mark(BLACK, Oblong({10, 12.6}, {6, 2.2}), 6).plate(IVORY, {{-5.9, -5}, {2.9, -4}, {2.6, -6.6}, {-6.3, -7.6}}, 5.9);
+    gun.mark(BLACK, Oblong({10, 12.6}, {6, 2.2}), 6)
+        .plate(IVORY, {{-5.9, -5}, {2.9, -4}, {2.6, -6.6}, {-6.3, -7.6}}, 5.9);
     return gun.finish({28, 11.5}, {17, 5.5});
 }
 
@@ -111,8 +114,10 @@ Model StreetNine() {
 Model DesertHawk() {
     Gunsmith gun;
     gun.grip(BLACK).mark(BRASS, Star({-1.5, -3}, 2.6), 5.5).block(0xc08a28, {-7, 5}, {27, 9}, 6);
-    gun.plate(BRASS, {{-8, 8.5}, {33, 8.5}, {35, 17.5}, {8, 17.5}, {6, 16}, {-6, 16}}, 7.5, 1.2).barrel(BLACK, {33, 13}, 36, 2.6);
-    gun.plate(BLACK, {{27, 17.5}, {33, 17.5}, {33, 20.5}}, 1.4).plate(BLACK, {{-7, 10}, {-6.5, 14}, {-11.5, 17}, {-11, 13}}, 2.4);
+    gun.plate(BRASS, {{-8, 8.5}, {33, 8.5}, {35, 17.5}, {8, 17.5}, {6, 16}, {-6, 16}}, 7.5, 1.2)
+        .barrel(BLACK, {33, 13}, 36, 2.6);
+    gun.plate(BLACK, {{27, 17.5}, {33, 17.5}, {33, 20.5}}, 1.4)
+        .plate(BLACK, {{-7, 10}, {-6.5, 14}, {-11.5, 17}, {-11, 13}}, 2.4);
     gun.mark(0x8a5a18, {{9, 11}, {23, 11}, {30, 15}, {12, 14}}, 7.5).slots(0x8a5a18, {-3.5, 12.3}, {1, 4.4}, 4, 7.5);
     return gun.finish({36, 13}, {21, 5});
 }
@@ -127,16 +132,21 @@ Model SixShooter() {
 
 Model Peacemaker() {
     Gunsmith gun;
-    gun.curvedGrip(IVORY).mark(RED, Star({-2.5, -3}, 2.6), 5.5).plate(BRASS, {{-4, 6}, {16, 5}, {17, 18}, {1, 18}, {-2, 13}}, 4, 0.5);
+    gun.curvedGrip(IVORY)
+        .mark(RED, Star({-2.5, -3}, 2.6), 5.5)
+        .plate(BRASS, {{-4, 6}, {16, 5}, {17, 18}, {1, 18}, {-2, 13}}, 4, 0.5);
     gun.cylinder(CHROME, {3, 11.5}, 14, 6.2).barrel(CHROME, {16, 14.5}, 45, 2.8, 0, 6);
     gun.plate(STEEL, {{16, 8}, {36, 9.5}, {40, 13}, {16, 13}}, 3).rod(BRASS, {41, 14.5}, 43, 3.2, 0, 6);
-    gun.plate(BRASS, {{38, 16.5}, {44, 16.5}, {43, 20.5}}, 1.2).plate(BRASS, {{-2, 12}, {0, 16}, {-6, 21}, {-7, 18.5}}, 2);
+    gun.plate(BRASS, {{38, 16.5}, {44, 16.5}, {43, 20.5}}, 1.2)
+        .plate(BRASS, {{-2, 12}, {0, 16}, {-6, 21}, {-7, 18.5}}, 2);
     return gun.finish({45, 14.5}, {26, 9});
 }
 
 Model SawnOff() {
     Gunsmith gun;
-    gun.curvedGrip(WOOD).plate(STEEL, {{-4, 6}, {12, 5.5}, {12, 16}, {2, 16}, {-3, 12}}, 9, 1).mark(BRASS, Oval({6, 10.5}, {5, 5}), 9);
+    gun.curvedGrip(WOOD)
+        .plate(STEEL, {{-4, 6}, {12, 5.5}, {12, 16}, {2, 16}, {-3, 12}}, 9, 1)
+        .mark(BRASS, Oval({6, 10.5}, {5, 5}), 9);
     for (const float x : {-3.2f, 3.2f}) gun.barrel(GUNMETAL, {12, 12.5}, 40, 3.4, x);
     gun.plate(WOOD, {{12, 5.5}, {27, 6.5}, {30, 11}, {12, 11}}, 10, 1.2).block(IVORY, {20, 5.5}, {24, 16.2}, 13.2, 1);
     gun.plate(BLACK, {{-1, 13}, {2, 15}, {-3, 20}, {-4.5, 18}}, 6);
@@ -147,17 +157,25 @@ Model RiotGun() {
     Gunsmith gun;
     gun.grip(BLACK).plate(0x34476e, {{-9, 6}, {17, 5.5}, {17, 17}, {-4, 17}, {-9, 13}}, 7, 1);
     gun.barrel(GUNMETAL, {17, 14}, 50, 2.7).rod(BLACK, {17, 8.5}, 45, 2.2).block(BLACK, {46, 10.5}, {52, 17.5}, 6.5, 1);
-    gun.block(ORANGE, {23, 4}, {39, 11}, 7.5, 1.2).slots(0x9a4410, {26, 7.5}, {1.1, 4.4}, 5, 7.5).barrel(BLACK, {52, 14}, 53, 2.6);
-    for (const float z : {0.0f, 4.0f, 8.0f, 12.0f}) gun.block(RED, {z, 9.5}, {z + 2.8f, 15.5}, 9.5).block(BRASS, {z, 7.5}, {z + 2.8f, 9.5}, 9.5);
+    gun.block(ORANGE, {23, 4}, {39, 11}, 7.5, 1.2)
+        .slots(0x9a4410, {26, 7.5}, {1.1, 4.4}, 5, 7.5)
+        .barrel(BLACK, {52, 14}, 53, 2.6);
+    for (const float z : {0.0f, 4.0f, 8.0f, 12.0f})
+        gun.block(RED, {z, 9.5}, {z + 2.8f, 15.5}, 9.5).block(BRASS, {z, 7.5}, {z + 2.8f, 9.5}, 9.5);
     gun.plate(BLACK, {{-3, 17}, {3, 17}, {-2, 20.5}}, 2);
     return gun.finish({53, 14}, {42, 6.5});
 }
 
 Model Buzzsaw() {
     Gunsmith gun;
-    gun.grip(BLACK).block(OLIVE, {-11, 6}, {21, 17}, 7, 1).barrel(BLACK, {21, 12}, 35, 3.4).barrel(STEEL, {35, 12}, 39, 1.8);
-    gun.slots(STEEL, {24, 12}, {1.4, 2}, 4, 6.3).plate(GUNMETAL, {{13, 6}, {19.5, 6}, {20.5, -5}, {24, -14}, {18, -16}, {14, -6}}, 4, 0.6);
-    gun.mark(RED, {{3, 8}, {20, 8}, {20, 14}}, 7).mark(IVORY, {{8, 8.2}, {10, 10.4}, {12, 8.2}, {14, 11.6}, {16, 8.2}, {18, 13}, {19.8, 8.2}}, 7.2);
+    gun.grip(BLACK)
+        .block(OLIVE, {-11, 6}, {21, 17}, 7, 1)
+        .barrel(BLACK, {21, 12}, 35, 3.4)
+        .barrel(STEEL, {35, 12}, 39, 1.8);
+    gun.slots(STEEL, {24, 12}, {1.4, 2}, 4, 6.3)
+        .plate(GUNMETAL, {{13, 6}, {19.5, 6}, {20.5, -5}, {24, -14}, {18, -16}, {14, -6}}, 4, 0.6);
+    gun.mark(RED, {{3, 8}, {20, 8}, {20, 14}}, 7)
+        .mark(IVORY, {{8, 8.2}, {10, 10.4}, {12, 8.2}, {14, 11.6}, {16, 8.2}, {18, 13}, {19.8, 8.2}}, 7.2);
     gun.block(BLACK, {-9, 17}, {-6, 20}, 4).block(BLACK, {16, 17}, {19, 20.5}, 3).block(STEEL, {2, 17}, {6, 19}, 3);
     return gun.finish({39, 12}, {28, 8.5});
 }
@@ -171,13 +189,19 @@ Model Hailstorm() {
     }
     gun.rod(BLACK, {26, 13}, 29, 6.4).rod(BLACK, {41, 13}, 45, 6.4).mark(BRASS, Bolt({1, 13}, 6), 13.9);
     gun.plate(GUNMETAL, {{-6, 19}, {-3, 26}, {10, 26}, {13, 19}, {10, 19}, {8.5, 23.5}, {-1.5, 23.5}, {-3, 19}}, 3);
-    gun.mesh().paint(GUNMETAL).cylinder({-4, -1, 19}, {4, -1, 19}, 7.5, 10).paint(BRASS).cylinder({-4.5, -1, 19}, {4.5, -1, 19}, 2.6, 6);
+    gun.mesh()
+        .paint(GUNMETAL)
+        .cylinder({-4, -1, 19}, {4, -1, 19}, 7.5, 10)
+        .paint(BRASS)
+        .cylinder({-4.5, -1, 19}, {4.5, -1, 19}, 2.6, 6);
     return gun.finish({48, 13}, {35, 7});
 }
 
 Model StakeGun() {
     Gunsmith gun;
-    gun.curvedGrip(WOOD).plate(0x6e3e20, {{-8, 6}, {30, 7}, {33, 12}, {-8, 13}}, 6, 1).block(STEEL, {-9, 9}, {2, 19}, 7, 1.2);
+    gun.curvedGrip(WOOD)
+        .plate(0x6e3e20, {{-8, 6}, {30, 7}, {33, 12}, {-8, 13}}, 6, 1)
+        .block(STEEL, {-9, 9}, {2, 19}, 7, 1.2);
     gun.block(STEEL, {24, 6}, {29, 13}, 7.5, 0.8).rod(RED, {12, 3}, 23, 3).rod(BRASS, {23, 3}, 25, 1.5);
     gun.mesh().mirrored([&](int) {
         gun.mesh().paint(GUNMETAL).tube({{0, 11, 28}, {9, 12, 27}, {17, 13, 22}, {20, 14, 16}}, 1.7f, 4);
@@ -206,7 +230,8 @@ Model Frostbite() {
     for (int i = 0; i < 3; ++i) gun.rod(0x3f9fe8, {22 + 4.5f * i, 12}, 23.8f + 4.5f * i, 6.2f - 0.9f * i);
     for (int i = 0; i < 3; ++i) {
         const vec2 out = OnCircle(90 + 120.0f * i);
-        gun.mesh().paint(CHROME).cone(vec3(out * 2.0f + vec2(0, 12), 34), vec3(out * 5.0f + vec2(0, 12), 44), 2.2f, 0, 4);
+        gun.mesh().paint(CHROME).cone(vec3(out * 2.0f + vec2(0, 12), 34), vec3(out * 5.0f + vec2(0, 12), 44), 2.2f, 0,
+                                      4);
     }
     return gun.finish({42, 12}, {15, 6});
 }
@@ -223,10 +248,18 @@ Model Stub() {
 }  // namespace
 
 std::vector<Weapon> Weapons() {
-    return {{"oldMag", OldMag()},         {"streetNine", StreetNine()}, {"desertHawk", DesertHawk()},
-            {"sixShooter", SixShooter()}, {"peacemaker", Peacemaker()}, {"sawnOff", SawnOff()},
-            {"riotGun", RiotGun()},       {"buzzsaw", Buzzsaw()},       {"hailstorm", Hailstorm()},
-            {"stakeGun", StakeGun()},     {"thumper", Thumper()},       {"frostbite", Frostbite()},
+    return {{"oldMag", OldMag()},
+            {"streetNine", StreetNine()},
+            {"desertHawk", DesertHawk()},
+            {"sixShooter", SixShooter()},
+            {"peacemaker", Peacemaker()},
+            {"sawnOff", SawnOff()},
+            {"riotGun", RiotGun()},
+            {"buzzsaw", Buzzsaw()},
+            {"hailstorm", Hailstorm()},
+            {"stakeGun", StakeGun()},
+            {"thumper", Thumper()},
+            {"frostbite", Frostbite()},
             {"stub", Stub()}};
 }
 

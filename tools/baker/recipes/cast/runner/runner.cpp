@@ -16,7 +16,8 @@ void AddTorso(Mesh& mesh, const Rig& rig) {
                              {{0, 1.12f, 0}, {0.46f, 0.3f}, {}, Binding{rig.ribs, rig.chest, 0.7f}},
                              {{0, 1.34f, 0}, {0.52f, 0.3f}, TRIM, Binding{rig.chest}},
                              {{0, 1.41f, -0.01f}, {0.36f, 0.23f}}});
-    mesh.paint(TRIM * 0.85f).taper({0, 1.39f, -0.02f}, {0.24f, 0.2f}, {0, 1.47f, -0.05f}, {0.33f, 0.25f}, BOTTOM | FRONT);
+    mesh.paint(TRIM * 0.85f)
+        .taper({0, 1.39f, -0.02f}, {0.24f, 0.2f}, {0, 1.47f, -0.05f}, {0.33f, 0.25f}, BOTTOM | FRONT);
     mesh.bind({rig.neck}).paint(SKIN * 0.8f).box({0, 1.44f, 0.01f}, {0.15f, 0.12f, 0.15f}, TOP | BOTTOM);
 }
 
@@ -26,7 +27,8 @@ void AddJacketDetails(Mesh& mesh, const Rig& rig) {
     mesh.mirrored([&](int) {
         Patch(mesh, TRIM, {{0.045f, 1.16f}, {0.15f, 1.29f}, {0.085f, 1.35f}}, CHEST_Z + 0.004f);
         // A diving falcon: the badge that the player looks at all game.
-        Patch(mesh, SHIRT, {{0, 1.13f}, {0.04f, 1.205f}, {0.115f, 1.22f}, {0.15f, 1.325f}, {0.035f, 1.26f}, {0, 1.3f}}, -CHEST_Z - 0.002f);
+        Patch(mesh, SHIRT, {{0, 1.13f}, {0.04f, 1.205f}, {0.115f, 1.22f}, {0.15f, 1.325f}, {0.035f, 1.26f}, {0, 1.3f}},
+              -CHEST_Z - 0.002f);
     });
     mesh.bind({rig.ribs, rig.spine, 0.5f});
     Patch(mesh, SHIRT, {{-0.04f, 0.95f}, {0.04f, 0.95f}, {0.045f, 1.125f}, {-0.045f, 1.125f}}, CHEST_Z + 0.003f);
@@ -52,7 +54,8 @@ void AddHead(Mesh& mesh, const Rig& rig) {
     AddSkull(mesh);
     AddFace(mesh);
     AddHair(mesh, 0.07f);
-    mesh.loft(HEAD_OUTLINE, {{{0, 0.26f, -0.01f}, {0.455f, 0.445f}, ACCENT}, {{0, 0.315f, -0.01f}, {0.47f, 0.455f}}}, TOP);
+    mesh.loft(HEAD_OUTLINE, {{{0, 0.26f, -0.01f}, {0.455f, 0.445f}, ACCENT}, {{0, 0.315f, -0.01f}, {0.47f, 0.455f}}},
+              TOP);
     mesh.paint(HAIR);
     for (const float x : {-0.11f, 0.0f, 0.11f}) {
         mesh.cone({x, 0.365f, 0.12f}, {x * 1.2f + 0.05f, 0.4f, 0.3f - std::abs(x) * 0.3f}, 0.085f, 0, 4, BOTTOM);
@@ -64,7 +67,9 @@ void AddHead(Mesh& mesh, const Rig& rig) {
 void AddBandanaEnds(Mesh& mesh, int bone) {
     mesh.bind({bone}).paint(ACCENT).mirrored([&](int side) {
         const auto knot = mesh.at(KNOT, {0, 0, 16 + 6 * side});
-        mesh.loft(Round(3), {{{0, 0.03f, 0}, {0.06f, 0.05f}}, {{0, -0.15f, -0.02f}, {0.095f, 0.02f}}, {{0, -0.25f, -0.02f}, vec2(0)}});
+        mesh.loft(
+            Round(3),
+            {{{0, 0.03f, 0}, {0.06f, 0.05f}}, {{0, -0.15f, -0.02f}, {0.095f, 0.02f}}, {{0, -0.25f, -0.02f}, vec2(0)}});
     });
 }
 

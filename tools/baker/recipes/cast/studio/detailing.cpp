@@ -23,13 +23,15 @@ Outline Star(vec2 center, float radius, int points) {
 }
 
 Outline Heart(vec2 center, float size) {
-    return Placed({{0, -5}, {5, 0.5}, {5, 3}, {3.5, 4.5}, {1.5, 4.5}, {0, 2.8}, {-1.5, 4.5}, {-3.5, 4.5}, {-5, 3}, {-5, 0.5}},
-                  center, vec2(size / 10));
+    return Placed(
+        {{0, -5}, {5, 0.5}, {5, 3}, {3.5, 4.5}, {1.5, 4.5}, {0, 2.8}, {-1.5, 4.5}, {-3.5, 4.5}, {-5, 3}, {-5, 0.5}},
+        center, vec2(size / 10));
 }
 
 Outline Plus(vec2 center, float size) {
-    return Placed({{1, 1}, {1, 3}, {-1, 3}, {-1, 1}, {-3, 1}, {-3, -1}, {-1, -1}, {-1, -3}, {1, -3}, {1, -1}, {3, -1}, {3, 1}},
-                  center, vec2(size / 6));
+    return Placed(
+        {{1, 1}, {1, 3}, {-1, 3}, {-1, 1}, {-3, 1}, {-3, -1}, {-1, -1}, {-1, -3}, {1, -3}, {1, -1}, {3, -1}, {3, 1}},
+        center, vec2(size / 6));
 }
 
 Outline Bolt(vec2 center, float size) {

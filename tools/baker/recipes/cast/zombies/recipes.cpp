@@ -11,7 +11,8 @@ void BakeZombie(Oven& oven, const Zombie& zombie) {
     SaveModel(oven, "models/zombies/headless/" + zombie.id, ZombieModel(zombie, false));
     SaveModel(oven, "models/zombies/hats/" + zombie.id, zombie.hat);
     SavePaletteMaterial(oven, "Zombies/" + zombie.id, zombie.palette, {&Palette::eyes}, 0x1c3010);
-    SaveIcon(oven, "zombies/" + zombie.id, model.flatten(ZombieMoves(zombie.isFat).clips.front().poseAt(0)), {0.3f, 0.1f, 1});
+    SaveIcon(oven, "zombies/" + zombie.id, model.flatten(ZombieMoves(zombie.isFat).clips.front().poseAt(0)),
+             {0.3f, 0.1f, 1});
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ void AddFatTorso(Mesh& mesh, const Rig& rig) {
 void AddFace(Mesh& mesh) {
     Patch(mesh, SKIN * 0.5f, Oval({-0.078f, 0.205f}, {0.155f, 0.165f}, 7), FACE_Z);
     Patch(mesh, SKIN * 0.5f, Oval({0.082f, 0.195f}, {0.13f, 0.115f}), FACE_Z);
-    mesh.paint(Glowing(EYES)).cone({-0.078f, 0.21f, FACE_Z}, {-0.078f, 0.21f, FACE_Z + 0.025f}, 0.064f, 0.048f, 6, BOTTOM);
+    mesh.paint(Glowing(EYES))
+        .cone({-0.078f, 0.21f, FACE_Z}, {-0.078f, 0.21f, FACE_Z + 0.025f}, 0.064f, 0.048f, 6, BOTTOM);
     Patch(mesh, DARK, Oval({-0.088f, 0.212f}, vec2(0.032f), 5), FACE_Z + 0.027f);
     Patch(mesh, Glowing(EYES), {{0.04f, 0.19f}, {0.06f, 0.16f}, {0.115f, 0.165f}, {0.13f, 0.215f}}, FACE_Z + 0.003f);
     Patch(mesh, DARK, Oblong({0.085f, 0.186f}, vec2(0.025f)), FACE_Z + 0.005f);
@@ -51,18 +52,25 @@ void AddFace(Mesh& mesh) {
     Patch(mesh, DARK, {{-0.02f, 0.115f}, {0.024f, 0.115f}, {0.002f, 0.155f}}, FACE_Z + 0.003f);
 
     mesh.paint(DARK).block({-0.1f, -0.04f, 0.1f}, {0.1f, 0.085f, FACE_Z + 0.002f}, BACK | TOP | BOTTOM);
-    for (const float x : {-0.07f, -0.02f, 0.06f}) Patch(mesh, BONE, Oblong({x, 0.066f}, {0.038f, 0.04f}), FACE_Z + 0.005f);
+    for (const float x : {-0.07f, -0.02f, 0.06f})
+        Patch(mesh, BONE, Oblong({x, 0.066f}, {0.038f, 0.04f}), FACE_Z + 0.005f);
     const auto jaw = mesh.at({0, -0.04f, 0.11f}, {10, 0, 6});
     mesh.paint(SKIN * 0.92f).taper({0, -0.04f, 0}, {0.2f, 0.22f}, {0, 0.03f, 0}, {0.29f, 0.26f});
     Patch(mesh, BLOOD, {{0.02f, 0.03f}, {0.045f, -0.035f}, {0.08f, 0.03f}}, 0.133f);
-    for (const float x : {-0.07f, 0.03f}) mesh.paint(BONE).taper({x, 0.03f, 0.11f}, {0.045f, 0.03f}, {x, 0.07f, 0.11f}, {0.025f, 0.02f}, BOTTOM | BACK);
+    for (const float x : {-0.07f, 0.03f})
+        mesh.paint(BONE).taper({x, 0.03f, 0.11f}, {0.045f, 0.03f}, {x, 0.07f, 0.11f}, {0.025f, 0.02f}, BOTTOM | BACK);
 }
 
 void AddHead(Mesh& mesh, const Zombie& zombie) {
     AddSkull(mesh);
     AddFace(mesh);
     zombie.groom(mesh);
-    if (zombie.isFat) mesh.loft(Round(6), {{{0, -0.09f, -0.02f}, {0.5f, 0.4f}, SKIN * 0.9f}, {{0, 0.02f, -0.03f}, {0.54f, 0.42f}}, {{0, 0.14f, -0.02f}, {0.4f, 0.36f}}}, TOP);
+    if (zombie.isFat)
+        mesh.loft(Round(6),
+                  {{{0, -0.09f, -0.02f}, {0.5f, 0.4f}, SKIN * 0.9f},
+                   {{0, 0.02f, -0.03f}, {0.54f, 0.42f}},
+                   {{0, 0.14f, -0.02f}, {0.4f, 0.36f}}},
+                  TOP);
 }
 
 void AddStump(Mesh& mesh, vec3 from, vec3 direction, float radius) {
@@ -96,7 +104,10 @@ Mesh Piece() { return Mesh(ZombieMaterial(Zombies().front())); }
 
 Mesh ArmPiece() {
     Mesh mesh = Piece();
-    mesh.paint(JACKET).cone({0, 0.2f, 0}, {0, 0, 0}, 0.095f, 0.08f, 5).paint(SKIN).cone({0, 0.02f, 0}, {0, -0.17f, 0.1f}, 0.07f, 0.05f, 5, BOTTOM);
+    mesh.paint(JACKET)
+        .cone({0, 0.2f, 0}, {0, 0, 0}, 0.095f, 0.08f, 5)
+        .paint(SKIN)
+        .cone({0, 0.02f, 0}, {0, -0.17f, 0.1f}, 0.07f, 0.05f, 5, BOTTOM);
     mesh.beam({0, -0.15f, 0.09f}, {0, -0.31f, 0.15f}, {0.16f, 0.06f});
     AddStump(mesh, {0, 0.2f, 0}, {0, 1, 0}, 0.085f);
     return mesh;
@@ -134,13 +145,19 @@ Mesh BonePiece() {
 
 Mesh SkullPiece() {
     Mesh mesh = Piece();
-    mesh.paint(BLOOD).lathe(vec3(0), {{0, -0.02f}, {0.12f, -0.03f}}, 5).paint(SKIN).lathe(vec3(0), {{0.12f, -0.03f}, {0.09f, 0.04f}, {0, 0.06f}}, 5);
+    mesh.paint(BLOOD)
+        .lathe(vec3(0), {{0, -0.02f}, {0.12f, -0.03f}}, 5)
+        .paint(SKIN)
+        .lathe(vec3(0), {{0.12f, -0.03f}, {0.09f, 0.04f}, {0, 0.06f}}, 5);
     return mesh;
 }
 
 Mesh EyePiece() {
     Mesh mesh = Piece();
-    mesh.paint(EYES).sphere(vec3(0), vec3(0.06f), 5, 3).paint(BLOOD).cone({0, 0, -0.03f}, {0, -0.03f, -0.16f}, 0.025f, 0, 3, BOTTOM);
+    mesh.paint(EYES)
+        .sphere(vec3(0), vec3(0.06f), 5, 3)
+        .paint(BLOOD)
+        .cone({0, 0, -0.03f}, {0, -0.03f, -0.16f}, 0.025f, 0, 3, BOTTOM);
     Patch(mesh, DARK, Oval({0, 0}, vec2(0.04f), 5), 0.047f);
     return mesh;
 }
@@ -174,9 +191,10 @@ Model ZombieModel(const Zombie& zombie, bool withHead) {
 }
 
 std::vector<Item> ZombiePieces() {
-    return {{"arm", ArmPiece()},   {"leg", LegPiece()},     {"torso", TorsoPiece()},
-            {"head", HeadPiece()}, {"bone", BonePiece()},   {"skull", SkullPiece()},
-            {"eye", EyePiece()},   {"meat", Piece().paint(BLOOD).sphere(vec3(0), {0.11f, 0.07f, 0.08f}, 5, 3)}};
+    return {{"arm", ArmPiece()},     {"leg", LegPiece()},
+            {"torso", TorsoPiece()}, {"head", HeadPiece()},
+            {"bone", BonePiece()},   {"skull", SkullPiece()},
+            {"eye", EyePiece()},     {"meat", Piece().paint(BLOOD).sphere(vec3(0), {0.11f, 0.07f, 0.08f}, 5, 3)}};
 }
 
 }  // namespace baker
