@@ -160,9 +160,10 @@ Stance Supine(float lift) {
 }
 
 Stance Prone(float lift) {
+    const float slope = 80 + 55 * lift;  // a big belly tips the head down to the ground
     return {.hips = {0, lift, 0.4f},
-            .pelvis = {89, 0, 0},
-            .chest = {88, 0, 0},
+            .pelvis = {slope, 0, 0},
+            .chest = {slope, 0, 0},
             .head = {0, -85, -88},
             .leftFoot = {-0.2f, 0.13f, -0.32f},
             .rightFoot = {0.32f, 0.13f, -0.22f},
