@@ -26,9 +26,10 @@ void AddJacketDetails(Mesh& mesh, const Rig& rig) {
     Patch(mesh, SHIRT, {{-0.045f, 1.12f}, {0.045f, 1.12f}, {0.085f, 1.34f}, {-0.085f, 1.34f}}, CHEST_Z);
     mesh.mirrored([&](int) {
         Patch(mesh, TRIM, {{0.045f, 1.16f}, {0.15f, 1.29f}, {0.085f, 1.35f}}, CHEST_Z + 0.004f);
-        // A diving falcon: the badge that the player looks at all game.
-        Patch(mesh, SHIRT, {{0, 1.13f}, {0.04f, 1.205f}, {0.115f, 1.22f}, {0.15f, 1.325f}, {0.035f, 1.26f}, {0, 1.3f}},
-              -CHEST_Z - 0.002f);
+        // Chevrons pointing ahead: the badge that the player looks at all game.
+        for (const float y : {1.14f, 1.215f}) {
+            Patch(mesh, SHIRT, {{0, y + 0.06f}, {0.125f, y}, {0.125f, y + 0.048f}, {0, y + 0.108f}}, -CHEST_Z - 0.002f);
+        }
     });
     mesh.bind({rig.ribs, rig.spine, 0.5f});
     Patch(mesh, SHIRT, {{-0.04f, 0.95f}, {0.04f, 0.95f}, {0.045f, 1.125f}, {-0.045f, 1.125f}}, CHEST_Z + 0.003f);
