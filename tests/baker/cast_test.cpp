@@ -5,7 +5,7 @@
 #include "recipes/cast/runner/runner.h"
 #include "recipes/cast/zombies/zombie.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 const Clip& ClipNamed(const Model& model, const std::string& name) {
@@ -64,4 +64,4 @@ TEST(Cast, EveryDeathEndsLyingOnTheGround) {
 }
 
 }  // namespace
-}  // namespace baker
+}  // namespace baker::cast

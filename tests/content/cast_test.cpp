@@ -20,7 +20,7 @@ TEST(Content, EveryBakedModelLoadsWithoutAnError) {
 
 TEST(Content, TheRunnersGunsStayOnTargetWithTheAimLaidOverTheRun) {
     test::GameHarness game;
-    GameObject& runner = *Instantiate(*Resources::Load<GameObject>("models/runner"));
+    GameObject& runner = Instantiate(*Resources::Load<GameObject>("models/runner"));
     Animation& animation = *runner.GetComponent<Animation>();
     const auto hold = [&](const char* name, int layer, float frame) {
         AnimationState& state = *animation.FindState(name);
@@ -32,11 +32,12 @@ TEST(Content, TheRunnersGunsStayOnTargetWithTheAimLaidOverTheRun) {
     };
     for (int frame = 0; frame < 20; ++frame) {
         hold("run", 0, float(frame));
-        hold("aim", 6, 4);    // 60 degrees right
+        hold("aim", 6, 4);   // 60 degrees right
         hold("aimV", 7, 7);  // 15 degrees down
         animation.Sample();
         for (const char* hand : {"LeftWeaponPoint", "RightWeaponPoint"}) {
-            EXPECT_LT(Angle(runner.transform().FindDescendant(hand)->forward(), Vec3(0.837F, -0.259F, 0.483F)), 6) << frame;
+            EXPECT_LT(Angle(runner.transform().FindDescendant(hand)->forward(), Vec3(0.837F, -0.259F, 0.483F)), 6)
+                << frame;
         }
     }
 }

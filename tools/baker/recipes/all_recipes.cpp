@@ -2,18 +2,18 @@
 
 #include "recipes/art/recipes.h"
 #include "recipes/cast/effects/recipes.h"
-#include "recipes/cast/gear/gear.h"
-#include "recipes/cast/runner/runner.h"
-#include "recipes/cast/zombies/zombie.h"
+#include "recipes/cast/gear/recipes.h"
+#include "recipes/cast/runner/recipes.h"
+#include "recipes/cast/zombies/recipes.h"
 
 namespace baker {
 
 Cookbook AllRecipes(const std::string& content) {
     Cookbook book;
-    AddRunnerRecipes(book);
-    AddGearRecipes(book);
-    AddZombieRecipes(book);
-    AddEffectRecipes(book);
+    cast::AddRunnerRecipes(book);
+    cast::AddGearRecipes(book);
+    cast::AddZombieRecipes(book);
+    cast::AddEffectRecipes(book);
     // Last, because the atlases take in the sprites that the recipes above generate.
     AddArtRecipes(book, content);
     return book;

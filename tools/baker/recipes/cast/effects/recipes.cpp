@@ -2,7 +2,7 @@
 
 #include "kit/model/gltf.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr const char* LIGHT = R"("shader": "additive")";
@@ -89,4 +89,4 @@ void BakeEffects(Oven& oven) {
 
 void AddEffectRecipes(Cookbook& book) { book.add("cast/effects", BakeEffects); }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -2,9 +2,9 @@
 
 #include "bakery/cookbook.h"
 
-namespace baker {
+namespace baker::cast {
 
 /// A material for each sprite of the effects atlas, and the meshes of tracers, flashes and decals.
 void AddEffectRecipes(Cookbook& book);
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,6 +1,6 @@
 #include "recipes/cast/figure/anatomy.h"
 
-namespace baker {
+namespace baker::cast {
 
 void AddArm(Mesh& mesh, const Rig& rig, int side, const Sleeve& sleeve) {
     const auto [upper, lower, hand] = rig.arm(side);
@@ -74,4 +74,4 @@ void AddHair(Mesh& mesh, float nape) {
                              {{0, 0.43f, -0.005f}, {0.33f, 0.32f}}});
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -4,7 +4,7 @@
 #include "recipes/cast/figure/rig.h"
 
 // The parts that all figures are made of. Each is added in the model's space and bound to its bones.
-namespace baker {
+namespace baker::cast {
 
 /// Depth of the flat front of the face, where features are patched on.
 inline constexpr float FACE_Z = 0.2f;
@@ -32,4 +32,4 @@ void AddSkull(Mesh& mesh);
 /// Hair over the crown and down the back to height `nape`, with the origin at the head's joint.
 void AddHair(Mesh& mesh, float nape);
 
-}  // namespace baker
+}  // namespace baker::cast

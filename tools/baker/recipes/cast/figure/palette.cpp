@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr int CELLS = 8, CELL_SIZE = 4;
@@ -56,4 +56,4 @@ void SavePaletteMaterial(Oven& oven, const std::string& name, const Palette& pal
                            name, rim));
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -2,7 +2,7 @@
 
 #include "kit/model/mesh.h"
 
-namespace baker {
+namespace baker::cast {
 
 /// The colours of a figure. Its mesh points at these by name, so another palette dresses it anew.
 struct Palette {
@@ -41,4 +41,4 @@ Material PaletteMaterial(const std::string& name, const Palette& palette);
 void SavePaletteMaterial(Oven& oven, const std::string& name, const Palette& palette,
                          const std::vector<Color Palette::*>& glowing, uint32_t rim);
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -2,7 +2,7 @@
 
 #include "kit/model/keys.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr float KNEE = 1, ELBOW = -1;  // which way the joint juts from the limb's front
@@ -131,4 +131,4 @@ void Rig::poseArm(Pose& pose, int side, vec3 offset, vec3 wrist, float aiming) c
     orient(pose, limb.end, glm::slerp(loose, pointed, aiming));
 }
 
-}  // namespace baker
+}  // namespace baker::cast

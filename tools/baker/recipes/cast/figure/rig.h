@@ -2,7 +2,7 @@
 
 #include "kit/model/model.h"
 
-namespace baker {
+namespace baker::cast {
 
 /// Heights of the joints of a standing figure, which is 1.9 m tall with its hair.
 inline constexpr float ANKLE_Y = 0.11f, KNEE_Y = 0.46f, THIGH_Y = 0.82f, HIPS_Y = 0.86f, WRIST_Y = 0.8f,
@@ -75,4 +75,4 @@ private:
     std::array<Limb, 2> m_arms, m_legs;
 };
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "bakery/cookbook.h"
 #include "kit/model/model.h"
 
-namespace baker {
+namespace baker::cast {
 
 struct Weapon {
     std::string id;
@@ -26,6 +25,4 @@ std::vector<Item> Pickups();
 
 Mesh Stake();
 
-void AddGearRecipes(Cookbook& book);
-
-}  // namespace baker
+}  // namespace baker::cast

@@ -2,7 +2,7 @@
 #include "recipes/cast/gear/gear.h"
 #include "recipes/cast/studio/detailing.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr uint32_t BLACK = 0x2b2d36, GUNMETAL = 0x555d6c, STEEL = 0xb9c3cd, BRASS = 0xf0b840, COPPER = 0xd9763a,
@@ -248,4 +248,4 @@ std::vector<Item> Pickups() {
             {"box", Hovering(RandomBox())}};
 }
 
-}  // namespace baker
+}  // namespace baker::cast

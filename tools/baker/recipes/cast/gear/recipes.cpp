@@ -1,8 +1,10 @@
+#include "recipes/cast/gear/recipes.h"
+
 #include "kit/model/gltf.h"
 #include "recipes/cast/gear/gear.h"
 #include "recipes/cast/studio/icon.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 void BakeWeapons(Oven& oven) {
@@ -31,4 +33,4 @@ void AddGearRecipes(Cookbook& book) {
     book.add("cast/items", BakeItems);
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,7 +1,7 @@
 #include "recipes/cast/gear/gear.h"
 #include "recipes/cast/studio/detailing.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr uint32_t BLACK = 0x2b2d36, GUNMETAL = 0x555d6c, STEEL = 0xaab4c0, CHROME = 0xdfe6ee, BRASS = 0xf0b840,
@@ -263,4 +263,4 @@ std::vector<Weapon> Weapons() {
             {"stub", Stub()}};
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,9 +1,11 @@
+#include "recipes/cast/runner/recipes.h"
+
 #include "kit/model/gltf.h"
 #include "recipes/cast/gear/gear.h"
 #include "recipes/cast/runner/runner.h"
 #include "recipes/cast/studio/icon.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 void SaveParts(Oven& oven, const std::vector<WornPart>& parts) {
@@ -40,4 +42,4 @@ void AddRunnerRecipes(Cookbook& book) {
     });
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -2,7 +2,7 @@
 
 #include "recipes/cast/studio/detailing.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr float CHEST_Z = 0.153f;  // just proud of the jacket, front and back
@@ -132,4 +132,4 @@ Model DressedRunner(const Suit& suit, const Mesh& weapon) {
     return model;
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "bakery/cookbook.h"
 #include "recipes/cast/figure/anatomy.h"
 
-namespace baker {
+namespace baker::cast {
 
 /// Something the runner wears, built around the point it hangs on.
 struct WornPart {
@@ -34,6 +33,4 @@ Model DressedRunner(const Suit& suit, const Mesh& weapon);
 /// `bandana` is the bone of the headband's loose ends.
 std::vector<Clip> RunnerClips(const Rig& rig, int bandana);
 
-void AddRunnerRecipes(Cookbook& book);
-
-}  // namespace baker
+}  // namespace baker::cast

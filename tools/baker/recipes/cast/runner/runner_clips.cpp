@@ -1,7 +1,7 @@
 #include "kit/model/keys.h"
 #include "recipes/cast/runner/runner.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr int RUN_FRAMES = 20;  // the planted foot keeps pace with 7 m/s when the clip plays at 1.1
@@ -381,4 +381,4 @@ std::vector<Clip> RunnerClips(const Rig& rig, int bandana) {
     };
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,7 +1,7 @@
 #include "recipes/cast/runner/runner.h"
 #include "recipes/cast/studio/detailing.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr uint32_t BRASS = 0xf0b840, STEEL = 0xb9c3cd, GUNMETAL = 0x3c424e, HIDE = 0x7a4a28, BLACK = 0x22202a,
@@ -303,4 +303,4 @@ std::vector<FunItem> FunItems() {
     };
 }
 
-}  // namespace baker
+}  // namespace baker::cast

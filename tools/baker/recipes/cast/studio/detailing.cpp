@@ -2,7 +2,7 @@
 
 #include "kit/model/light.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 Outline Placed(Outline outline, vec2 center, vec2 size) {
@@ -47,4 +47,4 @@ Mesh Shaded(Mesh mesh, float reach) {
     return mesh;
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -2,7 +2,7 @@
 
 #include "kit/model/mesh.h"
 
-namespace baker {
+namespace baker::cast {
 
 /// Vertex colours under the game's light, for weapons and all that is worn or carried.
 inline const Material PROP = {"Materials/Lit"};
@@ -20,4 +20,4 @@ void Patch(Mesh& mesh, Paint paint, const Outline& outline, float z);
 /// Shades the creases of a small model.
 Mesh Shaded(Mesh mesh, float reach = 0.12f);
 
-}  // namespace baker
+}  // namespace baker::cast

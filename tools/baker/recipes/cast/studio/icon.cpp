@@ -2,7 +2,7 @@
 
 #include "kit/model/camera.h"
 
-namespace baker {
+namespace baker::cast {
 
 void SaveIcon(Oven& oven, const std::string& id, const Mesh& mesh, vec3 from) {
     constexpr float OUTLINE = 4;
@@ -10,4 +10,4 @@ void SaveIcon(Oven& oven, const std::string& id, const Mesh& mesh, vec3 from) {
     SavePicture(oven, "icons/" + id, Render(mesh, camera).outlined(OUTLINE, 0x15131a));
 }
 
-}  // namespace baker
+}  // namespace baker::cast

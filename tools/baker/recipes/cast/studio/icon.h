@@ -2,9 +2,9 @@
 
 #include "kit/model/mesh.h"
 
-namespace baker {
+namespace baker::cast {
 
 /// Writes icons/`id`.png: the mesh seen `from` a direction, with a dark outline, on nothing.
 void SaveIcon(Oven& oven, const std::string& id, const Mesh& mesh, vec3 from = {0.55f, 0.4f, 1});
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,8 +1,10 @@
+#include "recipes/cast/zombies/recipes.h"
+
 #include "kit/model/gltf.h"
 #include "recipes/cast/studio/icon.h"
 #include "recipes/cast/zombies/zombie.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 void BakeZombie(Oven& oven, const Zombie& zombie) {
@@ -29,4 +31,4 @@ void AddZombieRecipes(Cookbook& book) {
     });
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,7 +1,7 @@
 #include "recipes/cast/studio/detailing.h"
 #include "recipes/cast/zombies/zombie.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr uint32_t GLARE = 0xfff7b0, WHITE = 0xe9e6da, BLACK = 0x2a2830;
@@ -348,4 +348,4 @@ std::vector<Zombie> Zombies() {
 
 Material ZombieMaterial(const Zombie& zombie) { return PaletteMaterial("Zombies/" + zombie.id, zombie.palette); }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -2,7 +2,7 @@
 
 #include "recipes/cast/studio/detailing.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 void AddTatters(Mesh& mesh, float y, vec2 size, float z) {
@@ -197,4 +197,4 @@ std::vector<Item> ZombiePieces() {
             {"eye", EyePiece()},     {"meat", Piece().paint(BLOOD).sphere(vec3(0), {0.11f, 0.07f, 0.08f}, 5, 3)}};
 }
 
-}  // namespace baker
+}  // namespace baker::cast

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "bakery/cookbook.h"
 #include "recipes/cast/figure/anatomy.h"
 #include "recipes/cast/gear/gear.h"
 
-namespace baker {
+namespace baker::cast {
 
 /// One kind of zombie. All share a skeleton, so they share their clips: one set for the ordinary, one for the fat.
 struct Zombie {
@@ -34,6 +33,4 @@ Model ZombieMoves(bool isFat);
 /// What a head or a body bursts into, in the colours of whichever zombie's material it is given.
 std::vector<Item> ZombiePieces();
 
-void AddZombieRecipes(Cookbook& book);
-
-}  // namespace baker
+}  // namespace baker::cast

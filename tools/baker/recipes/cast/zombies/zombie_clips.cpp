@@ -1,7 +1,7 @@
 #include "kit/model/keys.h"
 #include "recipes/cast/zombies/zombie.h"
 
-namespace baker {
+namespace baker::cast {
 namespace {
 
 constexpr float WALK_SPEED = 1.3f;  // the pace at which the game plays an ordinary walk unscaled
@@ -307,4 +307,4 @@ Model FatMoves() {
 
 Model ZombieMoves(bool isFat) { return isFat ? FatMoves() : OrdinaryMoves(); }
 
-}  // namespace baker
+}  // namespace baker::cast
