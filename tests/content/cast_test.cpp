@@ -3,24 +3,21 @@
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/model.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
-#include "support/game_harness.h"
+#include "engine/render/stage_test.h"
 
 namespace {
 
 using namespace engine;
+using BakedModels = test::StageTest;
 
-TEST(Content, EveryBakedModelLoadsWithoutAnError) {
-    test::GameHarness game;
+TEST_F(BakedModels, AllLoadWithoutAnError) {
     const std::vector<std::string> paths = Resources::List("models", ".glb");
     EXPECT_FALSE(paths.empty());
     for (const std::string& path : paths) EXPECT_TRUE(Resources::Load<Model>(path)) << path;
 }
 
-TEST(Content, TheRunnersGunsStayOnTargetWithTheAimLaidOverTheRun) {
-    test::GameHarness game;
-    GameObject& runner = Instantiate(*Resources::Load<GameObject>("models/runner"));
+TEST_F(BakedModels, TheRunnersGunsStayOnTargetWithTheAimLaidOverTheRun) {
+    GameObject& runner = Spawn(R"({"model": "models/runner"})");
     Animation& animation = *runner.GetComponent<Animation>();
     const auto hold = [&](const char* name, int layer, float frame) {
         AnimationState& state = *animation.FindState(name);
