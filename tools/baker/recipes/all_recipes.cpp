@@ -5,11 +5,15 @@
 #include "recipes/cast/gear/recipes.h"
 #include "recipes/cast/runner/recipes.h"
 #include "recipes/cast/zombies/recipes.h"
+#include "recipes/music/recipes.h"
+#include "recipes/sounds/recipes.h"
 
 namespace baker {
 
 Cookbook AllRecipes(const std::string& content) {
     Cookbook book;
+    AddMusicRecipes(book);  // first, because it takes longest
+    AddSoundRecipes(book);
     cast::AddRunnerRecipes(book);
     cast::AddGearRecipes(book);
     cast::AddZombieRecipes(book);
