@@ -1,0 +1,141 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "ui/layer_manager.h"
+#include "ui/view.h"
+
+namespace ks {
+class ShopItem;
+}
+
+enum class MenuScreen;
+
+namespace ui {
+
+class Window;
+
+/// The base of every screen and window. Its owner calls `Init`, then each frame `OnEvent` for the queued events and
+/// `ManualUpdate`. It holds at most one dialog, one custom window and one wait window, and destroys them and its layers
+/// when it goes.
+class Screen : public View {
+public:
+    static constexpr const char* DESTROY_DIALOG = "destroyDialog_baseScreen";
+    static constexpr const char* DESTROY_CUSTOM_WINDOW = "destroyCustomWindow_baseScreen";
+    static constexpr const char* CLOSE_THIS_WINDOW = "closeThisWindow";
+
+    /// An override calls this first.
+    virtual void Init(LayerManager& layers, const Param& param);
+    /// An override handles its own names and passes the rest on to this.
+    virtual void OnEvent(const Event& e);
+    void ManualUpdate() override;
+    void ManualDestroy() override;
+    /// False while it is still loading something; the screen before it stays up until then.
+    virtual bool displayed() const { return true; }
+    /// False leaves the key to the question whether to quit.
+    virtual bool OnBackButton() { return false; }
+
+    /// Queues the event for the next frame.
+    void FireEvent(const Event& e) const;
+
+    bool dialogPresent() const;
+    bool customWindowPresent() const;
+    bool waitWindowPresent() const;
+    bool anyWindowPresent() const { return dialogPresent() || customWindowPresent() || waitWindowPresent(); }
+    Ref<Window> customWindow() const { return m_customWindow; }
+    /// Seconds for which the wait window has been up.
+    float waitTime() const { return m_waitTime; }
+
+    bool showAds() const { return m_showAds && !customWindowPresent() && !dialogPresent(); }
+    void DropShowAds() { m_showAds = false; }
+
+    void DestroyDialog();
+    void DestroyCustomWindow();
+    /// Takes over an initialised window in place of the open one.
+    void SetCustomWindow(Window* window);
+    void CreateWaitWindow();
+    virtual void DestroyWaitWindow();
+
+    /// Copies a window's template, calls its `Init` with `args` and the layers, and makes it the custom window.
+    /// Nothing changes without a template.
+    template <class T, class... Args>
+    Ref<T> OpenWindow(Ref<T> source, Args&&... args) {
+        const Ref<T> window = InstantiateGui(source);
+        if (!window) return nullptr;
+        DestroyCustomWindowOfKind(typeid(*window));
+        window->Init(std::forward<Args>(args)..., layers());
+        SetCustomWindow(window);
+        return window;
+    }
+
+    /// The template "Windows/" + name; null when there is none.
+    template <class T>
+    static Ref<T> WindowTemplate(const std::string& name) {
+        return engine::Resources::Load<T>("Windows/" + name);
+    }
+
+    // The shared dialogs. Each replaces the open one.
+    void CreateOkDialog(const std::string& text1, const std::string& text2, const Event& ok = DESTROY_DIALOG);
+    void CreateYesNoDialog(const std::string& text1, const std::string& text2, const Event& yes, const Event& no = DESTROY_DIALOG);
+    void CreateNoEnoughCashDialog();
+    void CreateNoEnoughCoinsDialog();
+    void CreateNoEnoughCoinsDialog(const Event& yes);
+    void CreateNoEnoughCoinsDialog(MenuScreen backScreen, const Param& screenParams);
+    void CreateNoEnoughMoneyDialog(const ks::Money& price);
+    void CreateNoEnoughMoneyDialog(const ks::Money& price, MenuScreen backScreen, const Param& screenParams);
+    void CreateNoEnergyDialog();
+    void CreateUnlockedLocationDialog(const std::string& locationName, const Event& ok);
+    void CreateRewardCoinsDialog(const Event& ok);
+    void CreateRewardCashDialog(const Event& ok);
+    void CreateTimeoutDialog();
+
+    // The shared custom windows.
+    void CreateEnergyChargeWindow();
+    void CreateInviteFriendsWindow(const Event& close = DESTROY_CUSTOM_WINDOW);
+    void CreateGooglePlayWindow(const Event& close = DESTROY_CUSTOM_WINDOW);
+    void CreateUpdatingWeaponWindow();
+    void CreateRateUsWindow();
+    void CreateBuyOrDieWindow(ks::ShopItem* weapon, ks::ShopItem* suit);
+    void CreateBuyOrUpgradeWindow();
+    void CreateGiftWindow(const ks::Money& gift);
+    void CreateTapToTurnInfoWindow();
+
+    void OpenBrashmoorFacebookPage();
+    void GoToShop_Bank();
+    void GoToShop_Inventory();
+
+    // Checks that may interrupt the player. Each answers whether it did.
+    bool CheckedCreateTapToTurnInfoWindow();
+    bool CheckFinishedWeaponUpgrade();
+    bool CheckAndShowNewCloudVersion();
+    bool CheckAndShowNewProduct();
+    bool CheckAndShowTournamentPrizeWindow();
+    /// The last three in turn, until one acts.
+    bool CheckAndShowBreakingScreenAndWindows();
+
+protected:
+    LayerManager& layers() const { return *m_manager; }
+    /// Null when the name is in use. The first one becomes `layer()`, on which the screen's own `Create` calls build.
+    Ref<Layer> CreateLayer(const std::string& name, RenderLayer renderLayer = RenderLayer::Layer0);
+    /// For a layer that must go before the screen does. Null is ignored.
+    void DestroyLayer(Layer* layer);
+
+private:
+    void DestroyCustomWindowOfKind(const std::type_info& kind);
+    void HandleBackButton();
+    void ViewFinishedWeaponUpgrade();
+
+    Ref<LayerManager> m_manager;
+    std::vector<Ref<Layer>> m_ownLayers;
+    Ref<Window> m_dialog;
+    Ref<Window> m_customWindow;
+    Ref<Window> m_waitWindow;
+    float m_waitTime = 0;
+    bool m_showAds = true;
+};
+
+}  // namespace ui

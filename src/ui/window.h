@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/screen.h"
+
+namespace ui {
+
+/// A screen inside a screen, on an opaque layer of its own. It has an `Init` of its own whose last argument is the
+/// layer manager. It never closes itself: `CloseWindow` fires an event, which its screen answers by destroying it.
+class Window : public Screen {
+public:
+    InspectorRect _WindowRect;
+    /// Covers the whole screen behind it.
+    Style_Image _Dim;
+    AUTHORED_FIELDS_AFTER(Screen, _WindowRect, _Dim)
+
+    /// What the close button and the back key do.
+    virtual void CloseWindow() {}
+
+protected:
+    /// Creates the layer, the dimming and the decoration, and makes `_WindowRect` the parent of all that follows.
+    /// False when the layer's name is in use.
+    bool InitWindow(LayerManager& layers, const std::string& layerName, RenderLayer renderLayer = RenderLayer::Layer2);
+    Ref<TextButton> CreateCloseButton(const TextButton::InspectorParams2& params);
+};
+
+}  // namespace ui
