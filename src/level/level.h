@@ -5,6 +5,7 @@
 
 #include "account/rewards/reward.h"
 #include "core/prefab_uid.h"
+#include "ui/styles.h"
 
 namespace ks {
 
@@ -21,9 +22,9 @@ public:
     std::string _Name;
     Difficulty _Difficulty = Difficulty::Easy;
     int _ClipCount = 0;  ///< Clips at the start, and at least after a resurrection.
-    engine::Ref<ui::Style_Image> _Icon;
-    engine::Ref<ui::Style_Image> _IconInactive;
-    engine::Ref<ui::Style_Image> _Image;
+    ui::Style_Image _Icon;
+    ui::Style_Image _IconInactive;
+    ui::Style_Image _Image;
     std::string _Description;
     std::string _Description2;
     int _MapX = 0;  ///< Design pixels.

@@ -57,7 +57,9 @@ public:
     /// Only before the first control.
     void SetShader(std::string shader) { m_renderer.SetShader(std::move(shader)); }
     /// Only after the first control.
-    void SetMaterialProperty(const std::string& name, engine::Vec4 value) { m_renderer.SetMaterialProperty(name, value); }
+    void SetMaterialProperty(const std::string& name, engine::Vec4 value) {
+        m_renderer.SetMaterialProperty(name, value);
+    }
     /// For a layer with the fading shader: it fades out over `fadeHeight` screen pixels above and below `visible`.
     void SetFadeEdges(const Rect& visible, float fadeHeight);
 
@@ -69,7 +71,8 @@ public:
     void FireEvent(const Event& e) const;
 
     Ref<Image> CreateImage(const Image::InspectorParams2& params, const Rect& parent = UI::screenRect());
-    Ref<Image_Animated> CreateAnimatedImage(const Image_Animated::InspectorParams& params, const Rect& parent = UI::screenRect());
+    Ref<Image_Animated> CreateAnimatedImage(const Image_Animated::InspectorParams& params,
+                                            const Rect& parent = UI::screenRect());
     Ref<StaticText> CreateText(const StaticText::InspectorParams& params, const Rect& parent = UI::screenRect());
     Ref<Number> CreateNumber(const Number::InspectorParams& params, const Rect& parent = UI::screenRect());
     Ref<MoneyControl> CreateMoney(const MoneyControl::InspectorParams& params, const Rect& parent = UI::screenRect());

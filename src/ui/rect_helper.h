@@ -31,7 +31,9 @@ public:
     void MoveToOrigin() { m_area.x = m_area.y = 0; }
 
     Ref<Image> CreateImage(const Image::InspectorParams2& params) const;
-    Ref<Image> CreateImage(const Style_Image& style, const InspectorPos& pos) const { return CreateImage({style, pos}); }
+    Ref<Image> CreateImage(const Style_Image& style, const InspectorPos& pos) const {
+        return CreateImage({style, pos});
+    }
     /// As large as fits the box without distortion, and centred in it.
     Ref<Image> CreateImage(const Style_Image& style, const InspectorRect& box) const;
     /// Stretches a texture made at run time, such as a portrait, over the box.
@@ -51,7 +53,8 @@ public:
     Ref<Number> CreateNumber(int value, const Number::InspectorParams& params) const;
     Ref<MoneyControl> CreateMoney(int value, const MoneyControl::InspectorParams& params) const;
     /// Shows the coins if there are any, else the cash, in the place and the style of `params`.
-    Ref<MoneyControl> CreateMoney(const ks::Money& money, bool insufficient, MoneyControl::InspectorParams params) const;
+    Ref<MoneyControl> CreateMoney(const ks::Money& money, bool insufficient,
+                                  MoneyControl::InspectorParams params) const;
     Ref<TimeControl> CreateTimer(const TimeControl::InspectorParams& params) const;
     Ref<TimeControl> CreateTimer(ks::TimeSpan time, const TimeControl::InspectorParams& params) const;
     Ref<Progress> CreateProgress(const Progress::InspectorParams& params) const;

@@ -80,7 +80,8 @@ public:
 
     // The shared dialogs. Each replaces the open one.
     void CreateOkDialog(const std::string& text1, const std::string& text2, const Event& ok = DESTROY_DIALOG);
-    void CreateYesNoDialog(const std::string& text1, const std::string& text2, const Event& yes, const Event& no = DESTROY_DIALOG);
+    void CreateYesNoDialog(const std::string& text1, const std::string& text2, const Event& yes,
+                           const Event& no = DESTROY_DIALOG);
     void CreateNoEnoughCashDialog();
     void CreateNoEnoughCoinsDialog();
     void CreateNoEnoughCoinsDialog(const Event& yes);

@@ -39,7 +39,9 @@ public:
     // On the whole screen.
     static Rect CalcRect(const Rect& r, HAlign h, VAlign v, SizeScale scale);
     static Rect CalcRect(const InspectorRect& r) { return CalcRect(r, r._Scale); }
-    static Rect CalcRect(const InspectorRect& r, SizeScale scale) { return CalcRect(r.rect, r.HAlign, r.VAlign, scale); }
+    static Rect CalcRect(const InspectorRect& r, SizeScale scale) {
+        return CalcRect(r.rect, r.HAlign, r.VAlign, scale);
+    }
     static engine::Vec2 CalcPos(engine::Vec2 point, HAlign h, VAlign v, SizeScale scale);
     static engine::Vec2 CalcPos(const InspectorPos& pos);
 
@@ -50,7 +52,9 @@ public:
     /// About the centre.
     static Rect ScaleRect(const Rect& r, engine::Vec2 scale);
     /// On every side; negative amounts shrink.
-    static Rect GrowRect(const Rect& r, float x, float y) { return {r.x - x, r.y - y, r.width + 2 * x, r.height + 2 * y}; }
+    static Rect GrowRect(const Rect& r, float x, float y) {
+        return {r.x - x, r.y - y, r.width + 2 * x, r.height + 2 * y};
+    }
     static Rect MoveRect(const Rect& r, float x, float y) { return {r.x + x, r.y + y, r.width, r.height}; }
 
     static void PlaySound(engine::AudioClip* clip);

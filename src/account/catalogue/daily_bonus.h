@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "account/rewards/reward.h"
+#include "ui/styles.h"
 
 namespace ks {
 
@@ -11,7 +12,7 @@ class DailyBonus : public engine::Component {
 public:
     Money::Inspector _Money;
     std::vector<InspectorReward::InspectorRewardItem> _Items;
-    engine::Ref<ui::Style_Image> _Image;
+    ui::Style_Image _Image;
     AUTHORED_FIELDS(_Money, _Items, _Image)
 };
 

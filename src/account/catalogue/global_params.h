@@ -7,6 +7,7 @@
 #include "core/uid.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
+#include "ui/styles.h"
 
 namespace engine {
 class AudioClip;
@@ -16,7 +17,6 @@ namespace ks {
 
 namespace ui {
 class Fonts;
-class Style_Number;
 }  // namespace ui
 
 class Achievement;
@@ -63,23 +63,8 @@ public:
         AUTHORED_FIELDS(_ZombieKilledWeapon, _ZombieKilledGrenade, _ZombieKilledHeadshot)
     };
 
-    struct MoneyStyle {
-        engine::Ref<ui::Style_Number> _NumbersStyle;
-        engine::Rect _SignUV;  ///< The currency sign, in pixels of the digits' texture.
-        int _SignPadding = 0;
-        AUTHORED_FIELDS(_NumbersStyle, _SignUV, _SignPadding)
-    };
-
-    struct MoneyStyles {
-        enum class Style { Default, Big };
-
-        Style _Style = Style::Default;
-        MoneyStyle _Cash;
-        MoneyStyle _InsufficientCash;
-        MoneyStyle _Coins;
-        MoneyStyle _InsufficientCoins;
-        AUTHORED_FIELDS(_Style, _Cash, _InsufficientCash, _Coins, _InsufficientCoins)
-    };
+    using MoneyStyle = ui::MoneyStyle;
+    using MoneyStyles = ui::MoneyStyles;
 
     struct Fire {
         float _Damage = 0;

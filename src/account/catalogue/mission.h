@@ -2,6 +2,7 @@
 
 #include "account/rewards/reward.h"
 #include "core/prefab_uid.h"
+#include "ui/styles.h"
 
 namespace ks {
 
@@ -42,8 +43,8 @@ public:
     InspectorReward _Reward;
     InspectorReward _UnlockedItem;     ///< For display only.
     engine::Ref<Level> _UnlockedZone;  ///< Opens when this mission becomes the current one.
-    engine::Ref<ui::Style_Image> _RankIcon;
-    engine::Ref<ui::Style_Image> _RankIconBig;
+    ui::Style_Image _RankIcon;
+    ui::Style_Image _RankIconBig;
     engine::Ref<Mission> _NextMission;
     AUTHORED_FIELDS_AFTER(PrefabUID, _Task1, _Task2, _Task3, _Reward, _UnlockedItem, _UnlockedZone, _RankIcon,
                           _RankIconBig, _NextMission)

@@ -5,12 +5,9 @@
 #include "account/money.h"
 #include "core/uid.h"
 #include "engine/scene/component.h"
+#include "ui/styles.h"
 
 namespace ks {
-
-namespace ui {
-class Style_Image;
-}
 
 class PrefabUID;
 class ShopItemBase;
@@ -45,7 +42,7 @@ public:
     const std::string& itemName() const { return m_itemName; }
     const UID& itemUID() const { return m_itemUID; }
     int itemCount() const { return m_itemCount; }
-    engine::Ref<ui::Style_Image> itemIcon() const { return m_itemIcon; }
+    ui::Style_Image itemIcon() const { return m_itemIcon; }
 
 private:
     void SetConsumable(ItemType type, const PrefabUID& item, int count);
@@ -54,7 +51,7 @@ private:
     Money m_money;
     engine::Ref<ShopItemBase> m_item;
     std::string m_itemName;
-    engine::Ref<ui::Style_Image> m_itemIcon;
+    ui::Style_Image m_itemIcon;
     ItemType m_itemType = ItemType::None;
     UID m_itemUID;
     int m_itemCount = 0;

@@ -5,14 +5,11 @@
 
 #include "core/data/ordered_map.h"
 #include "engine/base/ref.h"
+#include "ui/styles.h"
 
 class SpecialOfferShopItem;
 
 namespace ks {
-
-namespace ui {
-class Style_Image;
-}
 
 /// The discounts on special offers that the remote data file announces. They last for the session;
 /// only the version that the player has seen is saved.
@@ -23,8 +20,8 @@ public:
         int oldPriceInUSDCents = 0;
         int newPriceInUSDCents = 0;
         bool showInMM = false;  ///< May be featured in the main menu.
-        engine::Ref<ui::Style_Image> discountBanner;
-        engine::Ref<ui::Style_Image> discountBannerMini;
+        ui::Style_Image discountBanner;
+        ui::Style_Image discountBannerMini;
         engine::Ref<SpecialOfferShopItem> offer;
     };
 

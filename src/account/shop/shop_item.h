@@ -5,12 +5,9 @@
 
 #include "account/money.h"
 #include "core/prefab_uid.h"
+#include "ui/styles.h"
 
 namespace ks {
-
-namespace ui {
-class Style_Image;
-}
 
 /// What the shop, rewards and offers know of a catalogue entry: what it gives, what it costs and how it is shown.
 /// The base answers describe an entry that is not valid.
@@ -49,9 +46,9 @@ public:
     virtual std::string title() const { return {}; }
     virtual std::string description() const { return {}; }
     virtual std::string description2() const { return {}; }
-    virtual engine::Ref<ui::Style_Image> shopIcon() const { return {}; }
-    virtual engine::Ref<ui::Style_Image> shopBanner() const { return {}; }
-    virtual engine::Ref<ui::Style_Image> shopAbilityIcon() const { return {}; }
+    virtual ui::Style_Image shopIcon() const { return {}; }
+    virtual ui::Style_Image shopBanner() const { return {}; }
+    virtual ui::Style_Image shopAbilityIcon() const { return {}; }
 
     bool consumable() const { return productType() == ProductType::Consumable; }
     bool nonConsumable() const { return productType() == ProductType::NonConsumable; }
@@ -75,9 +72,9 @@ public:
     std::vector<Item> _Items;
     Money::Inspector _Money;
     Money::Inspector _Price;
-    engine::Ref<ui::Style_Image> _ShopIcon;
-    engine::Ref<ui::Style_Image> _ShopBanner;
-    engine::Ref<ui::Style_Image> _AbilityIcon;
+    ui::Style_Image _ShopIcon;
+    ui::Style_Image _ShopBanner;
+    ui::Style_Image _AbilityIcon;
     std::string _Name;
     std::string _Description1;
     std::string _Description2;
@@ -100,9 +97,9 @@ public:
     std::string title() const override { return _Name; }
     std::string description() const override { return _Description1; }
     std::string description2() const override { return _Description2; }
-    engine::Ref<ui::Style_Image> shopIcon() const override { return _ShopIcon; }
-    engine::Ref<ui::Style_Image> shopBanner() const override { return _ShopBanner; }
-    engine::Ref<ui::Style_Image> shopAbilityIcon() const override { return _AbilityIcon; }
+    ui::Style_Image shopIcon() const override { return _ShopIcon; }
+    ui::Style_Image shopBanner() const override { return _ShopBanner; }
+    ui::Style_Image shopAbilityIcon() const override { return _AbilityIcon; }
 
 private:
     bool HasItem(int index) const;

@@ -5,6 +5,7 @@
 #include "account/rewards/reward.h"
 #include "engine/math/curve.h"
 #include "level/goals/level_progress.h"
+#include "ui/styles.h"
 
 namespace ks {
 
@@ -33,7 +34,7 @@ public:
     int _BronzeCupIndex = 0;
     int _SilverCupIndex = 0;
     int _GoldCupIndex = 0;
-    engine::Ref<ui::Style_Image> _RewardsLine;  ///< Shown by the loading screen in place of a tip.
+    ui::Style_Image _RewardsLine;  ///< Shown by the loading screen in place of a tip.
     AUTHORED_FIELDS_AFTER(LevelProgress, _Type, _SurvivialStages, _Rewards, _BronzeCupIndex, _SilverCupIndex,
                           _GoldCupIndex, _RewardsLine)
 

@@ -14,7 +14,8 @@ public:
     void CloseWindow() override { FireEvent(m_closeEvent); }
 
 protected:
-    bool InitDialog(const std::string& text1, const std::string& text2, const ui::Event& close, ui::LayerManager& layers, const std::string& layerName);
+    bool InitDialog(const std::string& text1, const std::string& text2, const ui::Event& close,
+                    ui::LayerManager& layers, const std::string& layerName);
 
 private:
     ui::Event m_closeEvent;
@@ -36,5 +37,6 @@ public:
     ui::TextButton::InspectorParams2 _ButtonNo;
     AUTHORED_FIELDS_AFTER(Window_Dialog, _ButtonYes, _ButtonNo)
 
-    void Init(const std::string& text1, const std::string& text2, const ui::Event& yes, const ui::Event& no, ui::LayerManager& layers);
+    void Init(const std::string& text1, const std::string& text2, const ui::Event& yes, const ui::Event& no,
+              ui::LayerManager& layers);
 };

@@ -9,7 +9,8 @@ public:
     ui::TimeControl::InspectorParams _Timer;
     AUTHORED_FIELDS_AFTER(Widget, _Button, _Timer)
 
-    void Init(ks::TimeSpan time, const ui::Event& e, const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer);
+    void Init(ks::TimeSpan time, const ui::Event& e, const ui::InspectorPos& pos, const ui::Rect& parent,
+              ui::Layer* layer);
     void SetTime(ks::TimeSpan time);
     /// For good.
     void HideTimer();

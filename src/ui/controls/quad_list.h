@@ -13,7 +13,8 @@ public:
 
     // A redraw is `Begin`, an `Add` for each piece, then `End`.
     void Begin() { m_used = 0; }
-    Renderer2D::Quad* Add(engine::Texture* texture, const engine::Rect& rect, const engine::Rect& uv, engine::Color color);
+    Renderer2D::Quad* Add(engine::Texture* texture, const engine::Rect& rect, const engine::Rect& uv,
+                          engine::Color color);
     void End();
 
     bool visible() const { return m_visible; }
