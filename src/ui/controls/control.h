@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/ref.h"
 #include "ui/event.h"
 #include "ui/ui.h"

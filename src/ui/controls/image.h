@@ -24,7 +24,7 @@ public:
         explicit operator bool() const { return static_cast<bool>(_Image); }
         /// Where it is drawn inside `parent`.
         Rect Place(const Rect& parent = UI::screenRect()) const;
-        /// The same place with another picture, fitted to this one's size if it has any and centred in it.
+        /// The same place with another picture, fitted to this one's size if it has any.
         InspectorParams2 With(const Style_Image& image) const;
 
         void ReadShorthand(const engine::AuthoredValue& value);

@@ -1,0 +1,119 @@
+#include "ui/screen.h"
+
+#include "account/account.h"
+#include "core/app.h"
+#include "engine/host/device.h"
+#include "menu/dialogs/window_loading.h"
+#include "ui/window.h"
+
+namespace ui {
+
+void Screen::Init(LayerManager& layers, const Param& /*param*/) {
+    m_manager = &layers;
+    m_waitTime = 0;
+}
+
+void Screen::OnEvent(const Event& e) {
+    const std::string& name = e.name();
+    if (name == CLOSE_THIS_WINDOW) {
+        if (Window* window = e.param().As<Window>()) window->CloseWindow();
+        return;
+    }
+    if (name == "chargeEnergy_baseScreen") {
+        DestroyDialog();
+        return CreateEnergyChargeWindow();
+    }
+
+    if (name == DESTROY_CUSTOM_WINDOW) {
+        DestroyCustomWindow();
+    } else if (name == DESTROY_DIALOG) {
+        DestroyDialog();
+    } else if (name == "viewFinishedWeaponUpgrade_baseScreen") {
+        ViewFinishedWeaponUpgrade();
+    } else if (name == "refuseViewFinishedWeaponUpgrade_baseScreen") {
+        App::account().ClearLastFinishedWeaponUpgrade();
+        DestroyDialog();
+    } else if (name == "exitGame_screen") {
+        DestroyDialog();
+        engine::Device::Quit();
+    }
+    if (m_customWindow) m_customWindow->OnEvent(e);
+    if (m_dialog) m_dialog->OnEvent(e);
+}
+
+void Screen::ManualUpdate() {
+    if (m_dialog) m_dialog->ManualUpdate();
+    if (m_customWindow) m_customWindow->ManualUpdate();
+    // PENDING(online): if (showAds() && bmor::ads::AdManager::ShowAppResume()) DropShowAds();
+    if (App::backButtonPressed()) HandleBackButton();
+    if (m_waitWindow) {
+        m_waitWindow->ManualUpdate();
+        m_waitTime += App::waitDeltaTime();
+    }
+}
+
+void Screen::HandleBackButton() {
+    if (m_dialog) {
+        m_dialog->CloseWindow();
+    } else if (m_customWindow) {
+        m_customWindow->CloseWindow();
+    } else if (!OnBackButton() && !m_waitWindow && !dynamic_cast<Window*>(this)) {
+        CreateYesNoDialog("Do you sure you want to", "quit the game?", "exitGame_screen");
+    }
+}
+
+void Screen::ManualDestroy() {
+    DestroyDialog();
+    DestroyCustomWindow();
+    DestroyWaitWindow();
+    for (Layer* layer : std::exchange(m_ownLayers, {})) DestroyLayer(layer);
+}
+
+void Screen::FireEvent(const Event& e) const {
+    if (m_manager) m_manager->OnEvent(e);
+}
+
+Ref<Layer> Screen::CreateLayer(const std::string& name, RenderLayer renderLayer) {
+    const Ref<Layer> created = layers().CreateLayer(name, renderLayer);
+    if (!created) return nullptr;
+    std::erase_if(m_ownLayers, [](const Ref<Layer>& own) { return !own; });
+    m_ownLayers.push_back(created);
+    if (!layer()) SetArea(created, UI::screenRect());
+    return created;
+}
+
+void Screen::DestroyLayer(Layer* layer) {
+    if (layer && m_manager) m_manager->DestroyLayer(layer->name());
+}
+
+bool Screen::dialogPresent() const { return m_dialog; }
+
+bool Screen::customWindowPresent() const { return m_customWindow; }
+
+bool Screen::waitWindowPresent() const { return m_waitWindow; }
+
+void Screen::DestroyDialog() { DestroyGui(std::exchange(m_dialog, nullptr).get()); }
+
+void Screen::DestroyCustomWindow() { DestroyGui(std::exchange(m_customWindow, nullptr).get()); }
+
+void Screen::DestroyWaitWindow() { DestroyGui(std::exchange(m_waitWindow, nullptr).get()); }
+
+// A window that opened over its own kind would find its layer's name taken, and stay open unseen.
+void Screen::DestroyCustomWindowOfKind(const std::type_info& kind) {
+    const Window* open = m_customWindow;
+    if (open && typeid(*open) == kind) DestroyCustomWindow();
+}
+
+void Screen::SetCustomWindow(Window* window) {
+    DestroyCustomWindow();
+    m_customWindow = window;
+}
+
+void Screen::CreateWaitWindow() {
+    if (m_waitWindow) return;
+    m_waitWindow = InstantiateGui(WindowTemplate<Window_Loading>("Loading"));
+    if (m_waitWindow) m_waitWindow->Init(layers(), {});
+    m_waitTime = 0;
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#include "core/app.h"
+#include "core/constants.h"
+#include "core/url.h"
+#include "menu/shop/shop_params.h"
+#include "ui/screen.h"
+
+namespace ui {
+
+void Screen::CreateEnergyChargeWindow() {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_EnergyCharge>("EnergyCharge"));
+}
+
+void Screen::CreateInviteFriendsWindow([[maybe_unused]] const Event& close) {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_InviteFriends>("InviteFriends"), close);
+}
+
+void Screen::CreateGooglePlayWindow([[maybe_unused]] const Event& close) {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_GooglePlay>("GooglePlay"), close);
+}
+
+void Screen::CreateUpdatingWeaponWindow() {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_UnfinishedWeaponUpgrade>("UnfinishedWeaponUpgrade"));
+}
+
+void Screen::CreateRateUsWindow() {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_RateUs>("RateUs"));
+}
+
+// PENDING(menu): CreateWatchForRewardWindow(item, rewardType, closeEventName): OpenWindow(WindowTemplate<Window_WatchForReward>("WatchForReward"), item, rewardType, closeEventName);
+
+void Screen::CreateBuyOrDieWindow([[maybe_unused]] ks::ShopItem* weapon, [[maybe_unused]] ks::ShopItem* suit) {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_BuyOrDie>("BuyOrDie"), weapon, suit);
+}
+
+void Screen::CreateBuyOrUpgradeWindow() {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_BuyOrUpgrade>("BuyOrUpgrade"));
+}
+
+void Screen::CreateGiftWindow([[maybe_unused]] const ks::Money& gift) {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_Gift>("Gift"), gift);
+}
+
+void Screen::CreateTapToTurnInfoWindow() {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_TapToTurnInfo>("TapToTurnInfo"));
+}
+
+void Screen::OpenBrashmoorFacebookPage() {
+    App::DoCollectGarbage();
+    bmor::Url::OpenFacebookPage(ks::Constants::brashmoor_FaceboolAppUrl(), ks::Constants::brashmoor_FaceboolWebUrl());
+}
+
+void Screen::GoToShop_Bank() { FireEvent({"screen_shop", ShopParams{.tab = ShopTab::Bank}}); }
+
+void Screen::GoToShop_Inventory() { FireEvent({"screen_shop", ShopParams{.tab = ShopTab::Inventory}}); }
+
+}  // namespace ui
