@@ -12,6 +12,7 @@
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "level/level_desc.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void App::Start() {
 
     app.remoteData.StartDownload();
     ks::Layers::Init();
-    // PENDING(ui): ui::UI::Init();
+    ui::UI::Init();
 
     const Main* driver = engine::Resources::Load<Main>("Core/Main");
     if (!driver) return Error("unable to find the template Core/Main");

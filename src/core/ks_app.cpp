@@ -18,6 +18,7 @@
 #include "engine/host/device.h"
 #include "engine/host/time.h"
 #include "engine/scene/scene.h"
+#include "ui/fonts.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void KS_APP::InitializeCore(const InitData& data) {
     // PENDING(online): ks::StatSystem::Init();
     ks::Quality::Init(data.lowQuality);
     ks::Sound::Init();
-    // PENDING(ui): if (globalParams()._Fonts) globalParams()._Fonts->Init();
+    if (globalParams()._Fonts) globalParams()._Fonts->Init();
     services.account = std::make_unique<ks::Account>(true);
     services.sessionCounters.LoadTimeEvents(account());
     // PENDING(online): social().Init();

@@ -4,6 +4,7 @@
 #include "core/app/driver.h"
 #include "core/layers.h"
 #include "engine/scene/game_object.h"
+#include "ui/ui.h"
 
 namespace test {
 namespace {
@@ -17,7 +18,7 @@ public:
 
 void StartServices() {
     ks::Layers::Init();
-    // PENDING(ui): ui::UI::Init();
+    ui::UI::Init();
     engine::GameObject& driver = engine::GameObject::Create("@main");
     driver.KeepAcrossScenes();
     driver.AddComponent<ServicesDriver>();

@@ -5,6 +5,7 @@
 #include "recipes/cast/gear/recipes.h"
 #include "recipes/cast/runner/recipes.h"
 #include "recipes/cast/zombies/recipes.h"
+#include "recipes/lettering/recipes.h"
 #include "recipes/music/recipes.h"
 #include "recipes/sounds/recipes.h"
 
@@ -18,6 +19,7 @@ Cookbook AllRecipes(const std::string& content) {
     cast::AddGearRecipes(book);
     cast::AddZombieRecipes(book);
     cast::AddEffectRecipes(book);
+    AddLetteringRecipes(book);
     // Last, because the atlases take in the sprites that the recipes above generate.
     AddArtRecipes(book, content);
     return book;
