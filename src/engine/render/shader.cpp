@@ -72,6 +72,7 @@ bool Shader::ReadLine(const std::string& line) {
     if (directive == "#blend") return ReadEnum(words, m_defaultState.blend);
     if (directive == "#depth") return ReadEnum(words, m_defaultState.depth);
     if (directive == "#cull") return ReadEnum(words, m_defaultState.cull);
+    if (directive == "#filter") return ReadEnum(words, m_defaultState.filter);
     if (directive == "#property") {
         Property property;
         if (!ReadProperty(words, property)) return false;
