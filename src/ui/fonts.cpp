@@ -57,9 +57,8 @@ FontFile ParseFontFile(std::string_view text) {
         const std::vector<std::string_view> fields = Split(lines[i], ' ');
         if (fields.size() != GLYPH_LINE_FIELDS) break;
         const auto at = [&](int column) -> float { return ParseShort(fields[column]); };
-        const Fonts::Font::Glyph glyph{.rect = {at(6), at(7), at(4), at(5)},
-                                       .uv = {at(2), at(3), at(4), at(5)},
-                                       .advance = ParseShort(fields[8])};
+        const Fonts::Font::Glyph glyph{
+            .rect = {at(6), at(7), at(4), at(5)}, .uv = {at(2), at(3), at(4), at(5)}, .advance = ParseShort(fields[8])};
         if (!file.glyphs.emplace(ParseShort(fields[1]), glyph).second) break;
     }
     return file;

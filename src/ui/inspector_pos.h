@@ -33,7 +33,9 @@ struct InspectorPos {
     InspectorPos Moved(int dx, int dy) const { return {_X + dx, _Y + dy, _HAlign, _VAlign, _Scale, _Order}; }
 
     /// For a part of a control: takes the control's scale rule, and counts its order from the control's.
-    InspectorPos Within(const InspectorPos& whole) const { return {_X, _Y, _HAlign, _VAlign, whole._Scale, whole._Order + _Order}; }
+    InspectorPos Within(const InspectorPos& whole) const {
+        return {_X, _Y, _HAlign, _VAlign, whole._Scale, whole._Order + _Order};
+    }
 
     void ReadShorthand(const engine::AuthoredValue& value);
 };

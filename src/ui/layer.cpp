@@ -23,7 +23,10 @@ const Params& WithDefaultSound(Params& params) {
 }  // namespace
 
 Layer::Layer(std::string name, RenderLayer renderLayer, EventHandler handler)
-    : m_name(std::move(name)), m_renderLayer(renderLayer), m_eventHandler(std::move(handler)), m_renderer(m_name, renderLayer) {
+    : m_name(std::move(name)),
+      m_renderLayer(renderLayer),
+      m_eventHandler(std::move(handler)),
+      m_renderer(m_name, renderLayer) {
     LivingLayers().push_back(this);
 }
 
@@ -119,7 +122,9 @@ Ref<GameButton> Layer::CreateButton(const GameButton::InspectorParams& params, E
     return Add<GameButton>(params, m_renderer, m_eventHandler, std::move(e));
 }
 
-Ref<TurnButton> Layer::CreateButton(const TurnButton::InspectorParams& params) { return Add<TurnButton>(params, m_renderer); }
+Ref<TurnButton> Layer::CreateButton(const TurnButton::InspectorParams& params) {
+    return Add<TurnButton>(params, m_renderer);
+}
 
 Ref<Tab> Layer::CreateTab(Tab::InspectorParams params, Event e, const Rect& parent) {
     return Add<Tab>(WithDefaultSound(params), parent, m_renderer, m_eventHandler, std::move(e));

@@ -16,7 +16,8 @@ Ref<Image> RectHelper::CreateImage(const Style_Image& style, const InspectorRect
 
 Ref<Image> RectHelper::CreateImage(engine::Texture* texture, const InspectorRect& box) const {
     if (!texture) return nullptr;
-    return Inside(box).CreateImage({._Image = {engine::Sprite::Whole(*texture)}, ._Position = {._Order = box._Order}, ._Fill = true});
+    return Inside(box).CreateImage(
+        {._Image = {engine::Sprite::Whole(*texture)}, ._Position = {._Order = box._Order}, ._Fill = true});
 }
 
 Ref<Image_Animated> RectHelper::CreateAnimatedImage(const Image_Animated::InspectorParams& params) const {
@@ -66,7 +67,8 @@ Ref<MoneyControl> RectHelper::CreateMoney(int value, const MoneyControl::Inspect
     return money;
 }
 
-Ref<MoneyControl> RectHelper::CreateMoney(const ks::Money& money, bool insufficient, MoneyControl::InspectorParams params) const {
+Ref<MoneyControl> RectHelper::CreateMoney(const ks::Money& money, bool insufficient,
+                                          MoneyControl::InspectorParams params) const {
     using Type = MoneyControl::InspectorParams::Type;
     params._Type = money.coins() > 0 ? Type::Coins : Type::Cash;
     params._Insufficient = insufficient;

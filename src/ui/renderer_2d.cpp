@@ -75,7 +75,8 @@ void Renderer2D::Quad::setUv(const engine::Rect& uv) {
     SetUV({uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()});
 }
 
-void Renderer2D::Quad::SetUV(engine::Vec2 topLeft, engine::Vec2 topRight, engine::Vec2 bottomRight, engine::Vec2 bottomLeft) {
+void Renderer2D::Quad::SetUV(engine::Vec2 topLeft, engine::Vec2 topRight, engine::Vec2 bottomRight,
+                             engine::Vec2 bottomLeft) {
     if (!m_renderer.m_drawing) return;
     engine::Mesh& mesh = m_renderer.m_drawing->mesh;
     std::array corners{topLeft, topRight, bottomRight, bottomLeft};

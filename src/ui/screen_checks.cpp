@@ -37,22 +37,26 @@ void Screen::ViewFinishedWeaponUpgrade() {
 }
 
 bool Screen::CheckAndShowNewCloudVersion() {
-    // PENDING(online): with ks::GameServerHelper::NewestOrOtherVersionExist() and no window: App::LoadMainMenu(Main, {showCloudSynkWindow, request}, false)
+    // PENDING(online): with ks::GameServerHelper::NewestOrOtherVersionExist() and no window: App::LoadMainMenu(Main,
+    // {showCloudSynkWindow, request}, false)
     return false;
 }
 
 bool Screen::CheckAndShowNewProduct() {
-    // PENDING(online): with no window and ks::GameServerHelper::NewProductExist(): App::LoadMainMenu(Shop, {newProduct}, false), RemoveNewProduct
+    // PENDING(online): with no window and ks::GameServerHelper::NewProductExist(): App::LoadMainMenu(Shop,
+    // {newProduct}, false), RemoveNewProduct
     return false;
 }
 
 bool Screen::CheckAndShowTournamentPrizeWindow() {
-    // PENDING(online): with no window, CreateTournamentRewardWindow for the first tournament whose final prize is unclaimed
+    // PENDING(online): with no window, CreateTournamentRewardWindow for the first tournament whose final prize is
+    // unclaimed
     return false;
 }
 
 bool Screen::CheckAndShowBreakingScreenAndWindows() {
-    return !anyWindowPresent() && (CheckAndShowNewCloudVersion() || CheckAndShowNewProduct() || CheckAndShowTournamentPrizeWindow());
+    return !anyWindowPresent() &&
+           (CheckAndShowNewCloudVersion() || CheckAndShowNewProduct() || CheckAndShowTournamentPrizeWindow());
 }
 
 }  // namespace ui

@@ -33,7 +33,9 @@ void Screen::CreateNoEnoughCoinsDialog(const Event& yes) {
 }
 
 void Screen::CreateNoEnoughCoinsDialog(MenuScreen backScreen, const Param& screenParams) {
-    CreateNoEnoughCoinsDialog({"screen_shop", ShopParams{.tab = ShopTab::Bank, .onlyBank = true, .menuScreen = backScreen, .screenParams = screenParams}});
+    CreateNoEnoughCoinsDialog(
+        {"screen_shop",
+         ShopParams{.tab = ShopTab::Bank, .onlyBank = true, .menuScreen = backScreen, .screenParams = screenParams}});
 }
 
 void Screen::CreateNoEnoughMoneyDialog(const ks::Money& price) {

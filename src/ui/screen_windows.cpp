@@ -26,7 +26,8 @@ void Screen::CreateRateUsWindow() {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_RateUs>("RateUs"));
 }
 
-// PENDING(menu): CreateWatchForRewardWindow(item, rewardType, closeEventName): OpenWindow(WindowTemplate<Window_WatchForReward>("WatchForReward"), item, rewardType, closeEventName);
+// PENDING(menu): CreateWatchForRewardWindow(item, rewardType, closeEventName):
+// OpenWindow(WindowTemplate<Window_WatchForReward>("WatchForReward"), item, rewardType, closeEventName);
 
 void Screen::CreateBuyOrDieWindow([[maybe_unused]] ks::ShopItem* weapon, [[maybe_unused]] ks::ShopItem* suit) {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_BuyOrDie>("BuyOrDie"), weapon, suit);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/authoring/field_list.h"
-#include "ui/styles.h"
 #include "ui/inspector_pos.h"
+#include "ui/styles.h"
 
 namespace ui {
 

@@ -61,7 +61,9 @@ std::optional<engine::Vec2> FindText(std::string_view text) {
     return std::nullopt;
 }
 
-bool TapControl(GameHarness& game, std::string_view event, int index) { return TapAndSettle(game, FindControl(event, index)); }
+bool TapControl(GameHarness& game, std::string_view event, int index) {
+    return TapAndSettle(game, FindControl(event, index));
+}
 
 bool TapText(GameHarness& game, std::string_view text) { return TapAndSettle(game, FindText(text)); }
 

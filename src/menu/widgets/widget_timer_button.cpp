@@ -1,6 +1,7 @@
 #include "menu/widgets/widget_timer_button.h"
 
-void Widget_TimerButton::Init(ks::TimeSpan time, const ui::Event& e, const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer) {
+void Widget_TimerButton::Init(ks::TimeSpan time, const ui::Event& e, const ui::InspectorPos& pos,
+                              const ui::Rect& parent, ui::Layer* layer) {
     if (!InitWidget(pos, parent, layer)) return;
     m_button = CreateButton(_Button, e);
     m_timer = CreateTimer(time, _Timer);

@@ -10,7 +10,8 @@ void CheckBox::InspectorParams::ReadShorthand(const engine::AuthoredValue& value
     line.Place(_Position);
 }
 
-CheckBox::CheckBox(const InspectorParams& params, const Rect& parent, Renderer2D& renderer, EventHandler handler, Event e)
+CheckBox::CheckBox(const InspectorParams& params, const Rect& parent, Renderer2D& renderer, EventHandler handler,
+                   Event e)
     : Pressable(std::move(handler), std::move(e), params._Sound),
       m_background({params._Background, params._Position}, parent, renderer),
       m_mark({params._Checked, params._CheckPosition.Within(params._Position)}, m_background.rect(), renderer),

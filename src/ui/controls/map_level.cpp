@@ -6,7 +6,9 @@ namespace {
 constexpr float PRESS_INSET = 3;
 constexpr float PRESS_SINK = 6;
 
-Rect Sunk(const Rect& r) { return {r.x + PRESS_INSET, r.y + PRESS_SINK, r.width - 2 * PRESS_INSET, r.height - PRESS_SINK}; }
+Rect Sunk(const Rect& r) {
+    return {r.x + PRESS_INSET, r.y + PRESS_SINK, r.width - 2 * PRESS_INSET, r.height - PRESS_SINK};
+}
 
 Image::InspectorParams2 IconOf(const MapLevel::InspectorParams& button, Image::InspectorParams2 icon) {
     icon._Position._Order = button.pos._Order + 1;

@@ -16,7 +16,8 @@ constexpr int MAX_ALIGNED_DIGITS = 8;  // further ones stick out to the left
 
 void MoneyControl::InspectorParams::ReadShorthand(const engine::AuthoredValue& value) {
     const Shorthand line(value, 2, 0);
-    value.Expect(line.ReadNamedHead(_Type) + line.ReadNamedHead(_Style) == line.headCount(), "a currency or a money style");
+    value.Expect(line.ReadNamedHead(_Type) + line.ReadNamedHead(_Style) == line.headCount(),
+                 "a currency or a money style");
     line.Place(_Pos);
 }
 
@@ -25,11 +26,13 @@ ks::ui::MoneyStyle MoneyControl::FindLook(const InspectorParams& params) {
     const auto& styles = ksi::App::globalParams()._MoneyStyles;
     const auto found = std::ranges::find(styles, params._Style, &ks::ui::MoneyStyles::_Style);
     if (found == styles.end()) return {};
-    if (params._Type == InspectorParams::Type::Coins) return params._Insufficient ? found->_InsufficientCoins : found->_Coins;
+    if (params._Type == InspectorParams::Type::Coins)
+        return params._Insufficient ? found->_InsufficientCoins : found->_Coins;
     return params._Insufficient ? found->_InsufficientCash : found->_Cash;
 }
 
-MoneyControl::MoneyControl(const ks::ui::MoneyStyle& look, const InspectorPos& pos, const Rect& parent, Renderer2D& renderer)
+MoneyControl::MoneyControl(const ks::ui::MoneyStyle& look, const InspectorPos& pos, const Rect& parent,
+                           Renderer2D& renderer)
     : Number({pos, look._NumbersStyle}, parent, renderer),
       m_sign({look._NumbersStyle ? look._Sign : Style_Image(), pos}, parent, renderer),
       m_signPadding(std::nearbyint(UI::GetScaleH(pos._Scale) * look._SignPadding)) {

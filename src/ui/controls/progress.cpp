@@ -9,7 +9,8 @@ namespace ui {
 namespace {
 
 /// A bar without a background has no other parts either.
-Image::InspectorParams2 PartOf(const Progress::InspectorParams& bar, const Style_Image& image, const InspectorPos& pos) {
+Image::InspectorParams2 PartOf(const Progress::InspectorParams& bar, const Style_Image& image,
+                               const InspectorPos& pos) {
     return {bar._Background ? image : Style_Image(), pos.Within(bar._Pos)};
 }
 

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-Renderer2D::Quad* QuadList::Add(engine::Texture* texture, const engine::Rect& rect, const engine::Rect& uv, engine::Color color) {
+Renderer2D::Quad* QuadList::Add(engine::Texture* texture, const engine::Rect& rect, const engine::Rect& uv,
+                                engine::Color color) {
     auto spare = std::find_if(m_quads.begin() + m_used, m_quads.end(),
                               [texture](const Renderer2D::Quad* quad) { return quad->texture() == texture; });
     if (spare == m_quads.end()) {

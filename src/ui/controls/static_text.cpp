@@ -44,7 +44,8 @@ void StaticText::Layout() {
     const std::u16string text = ks::utils::ToUtf16(m_params._Text);
     const Rect box = m_font->CalcTextRect(text);
     float fontScale = m_font->ScaleFor(m_params._Size);
-    if (m_params._MaxWidth > 0 && box.width * fontScale > m_params._MaxWidth) fontScale = m_params._MaxWidth / box.width;
+    if (m_params._MaxWidth > 0 && box.width * fontScale > m_params._MaxWidth)
+        fontScale = m_params._MaxWidth / box.width;
 
     InspectorRect place(m_params._Pos, box.width * fontScale, box.height * fontScale);
     place.rect.x += box.x * fontScale;

@@ -7,7 +7,8 @@ constexpr float PRESS_INSET = 3;
 
 }  // namespace
 
-TextButton::TextButton(const InspectorParams2& params, const Rect& parent, Renderer2D& renderer, EventHandler handler, Event e)
+TextButton::TextButton(const InspectorParams2& params, const Rect& parent, Renderer2D& renderer, EventHandler handler,
+                       Event e)
     : Pressable(std::move(handler), std::move(e), params._Sound),
       m_face(params, parent, renderer),
       m_rect(m_face.rect()),

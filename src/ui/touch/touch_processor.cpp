@@ -44,7 +44,8 @@ void TouchProcessor::Process(const engine::Touch& touch) {
 
     state = phase;
     m_touches.push_back({touch.fingerId, engine::TruncateToInt(touch.position.x),
-                         engine::TruncateToInt(engine::Device::screenHeight() - touch.position.y), touch.deltaTime, phase});
+                         engine::TruncateToInt(engine::Device::screenHeight() - touch.position.y), touch.deltaTime,
+                         phase});
 }
 
 }  // namespace ui

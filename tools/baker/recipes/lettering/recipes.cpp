@@ -28,7 +28,11 @@ Lettering Golden(float size) {
 }
 
 Lettering Plain(float size) {
-    return {.face = "Roboto:bold", .size = size, .shadowY = size / 20, .shadowColor = {0, 0, 0, 0.55f}, .spacing = size / 40};
+    return {.face = "Roboto:bold",
+            .size = size,
+            .shadowY = size / 20,
+            .shadowColor = {0, 0, 0, 0.55f},
+            .spacing = size / 40};
 }
 
 /// Tighter, since a strip's cells cannot overlap as letters do.
