@@ -14,6 +14,7 @@
 #include "core/data/ordered_map.h"
 
 class AccountInspector;
+class SpecialOffers;
 
 namespace ks {
 
@@ -292,20 +293,19 @@ private:
     class Reader;
     class Writer;
 
-    void Load();
+    static constexpr auto SECTION = "account";
+
+    /// False when there is no saved profile.
+    bool Load();
     void ResetToInitial();
     void StartCampaign();
 
     bool TryPay(Money price);
     bool AddWeapon(const UID& uid);
-    bool AddFunItem(const UID& uid);
-    bool AddWeaponUpgrade(const UID& uid);
     bool AddSpecialItem(const UID& uid);
     void AddGrenades(const UID& uid, int count);
-    void AddSpecialItem_Temp(const UID& uid);
-    void RemoveSpecialItem_Temp(const UID& uid);
-    void AddWeaponUpgrade_Temp(const UID& uid);
-    void RemoveWeaponUpgrade_Temp(const UID& uid);
+    void LendItem(const UID& uid);
+    void TakeBackItem(const UID& uid);
     void DoFinishWeaponUpgrade();
 
     float runDuration() const;
@@ -321,10 +321,12 @@ private:
     void Earn(Money money);
     void AddToStat(const LevelStates& lstates);
 
-    void AddLevels(const std::vector<engine::Ref<Level>>& levels, int missionNumber);
+    std::vector<Level*> levelTreeRoots() const;
+    std::shared_ptr<LevelState> FindLevelState(const UID& levelUID) const;
+    void CloseLevel(LevelState& record);
     void AddLevelIfUnknown(Level* level, int missionNumber);
     void AddMissingSuccessors();
-    bool AddLocation(const Location* location);
+    bool AddLocation(const Location& location);
     void AddLocationLevels(const Location& location);
     void UnlockLocation(const Location& location, const std::string& by);
     void UnlockLocationsByCompletedLevels();
@@ -333,11 +335,13 @@ private:
     void AddUnlockedItems();
 
     void SetCurrentMission(Mission& mission, int number);
-    Mission* GetMissionByUID(const UID& uid, int& number) const;
-    void UpdateTask(int taskIndex, const Mission::Task& task, int startLevelValue, const LevelStates& lstates);
+    std::vector<Mission*> missionChain() const;
+    void UpdateTask(int taskIndex, const LevelStates& lstates);
     void UpdateInOneRunMissionTasks();
     void UpdateBackpack();
 
+    /// The start of a local day, in UTC.
+    static DateTime LocalMidnight(int daysAhead);
     void CollectDailyBonus();
     bool SelectCurrentDailyChallenge();
     ShopItemBase* DrawWonBonus();
@@ -346,6 +350,7 @@ private:
 
     bool SelectCurrentSpecialLevel(int levelIndex);
     bool LacksGearOf(const Level& level) const;
+    static const SpecialOffers* LoadSpecialOffersDescs();
     bool IsOfferWorthMaking(const ShopItemBase* offer) const;
     bool StartNextOffer();
     bool enoughLevelsSincePrompt() const;
@@ -388,6 +393,7 @@ private:
     std::vector<UID> m_locations;
     UID m_unlockedlocation;
     std::shared_ptr<MissionState> m_currentMission = std::make_shared<MissionState>();
+    bool m_missionPaid = false;  // the last mission stays current, and its screen may open again
     std::vector<int> m_unlockedBackpackSlotIndices;
     std::vector<int> m_boughtBackpackSlotIndices;
 

@@ -1,7 +1,9 @@
 #include "actors/components.h"
 
+#include "actors/equipment/components.h"
+
 namespace ks {
 
-void RegisterActorsComponents() {}
+void RegisterActorsComponents() { RegisterEquipmentComponents(); }
 
 }  // namespace ks

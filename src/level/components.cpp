@@ -1,7 +1,24 @@
 #include "level/components.h"
 
+#include "account/catalogue/fun_item.h"
+#include "actors/equipment/suit.h"
+#include "actors/equipment/weapon.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/authoring/component_registry.h"
+#include "level/generated_level_base.h"
+#include "level/level_desc.h"
+#include "level/map_location.h"
+#include "level/scene_settings.h"
+
 namespace ks {
 
-void RegisterLevelComponents() {}
+void RegisterLevelComponents() {
+    using engine::RegisterComponent;
+
+    RegisterComponent<LevelDesc>();
+    RegisterComponent<::Location>();
+    RegisterComponent<SceneSettings>();
+    // PENDING(level): register the eight goal classes of level/goals once Pickable and Respawn exist
+}
 
 }  // namespace ks

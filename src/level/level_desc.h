@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "level/level.h"
+#include "ui/controls/image.h"
 
 namespace ks {
 class ISectorManager;
@@ -12,6 +14,9 @@ class ISectorManager;
 /// Without a `_GeneratedLevel` every operation does nothing.
 class LevelDesc : public ks::Level {
 public:
+    std::vector<ui::Image::InspectorParams2> _Images;  ///< Drawn over the level's picture.
+    AUTHORED_FIELDS_AFTER(ks::Level, _Images)
+
     /// The tournament whose level is being played, set by the screen that starts it.
     static inline std::string tournamentID;
 
@@ -22,10 +27,10 @@ public:
     void OnAppPause();
 
     /// Null before `Init`.
-    ks::ISectorManager* sectorManager() const { return m_sectorManager; }
+    ks::ISectorManager* sectorManager() const;
     void AddLightProbeObject(engine::GameObject* object, bool autoDestroy);
     void RemoveLightProbeObject(engine::GameObject* object);
 
 private:
-    ks::ISectorManager* m_sectorManager = nullptr;
+    bool m_initialized = false;
 };

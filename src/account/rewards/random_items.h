@@ -35,8 +35,6 @@ public:
     int count() const { return static_cast<int>(m_items.size()); }
 
     ShopItemBase* GetItem() const;
-    /// The entry that a uniform value of 0 to 1 stands for.
-    ShopItemBase* GetItemAt(float fraction) const;
     /// Draws an entry and takes it out.
     ShopItemBase* PopItem();
     void RemoveItem(const ShopItemBase* item);
@@ -48,7 +46,7 @@ private:
         float weight = 0;
     };
 
-    std::vector<Item>::const_iterator Choose(float fraction) const;
+    std::vector<Item>::const_iterator Choose() const;
     void Recalculate();
 
     std::vector<Item> m_items;

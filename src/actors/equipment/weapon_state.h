@@ -54,11 +54,13 @@ public:
     Money GetFinishUpgradeCost(int upgradeIndex, ParamType type) const;
 
 private:
+    bool HasSteps(ParamType type) const;
+    /// 1 for the first step of a new weapon, 2 for the next and so on; 0 where there is no such step.
     int GetStepFactor(int upgradeIndex, ParamType type) const;
 
     UID m_weaponUID;
     Indices m_upgradeIndeces{};
-    engine::Ref<Weapon> m_definition;
+    std::array<Weapon::Param, PARAM_COUNT> m_params{};
     std::optional<Upgrades> m_upgrades;
     bool m_valid = false;
 };

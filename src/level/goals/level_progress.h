@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -50,6 +51,9 @@ public:
     virtual void Init() {}
     /// The density of zombies, 0 to 1, so many metres into the run.
     virtual float EnemyCoeffAtDistance(float /*distance*/) const { return 0; }
+
+    /// How much of `whole` is done, 0 to 1. A whole of 0 or less counts as 1.
+    static float FractionOf(float done, float whole) { return std::clamp(whole > 0 ? done / whole : done, 0.0f, 1.0f); }
 };
 
 /// The tutorial's goal: a fixed stretch, with every spawn point filled.

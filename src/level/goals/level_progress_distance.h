@@ -15,7 +15,7 @@ public:
     AUTHORED_FIELDS_AFTER(LevelProgress, _Distance, _EnemyOverDistance)
 
     LevelType levelType() const override { return LevelType::Distance; }
-    float EnemyCoeffAtDistance(float distance) const override;
+    float EnemyCoeffAtDistance(float metres) const override;
     virtual float distance() const { return _Distance; }
 };
 
@@ -40,7 +40,7 @@ public:
     AUTHORED_FIELDS_AFTER(LevelProgress_Distance, _RankParams)
 
     void Init() override;
-    float EnemyCoeffAtDistance(float distance) const override;
+    float EnemyCoeffAtDistance(float metres) const override;
     float distance() const override { return m_params._Distance; }
 
 private:

@@ -1,0 +1,42 @@
+#include "account/rewards/reward.h"
+
+#include "account/shop/shop_helpers.h"
+#include "account/shop/shop_item.h"
+#include "actors/equipment/consumables.h"
+#include "engine/scene/game_object.h"
+
+namespace ks {
+
+Reward::Reward(const InspectorReward& authored) : m_money(authored._Money) {
+    const auto& [item, count] = authored._Item;
+    if (!item) return;
+
+    if (auto* entry = item->GetComponent<ShopItemBase>()) {
+        m_item = entry;
+        Describe(ItemType::ShopItem, *entry, count);
+    } else if (const auto* grenade = item->GetComponent<Grenade>()) {
+        SetConsumable(ItemType::Grenade, *grenade, count);
+    } else if (const auto* medic = item->GetComponent<Medic>()) {
+        SetConsumable(medic->_Type == Medic::Type::Adrenaline ? ItemType::Adrenaline : ItemType::FirstAidKit, *medic, count);
+    } else if (const auto* battery = item->GetComponent<Battery>()) {
+        SetConsumable(ItemType::Battery, *battery, count);
+    }
+}
+
+ShopItemBase* Reward::item() const { return m_item; }
+
+void Reward::SetConsumable(ItemType type, const PrefabUID& item, int count) {
+    const ShopItem* entry = ShopHelpers::GetItem(item.prefabUID());
+    if (!entry) return;
+    m_itemUID = item.prefabUID();
+    Describe(type, *entry, count);
+}
+
+void Reward::Describe(ItemType type, const ShopItemBase& entry, int count) {
+    m_itemType = type;
+    m_itemName = entry.title();
+    m_itemIcon = entry.shopIcon();
+    m_itemCount = count;
+}
+
+}  // namespace ks
