@@ -6,7 +6,7 @@
 #include "actors/equipment/suit.h"
 #include "core/sound/sound.h"
 #include "engine/assets/resources.h"
-#include "online/stats/ks_stat.h"
+// PENDING(online): #include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -59,7 +59,7 @@ void Account::ResetProgress() {
     UpdateBackpack();
     ClearLastUnlockedLocation();
     AddUnlockedItems();
-    KS_STAT::OnResetStageProgress();
+    // PENDING(online): KS_STAT::OnResetStageProgress();
 }
 
 void Account::StartCampaign() {

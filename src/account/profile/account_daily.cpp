@@ -7,7 +7,7 @@
 #include "core/ksi_app.h"
 #include "core/rand.h"
 #include "engine/assets/resources.h"
-#include "online/stats/ks_stat.h"
+// PENDING(online): #include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -21,7 +21,7 @@ constexpr int PICK_COUNT = 5;  // the reward screen lays out this many prizes
 }  // namespace
 
 bool Account::UpdateDailyBonus() {
-    const int today = KS_STAT::cumulativeDay();
+    const int today = 0;  // PENDING(online): KS_STAT::cumulativeDay()
     if (m_dailyBonus.lastDay == today) return false;
 
     m_dailyBonus.newBonus = true;
@@ -98,7 +98,7 @@ ShopItemBase* Account::DailyChallenge_CollectBonus() {
     if (!bonus) return nullptr;
 
     AddShopItem(bonus);
-    KS_STAT::OnDaliyChallengeReward(bonus, state == State::ExtraChanceBought);
+    // PENDING(online): KS_STAT::OnDaliyChallengeReward(bonus, state == State::ExtraChanceBought);
     m_dailyChallenge.state = State::BonusCollected;
     return bonus;
 }
@@ -108,7 +108,7 @@ bool Account::DailiyChallenge_BuyExtraChance() {
     if (!TryPay({0, GlobalParams::dailyBonusExtraTryCost})) return false;
 
     m_dailyChallenge.state = State::ExtraChanceBought;
-    KS_STAT::OnDaliyChallengeExtraTryBougth(GlobalParams::dailyBonusExtraTryCost);
+    // PENDING(online): KS_STAT::OnDaliyChallengeExtraTryBougth(GlobalParams::dailyBonusExtraTryCost);
     return true;
 }
 

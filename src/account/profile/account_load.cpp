@@ -9,7 +9,7 @@
 #include "core/ksi_app.h"
 #include "core/sound/sound.h"
 #include "engine/assets/resources.h"
-#include "online/stats/stat_system.h"
+// PENDING(online): #include "online/stats/stat_system.h"
 
 namespace ks {
 namespace {
@@ -206,7 +206,7 @@ private:
             const bool damaged = static_cast<int>(state) != saved;
             m_account.m_levels[uid] = std::make_shared<LevelState>(damaged ? LevelState::State::New : state, level, m_prefs.GetInt("level", i, "missionNumber"));
         });
-        StatSystem::SetLastPlayedLevelID(m_account.m_lastPlayedLevelID);
+        // PENDING(online): StatSystem::SetLastPlayedLevelID(m_account.m_lastPlayedLevelID);
     }
 
     void ReadLocations() {

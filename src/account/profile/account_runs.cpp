@@ -1,3 +1,5 @@
+// PENDING(online): remove these two lines
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "account/account.h"
 #include "account/catalogue/account_resources.h"
 #include "account/catalogue/global_params.h"
@@ -12,8 +14,8 @@
 #include "level/level.h"
 #include "level/level_states.h"
 #include "level/location.h"
-#include "online/stats/ks_stat.h"
-#include "online/stats/stat_system.h"
+// PENDING(online): #include "online/stats/ks_stat.h"
+// PENDING(online): #include "online/stats/stat_system.h"
 
 namespace ks {
 namespace {
@@ -25,13 +27,13 @@ bool LendsShocker(const Level* level) { return level && dynamic_cast<const Shock
 void ReportStart(const Level* level, const Inventory* inventory) {
     const LevelProgress* goal = LevelProgressHelper::GetProgress(level);
     if (LevelProgressHelper::IsDailyChallenge(goal)) {
-        KS_STAT::OnDailyChallengeStart(level, inventory);
+        // PENDING(online): KS_STAT::OnDailyChallengeStart(level, inventory);
     } else if (level->special()) {
-        KS_STAT::OnSpecialLevelStart(level, inventory);
+        // PENDING(online): KS_STAT::OnSpecialLevelStart(level, inventory);
     } else if (LevelProgressHelper::IsTournament(goal)) {
-        KS_STAT::OnTournamentLevelStart(level, inventory);
+        // PENDING(online): KS_STAT::OnTournamentLevelStart(level, inventory);
     } else {
-        KS_STAT::OnLevelStart(level, inventory);
+        // PENDING(online): KS_STAT::OnLevelStart(level, inventory);
     }
 }
 
@@ -57,7 +59,7 @@ void Account::OnBeginLevel(const Level* level, Inventory* inventory) {
         inventory->setBatteries(SaturatingAdd(inventory->batteries(), SHOCKER_SPECIAL_LEVEL_BATTERIES));
     }
     m_lastPlayedLevelID = level->_LevelID;
-    StatSystem::SetLastPlayedLevelID(m_lastPlayedLevelID);
+    // PENDING(online): StatSystem::SetLastPlayedLevelID(m_lastPlayedLevelID);
     UpdateInOneRunMissionTasks();
     ReportStart(level, inventory);
     m_onLevel = true;
@@ -70,7 +72,7 @@ void Account::OnEndLevel(const Inventory* inventory, LevelStates* lstates, const
     Earn({lstates->GetRewards().total(), 0});
 
     if (LevelProgressHelper::IsTournament(levelProgress)) {
-        KS_STAT::OnLevelDefeat(level, lstates, runDuration());
+        // PENDING(online): KS_STAT::OnLevelDefeat(level, lstates, runDuration());
     } else if (level->special()) {
         EndSpecialLevel(*level, *lstates);
     } else if (const std::shared_ptr<LevelState> record = FindLevelState(level->prefabUID())) {
@@ -87,14 +89,14 @@ void Account::OnEndLevel(const Inventory* inventory, LevelStates* lstates, const
 void Account::OnRestartLevel(const Inventory* inventory, const Level* level, const LevelStates* lstates) {
     if (!m_onLevel || !inventory || !level || !lstates) return;
     CloseRun(*inventory, *level, *lstates);
-    KS_STAT::OnLevelRestart(level, lstates, runDuration());
+    // PENDING(online): KS_STAT::OnLevelRestart(level, lstates, runDuration());
 }
 
 void Account::OnLeaveLevel(const Inventory* inventory, const Level* level, const LevelStates* lstates) {
     if (!m_onLevel || !inventory || !level || !lstates) return;
     CloseRun(*inventory, *level, *lstates);
     DropNewLevelState(level->prefabUID());
-    KS_STAT::OnLevelLeave(level, lstates, runDuration());
+    // PENDING(online): KS_STAT::OnLevelLeave(level, lstates, runDuration());
 }
 
 void Account::CloseRun(const Inventory& inventory, const Level& level, const LevelStates& lstates) {
@@ -127,29 +129,29 @@ void Account::AddToStat(const LevelStates& lstates) {
 
 void Account::EndSpecialLevel(const Level& level, LevelStates& lstates) {
     if (!lstates.safePlaceReached()) {
-        KS_STAT::OnSpecialLevelDefeat(&level, &lstates, runDuration());
+        // PENDING(online): KS_STAT::OnSpecialLevelDefeat(&level, &lstates, runDuration());
         return;
     }
     CollectLevelPrizes(level, lstates);
     SpecialLevel_OnComplete();
-    KS_STAT::OnSpecialLevelComplete(&level, &lstates, runDuration());
+    // PENDING(online): KS_STAT::OnSpecialLevelComplete(&level, &lstates, runDuration());
 }
 
 void Account::EndDailyChallenge(const Level& level, const LevelStates& lstates) {
     if (!lstates.safePlaceReached()) {
-        KS_STAT::OnDailyChallengeDefeat(&level, &lstates, runDuration());
+        // PENDING(online): KS_STAT::OnDailyChallengeDefeat(&level, &lstates, runDuration());
         return;
     }
     m_lastCompleteLevelID = level._LevelID;
     DailyChallenge_OnComplete();
-    KS_STAT::OnDailyChallengeComplete(&level, &lstates, runDuration());
+    // PENDING(online): KS_STAT::OnDailyChallengeComplete(&level, &lstates, runDuration());
 }
 
 void Account::EndMapLevel(const Level& level, LevelStates& lstates, const LevelProgress& goal, LevelState& record) {
     if (lstates.safePlaceReached()) {
         CollectLevelPrizes(*record.level(), lstates);
         if (!record.won()) CloseLevel(record);
-        KS_STAT::OnLevelComplete(&level, &lstates, runDuration());
+        // PENDING(online): KS_STAT::OnLevelComplete(&level, &lstates, runDuration());
         return;
     }
 
@@ -158,7 +160,7 @@ void Account::EndMapLevel(const Level& level, LevelStates& lstates, const LevelP
     } else if (record.state() == State::New || record.state() == State::Played) {
         record.SetState(State::Dead);
     }
-    KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());
+    // PENDING(online): KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());
 }
 
 void Account::EndSurvivalLevel(const Level& level, const LevelStates& lstates, const LevelProgress& goal, LevelState& record) {
@@ -172,7 +174,7 @@ void Account::EndSurvivalLevel(const Level& level, const LevelStates& lstates, c
         }
     }
     if (record.state() != State::Completed) record.SetState(checkPoint ? State::Completed : State::Dead);
-    KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());  // the only way that a survival run ends
+    // PENDING(online): KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());  // the only way that a survival run ends
 }
 
 void Account::CollectLevelPrizes(const Level& level, LevelStates& lstates) {
@@ -199,13 +201,13 @@ void Account::GenerateAndCollectRandomItems(LevelStates& lstates, bool noBatteri
 void Account::OnBeginTutorial(const Level* level, const Inventory* inventory) {
     if (!level || !inventory) return;
     m_level.startTime = ksi::App::gameTime();
-    KS_STAT::OnTutorialStart(level, inventory);
+    // PENDING(online): KS_STAT::OnTutorialStart(level, inventory);
     m_onTutorial = true;
 }
 
 void Account::OnSkipTutorial(const LevelStates* lstates, const Level* level) {
     if (!m_onTutorial || !lstates || !level) return;
-    KS_STAT::OnTutorialSkip(level, lstates, runDuration());
+    // PENDING(online): KS_STAT::OnTutorialSkip(level, lstates, runDuration());
     m_onTutorial = false;
 }
 
@@ -213,7 +215,7 @@ void Account::OnCompleteTutorial(const LevelStates* lstates, const Level* level)
     if (!m_onTutorial || !lstates || !level) return;
     CollectReward(Reward(level->_Reward), 1);
     AddMoney({lstates->GetRewards().total(), 0});
-    KS_STAT::OnTutorialComplete(level, lstates, runDuration());
+    // PENDING(online): KS_STAT::OnTutorialComplete(level, lstates, runDuration());
     m_onTutorial = false;
 }
 
