@@ -14,5 +14,6 @@ public:
     ui::StaticText::InspectorParams _MapUnlockRank;
     ui::StaticText::InspectorParams _MapUnlockRank2;
     ui::TextButton::InspectorParams2 _MapUnlockButton;
-    AUTHORED_FIELDS_AFTER(ks::Location, _MapImage, _MapLock, _MapTitle, _MapUnlockRank, _MapUnlockRank2, _MapUnlockButton)
+    AUTHORED_FIELDS_AFTER(ks::Location, _MapImage, _MapLock, _MapTitle, _MapUnlockRank, _MapUnlockRank2,
+                          _MapUnlockButton)
 };

@@ -22,7 +22,8 @@ class DesktopStore final : public Store {
 public:
     std::optional<Listing> GetListing(const std::string& productID, int priceInUSDCents) const override {
         if (productID.empty() || priceInUSDCents <= 0) return {};
-        return Listing{fmt::format("${}.{:02}", priceInUSDCents / 100, priceInUSDCents % 100), priceInUSDCents / 100.0, "USD"};
+        return Listing{fmt::format("${}.{:02}", priceInUSDCents / 100, priceInUSDCents % 100), priceInUSDCents / 100.0,
+                       "USD"};
     }
 
     std::optional<std::string> Purchase(const std::string& productID) override {
@@ -32,7 +33,8 @@ public:
         std::istringstream(StoredSettings::Get(ORDER_COUNT_SETTING).value_or("0")) >> count;
         StoredSettings::Set(ORDER_COUNT_SETTING, std::to_string(++count));
         // The time keeps ids apart when a profile comes back from the cloud to a device that has lost its count.
-        return fmt::format("{}.{}.{}", engine::Device::info().id, engine::Time::utcNow().time_since_epoch().count(), count);
+        return fmt::format("{}.{}.{}", engine::Device::info().id, engine::Time::utcNow().time_since_epoch().count(),
+                           count);
     }
 
     std::optional<std::string> Subscribe(const std::string& productID) override {

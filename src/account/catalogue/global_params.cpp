@@ -47,7 +47,9 @@ void GlobalParams::Reset() {
     _Fire = {};
     _Tutorial = {};
     const auto clear = [](auto&... tables) { (tables.clear(), ...); };
-    clear(_GameMusic, _MoneyStyles, _Weapons, _Ammo, _Grenades, _Medics, _Suits, _FunItems, _WeaponUpgrades, _SpecialItems, _Batteries, _Backpacks, _Locations, _ShopItems, _DailyBonuses, _Achievements, _Leaderboards, _Backpack, m_allShopItems);
+    clear(_GameMusic, _MoneyStyles, _Weapons, _Ammo, _Grenades, _Medics, _Suits, _FunItems, _WeaponUpgrades,
+          _SpecialItems, _Batteries, _Backpacks, _Locations, _ShopItems, _DailyBonuses, _Achievements, _Leaderboards,
+          _Backpack, m_allShopItems);
     m_hasCatalogue = false;
 }
 
@@ -81,7 +83,9 @@ WeaponUpgrade* GlobalParams::GetWeaponUpgradeByID(std::string_view weaponUpgrade
 
 ShopItem* GlobalParams::GetShopItemByUID(const UID& uid) const {
     if (!uid) return nullptr;
-    return FindFirst(m_allShopItems, [&](const ShopItem& entry) { return entry.GetItemUID(0) == uid && ShopHelpers::IsSingleItem(&entry); });
+    return FindFirst(m_allShopItems, [&](const ShopItem& entry) {
+        return entry.GetItemUID(0) == uid && ShopHelpers::IsSingleItem(&entry);
+    });
 }
 
 ShopItemBase* GlobalParams::GetShopItemByID(std::string_view productID) const {
@@ -89,7 +93,8 @@ ShopItemBase* GlobalParams::GetShopItemByID(std::string_view productID) const {
 }
 
 ShopItemBase* GlobalParams::GetProductByID(std::string_view productID) const {
-    return FindFirst(m_allShopItems, [&](const ShopItem& entry) { return entry.inApp() && entry.inApp_productID() == productID; });
+    return FindFirst(m_allShopItems,
+                     [&](const ShopItem& entry) { return entry.inApp() && entry.inApp_productID() == productID; });
 }
 
 DailyBonus* GlobalParams::GetDailyBonusByDay(int day) const {

@@ -40,11 +40,13 @@ std::optional<Bytes> Rijndael::Decrypt(ByteView data, std::string_view password)
 std::optional<Bytes> Rijndael::Transform(ByteView data, std::string_view password, bool encrypt) const {
     if (!m_initialized || data.empty() || password.empty() || !DeriveKey(password)) return {};
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     Bytes result(data.size() + BLOCK_SIZE);
     int body = 0;
     int tail = 0;
-    const bool done = context &&
+    const bool done =
+        context &&
         EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, m_key.data(), m_vct.data(), encrypt) == 1 &&
         EVP_CipherUpdate(context.get(), result.data(), &body, data.data(), static_cast<int>(data.size())) == 1 &&
         EVP_CipherFinal_ex(context.get(), result.data() + body, &tail) == 1;
@@ -57,7 +59,9 @@ std::optional<Bytes> Rijndael::Transform(ByteView data, std::string_view passwor
 bool Rijndael::DeriveKey(std::string_view password) const {
     if (password == m_keyPassword) return true;
 
-    const bool derived = PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), m_slt.data(), static_cast<int>(m_slt.size()), KEY_ITERATIONS, static_cast<int>(m_key.size()), m_key.data()) == 1;
+    const bool derived = PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), m_slt.data(),
+                                                static_cast<int>(m_slt.size()), KEY_ITERATIONS,
+                                                static_cast<int>(m_key.size()), m_key.data()) == 1;
     m_keyPassword = derived ? password : "";
     return derived;
 }

@@ -55,7 +55,8 @@ Money Account::CalcResurrectCost(int resurrect) {
 }
 
 void Account::DailyChallenge_Update() {
-    const bool running = m_dailyChallenge.state != State::None && ksi::App::timeUTC() < m_dailyChallenge.nextChallengeTime;
+    const bool running =
+        m_dailyChallenge.state != State::None && ksi::App::timeUTC() < m_dailyChallenge.nextChallengeTime;
     if (!running) SelectCurrentDailyChallenge();
 }
 
@@ -129,7 +130,8 @@ ShopItemBase* Account::DrawWonBonus() {
 
 ShopItemBase* Account::DrawMissedBonus() {
     ++m_dailyChallenge.bonusIndex;
-    ShopItemBase* weapon = m_dailyChallenge.bonusIndex == m_dailyChallenge.weaponDisplayIndex ? GetBonusWeapon() : nullptr;
+    ShopItemBase* weapon =
+        m_dailyChallenge.bonusIndex == m_dailyChallenge.weaponDisplayIndex ? GetBonusWeapon() : nullptr;
     return weapon ? weapon : m_dailyChallenge.displayBonuses.PopItem();
 }
 

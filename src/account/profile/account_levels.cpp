@@ -54,7 +54,8 @@ std::vector<Level*> Account::levelTreeRoots() const {
 
 Level* Account::GetLevelByUID(const UID& uid) const {
     if (!uid) return nullptr;
-    return SearchTrees(levelTreeRoots(), MAX_DEPTH_BY_UID, [&](const Level& level) { return level.prefabUID() == uid; });
+    return SearchTrees(levelTreeRoots(), MAX_DEPTH_BY_UID,
+                       [&](const Level& level) { return level.prefabUID() == uid; });
 }
 
 Level* Account::GetLevelByID(const std::string& id) const {

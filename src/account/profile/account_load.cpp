@@ -140,7 +140,8 @@ private:
         const int type = m_prefs.GetInt("currentWeaponUpgrade.paramType");
         if (!uid || type < 0 || type >= WeaponState::PARAM_COUNT) return;
 
-        m_account.m_currentWeaponUpgrade = {uid, static_cast<ParamType>(type), m_prefs.GetTime("currentWeaponUpgrade.endTime")};
+        m_account.m_currentWeaponUpgrade = {uid, static_cast<ParamType>(type),
+                                            m_prefs.GetTime("currentWeaponUpgrade.endTime")};
         CurrentWeaponUpgrade::lastEndTime = m_prefs.GetTime("currentWeaponUpgrade.lastTime");
     }
 
@@ -179,7 +180,8 @@ private:
         ForEach("productCount", [&](int i) {
             const std::string id = m_prefs.GetString("product", i, "id");
             if (id.empty() || m_account.m_products.contains(id)) return;
-            m_account.m_products[id] = {m_prefs.GetString("product", i, "title"), m_prefs.GetString("product", i, "description")};
+            m_account.m_products[id] = {m_prefs.GetString("product", i, "title"),
+                                        m_prefs.GetString("product", i, "description")};
         });
         ForEach("purchasesCount", [&](int i) {
             const Purchase purchase{m_prefs.GetString("purchase", i, "oid"), m_prefs.GetString("purchase", i, "pid")};
@@ -204,7 +206,8 @@ private:
             const auto state = ToEnum(saved, LevelState::State::CompletedClosed);
             // Nothing unlocks a map level, so a damaged state must not read as Locked.
             const bool damaged = static_cast<int>(state) != saved;
-            m_account.m_levels[uid] = std::make_shared<LevelState>(damaged ? LevelState::State::New : state, level, m_prefs.GetInt("level", i, "missionNumber"));
+            m_account.m_levels[uid] = std::make_shared<LevelState>(damaged ? LevelState::State::New : state, level,
+                                                                   m_prefs.GetInt("level", i, "missionNumber"));
         });
         // PENDING(online): StatSystem::SetLastPlayedLevelID(m_account.m_lastPlayedLevelID);
     }
@@ -271,7 +274,8 @@ private:
 
         for (const auto& [offer, hours] : descs->_Offers) {
             if (!offer || offer->productID() != id) continue;
-            m_account.m_currentOffer = {offer, m_prefs.GetTime("currentOffer.endTime"), m_prefs.GetBool("currentOffer.shown"), hours};
+            m_account.m_currentOffer = {offer, m_prefs.GetTime("currentOffer.endTime"),
+                                        m_prefs.GetBool("currentOffer.shown"), hours};
         }
     }
 
@@ -317,7 +321,9 @@ private:
             .swipeToTurn = m_prefs.GetBool("swipeToTurn"),
             .readNewsCount = m_prefs.GetInt("readNewsCount"),
             .readFacebookCount = m_prefs.GetInt("readFacebookCount"),
-            .map = {.hasData = m_prefs.GetBool("map.hasData"), .x = m_prefs.GetFloat("map.x"), .y = m_prefs.GetFloat("map.y")},
+            .map = {.hasData = m_prefs.GetBool("map.hasData"),
+                    .x = m_prefs.GetFloat("map.x"),
+                    .y = m_prefs.GetFloat("map.y")},
             .shop = {.tab = m_prefs.GetString("shop.tab"), .pos = m_prefs.GetFloat("shop.pos")},
         };
         ForEach("map.levelCount", [&](int i) { m_account.m_settings.map.levels.push_back(GetUID("map.level", i)); });

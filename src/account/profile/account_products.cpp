@@ -21,12 +21,15 @@ bool Account::IsProductPurchased(const std::string& productID) const {
 }
 
 bool Account::IsProductPurchased(const std::string& productID, const std::string& orderID) const {
-    return IsProductIDValid(productID) && IsOrderIDValid(orderID) && (m_products.contains(productID) || m_purchases.contains(orderID));
+    return IsProductIDValid(productID) && IsOrderIDValid(orderID) &&
+           (m_products.contains(productID) || m_purchases.contains(orderID));
 }
 
 bool Account::IsNonConsumableBought(const std::string& productID) const { return Contains(m_nonConsumable, productID); }
 
-const Account::Product* Account::GetProductDesc(const std::string& productID) const { return m_products.Find(productID); }
+const Account::Product* Account::GetProductDesc(const std::string& productID) const {
+    return m_products.Find(productID);
+}
 
 bool Account::AddProduct(const ShopItemBase* item, bool onlyNonConsumables) {
     if (!item || !item->inApp() || !item->valid()) return false;
@@ -40,7 +43,8 @@ bool Account::AddProduct(const ShopItemBase* item, bool onlyNonConsumables) {
 }
 
 bool Account::SetNewProduct(const std::string& productID, const std::string& orderID) {
-    if (!IsProductIDValid(productID) || !IsOrderIDValid(orderID) || IsProductPurchased(productID, orderID)) return false;
+    if (!IsProductIDValid(productID) || !IsOrderIDValid(orderID) || IsProductPurchased(productID, orderID))
+        return false;
     if (!AddProduct(ShopHelpers::GetProduct(productID), false)) return false;
     RecordPurchase(productID, orderID);
     return true;
@@ -49,7 +53,8 @@ bool Account::SetNewProduct(const std::string& productID, const std::string& ord
 bool Account::SetPurchasedProduct(const std::string& productID, const std::string& orderID) {
     if (!SetNewProduct(productID, orderID)) return false;
     m_hasBoughtAnyProduct = true;
-    // PENDING(online): KS_STAT::OnProductPurchased(productID, ShopHelpers::GetProduct(productID)->inApp_priceInUSDCents());
+    // PENDING(online): KS_STAT::OnProductPurchased(productID,
+    // ShopHelpers::GetProduct(productID)->inApp_priceInUSDCents());
     return true;
 }
 

@@ -26,11 +26,17 @@ bool Account::enoughDaysSincePrompt() const {
 }
 
 // PENDING(online): report with KS_STAT::OnRateUs_Rated
-void Account::RateUs_Rated() { AnswerRatePrompt(Answer::Rated, [](int, bool, bool) {}); }
+void Account::RateUs_Rated() {
+    AnswerRatePrompt(Answer::Rated, [](int, bool, bool) {});
+}
 // PENDING(online): report with KS_STAT::OnRateUs_Later
-void Account::RateUs_Later() { AnswerRatePrompt(Answer::Later, [](int, bool, bool) {}); }
+void Account::RateUs_Later() {
+    AnswerRatePrompt(Answer::Later, [](int, bool, bool) {});
+}
 // PENDING(online): report with KS_STAT::OnRateUs_Never
-void Account::RateUs_Never() { AnswerRatePrompt(Answer::Never, [](int, bool, bool) {}); }
+void Account::RateUs_Never() {
+    AnswerRatePrompt(Answer::Never, [](int, bool, bool) {});
+}
 
 void Account::AnswerRatePrompt(Answer answer, void (*report)(int promptNumber, bool levels, bool days)) {
     const bool levels = enoughLevelsSincePrompt();

@@ -46,7 +46,8 @@ ShopItemBase* Account::GetWatchReward() const {
     return rewards.empty() ? nullptr : rewards[Rand::Random(static_cast<int>(rewards.size()))].get();
 }
 
-void Account::ClaimTournamentReward(const std::string& tournamentID, std::optional<Money> money, const std::string& shopItemID) {
+void Account::ClaimTournamentReward(const std::string& tournamentID, std::optional<Money> money,
+                                    const std::string& shopItemID) {
     if (tournamentID.empty() || !AddOnce(m_claimedTournamentPrizes, tournamentID)) return;
     AddMoney(money.value_or(Money::ZERO));
     AddShopItem(ksi::App::globalParams().GetShopItemByID(shopItemID));

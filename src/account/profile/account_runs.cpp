@@ -54,7 +54,9 @@ float Account::runDuration() const { return ksi::App::gameTime() - m_level.start
 void Account::OnBeginLevel(const Level* level, Inventory* inventory) {
     if (!level || !inventory) return;
 
-    m_level = {.taskValues = m_currentMission->taskValues(), .startTime = ksi::App::gameTime(), .ownBatteries = inventory->batteries()};
+    m_level = {.taskValues = m_currentMission->taskValues(),
+               .startTime = ksi::App::gameTime(),
+               .ownBatteries = inventory->batteries()};
     if (LendsShocker(level)) {
         inventory->setBatteries(SaturatingAdd(inventory->batteries(), SHOCKER_SPECIAL_LEVEL_BATTERIES));
     }
@@ -65,7 +67,8 @@ void Account::OnBeginLevel(const Level* level, Inventory* inventory) {
     m_onLevel = true;
 }
 
-void Account::OnEndLevel(const Inventory* inventory, LevelStates* lstates, const Level* level, const LevelProgress* levelProgress) {
+void Account::OnEndLevel(const Inventory* inventory, LevelStates* lstates, const Level* level,
+                         const LevelProgress* levelProgress) {
     if (!m_onLevel || !inventory || !lstates || !level || !levelProgress) return;
 
     CloseRun(*inventory, *level, *lstates);
@@ -163,18 +166,21 @@ void Account::EndMapLevel(const Level& level, LevelStates& lstates, const LevelP
     // PENDING(online): KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());
 }
 
-void Account::EndSurvivalLevel(const Level& level, const LevelStates& lstates, const LevelProgress& goal, LevelState& record) {
+void Account::EndSurvivalLevel(const Level& level, const LevelStates& lstates, const LevelProgress& goal,
+                               LevelState& record) {
     const int score = LevelProgressHelper::GetSurvivalValue(&goal, &lstates);
     const auto* checkPoint = LevelProgressHelper::GetReachedSurvivalCheckPoint(&goal, score);
     if (checkPoint) {
         CollectReward(Reward(checkPoint->_Reward), GetLevelRewardMultiplier());
-        if (const Location* prize = checkPoint->_Item ? ShopHelpers::GetLocation(checkPoint->_Item->prefabUID()) : nullptr) {
+        if (const Location* prize =
+                checkPoint->_Item ? ShopHelpers::GetLocation(checkPoint->_Item->prefabUID()) : nullptr) {
             const int index = LevelProgressHelper::GetReachedSurvivalCheckPointIndex(&goal, score);
             UnlockLocation(*prize, level._LevelID + "#" + std::to_string(index));
         }
     }
     if (record.state() != State::Completed) record.SetState(checkPoint ? State::Completed : State::Dead);
-    // PENDING(online): KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());  // the only way that a survival run ends
+    // PENDING(online): KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());  // the only way that a survival run
+    // ends
 }
 
 void Account::CollectLevelPrizes(const Level& level, LevelStates& lstates) {

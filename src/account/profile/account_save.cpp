@@ -85,7 +85,8 @@ private:
     }
 
     void WriteSuits() {
-        WriteList("suitCount", m_account.m_suits, [&](int i, const auto& entry) { SetUID(entry.first, "suit", i, "uid"); });
+        WriteList("suitCount", m_account.m_suits,
+                  [&](int i, const auto& entry) { SetUID(entry.first, "suit", i, "uid"); });
         SetUID(m_account.m_equippedSuit, "equippedSuit");
     }
 
@@ -98,8 +99,10 @@ private:
             SetUID(uid, "weaponUpgrade", i, "uid");
             m_prefs.SetBool(m_account.IsWeaponUpgradeEquipped(uid), "weaponUpgrade", i, "equipped");
         });
-        WriteList("specialItemCount", m_account.m_specialItems, [&](int i, const UID& uid) { SetUID(uid, "specialItem", i, "uid"); });
-        WriteList("claimedTournamentPrizeCount", m_account.m_claimedTournamentPrizes, [&](int i, const std::string& id) { m_prefs.SetString(id, "claimedTournamentPrize", i); });
+        WriteList("specialItemCount", m_account.m_specialItems,
+                  [&](int i, const UID& uid) { SetUID(uid, "specialItem", i, "uid"); });
+        WriteList("claimedTournamentPrizeCount", m_account.m_claimedTournamentPrizes,
+                  [&](int i, const std::string& id) { m_prefs.SetString(id, "claimedTournamentPrize", i); });
     }
 
     void WriteProducts() {
@@ -113,7 +116,8 @@ private:
             m_prefs.SetString(entry.second.orderID, "purchase", i, "oid");
             m_prefs.SetString(entry.second.productID, "purchase", i, "pid");
         });
-        WriteList("nonConsumableCount", m_account.m_nonConsumable, [&](int i, const std::string& id) { m_prefs.SetString(id, "nonConsumable", i, "id"); });
+        WriteList("nonConsumableCount", m_account.m_nonConsumable,
+                  [&](int i, const std::string& id) { m_prefs.SetString(id, "nonConsumable", i, "id"); });
     }
 
     void WriteLevels() {
@@ -124,7 +128,8 @@ private:
             SetEnum(entry.second->state(), "level", i, "state");
             m_prefs.SetInt(entry.second->missionNumber(), "level", i, "missionNumber");
         });
-        WriteList("locationCount", m_account.m_locations, [&](int i, const UID& uid) { SetUID(uid, "location", i, "uid"); });
+        WriteList("locationCount", m_account.m_locations,
+                  [&](int i, const UID& uid) { SetUID(uid, "location", i, "uid"); });
     }
 
     void WriteDailyBonus() {
@@ -135,8 +140,10 @@ private:
     }
 
     void WriteBackpack() {
-        WriteList("backpackSlotsCount", m_account.m_unlockedBackpackSlotIndices, [&](int i, int slot) { m_prefs.SetInt(slot, "backpackSlot", i); });
-        WriteList("backpackBoughtSlotsCount", m_account.m_boughtBackpackSlotIndices, [&](int i, int slot) { m_prefs.SetInt(slot, "backpackBoughtSlot", i); });
+        WriteList("backpackSlotsCount", m_account.m_unlockedBackpackSlotIndices,
+                  [&](int i, int slot) { m_prefs.SetInt(slot, "backpackSlot", i); });
+        WriteList("backpackBoughtSlotsCount", m_account.m_boughtBackpackSlotIndices,
+                  [&](int i, int slot) { m_prefs.SetInt(slot, "backpackBoughtSlot", i); });
     }
 
     void WriteEnergy() {
@@ -152,7 +159,8 @@ private:
         m_prefs.SetTime(running ? running->endTime : DateTime(), "currentOffer.endTime");
         if (running) m_prefs.SetBool(running->shown, "currentOffer.shown");
         m_prefs.SetTime(m_account.m_nextOfferTime, "currentOffer.nextTime");
-        WriteList("prevOfferCount", m_account.m_prevOffers, [&](int i, const std::string& id) { m_prefs.SetString(id, "prevOffer.id", i); });
+        WriteList("prevOfferCount", m_account.m_prevOffers,
+                  [&](int i, const std::string& id) { m_prefs.SetString(id, "prevOffer.id", i); });
     }
 
     void WriteDailyChallenge() {

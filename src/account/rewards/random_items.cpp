@@ -34,7 +34,8 @@ void RandomItems::RemoveItem(const ShopItemBase* item) {
 
 std::vector<RandomItems::Item>::const_iterator RandomItems::Choose() const {
     const float target = Rand::Value() * m_totalWeight;
-    return std::find_if(m_items.begin(), m_items.end() - 1, [target](const Item& entry) { return entry.cumulativeWeight >= target; });
+    return std::find_if(m_items.begin(), m_items.end() - 1,
+                        [target](const Item& entry) { return entry.cumulativeWeight >= target; });
 }
 
 void RandomItems::Recalculate() {

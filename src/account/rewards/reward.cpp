@@ -17,7 +17,8 @@ Reward::Reward(const InspectorReward& authored) : m_money(authored._Money) {
     } else if (const auto* grenade = item->GetComponent<Grenade>()) {
         SetConsumable(ItemType::Grenade, *grenade, count);
     } else if (const auto* medic = item->GetComponent<Medic>()) {
-        SetConsumable(medic->_Type == Medic::Type::Adrenaline ? ItemType::Adrenaline : ItemType::FirstAidKit, *medic, count);
+        SetConsumable(medic->_Type == Medic::Type::Adrenaline ? ItemType::Adrenaline : ItemType::FirstAidKit, *medic,
+                      count);
     } else if (const auto* battery = item->GetComponent<Battery>()) {
         SetConsumable(ItemType::Battery, *battery, count);
     }

@@ -52,6 +52,8 @@ Medic* ShopHelpers::GetMedic(const UID& uid) { return ksi::App::globalParams().G
 Location* ShopHelpers::GetLocation(const UID& uid) { return ksi::App::globalParams().GetLocationByUID(uid); }
 Battery* ShopHelpers::GetBattery(const UID& uid) { return ksi::App::globalParams().GetBatteryByUID(uid); }
 ShopItem* ShopHelpers::GetItem(const UID& uid) { return ksi::App::globalParams().GetShopItemByUID(uid); }
-ShopItemBase* ShopHelpers::GetProduct(std::string_view storeID) { return ksi::App::globalParams().GetProductByID(storeID); }
+ShopItemBase* ShopHelpers::GetProduct(std::string_view storeID) {
+    return ksi::App::globalParams().GetProductByID(storeID);
+}
 
 }  // namespace ks

@@ -13,11 +13,16 @@ public:
     ui::Image::InspectorParams2 _OfferShopBanner;
     ui::InspectorPos _OfferDiscountBannerPos;
     ui::InspectorPos _OfferShopDiscountBannerPos;
-    AUTHORED_FIELDS_AFTER(ks::StoreProduct, _Timer, _OfferImage, _OfferShopImage, _OfferShopBanner, _OfferDiscountBannerPos, _OfferShopDiscountBannerPos)
+    AUTHORED_FIELDS_AFTER(ks::StoreProduct, _Timer, _OfferImage, _OfferShopImage, _OfferShopBanner,
+                          _OfferDiscountBannerPos, _OfferShopDiscountBannerPos)
 
     // The banners are empty until `SaleManager` accepts a discount.
-    ui::Image::InspectorParams2 GetOfferDiscountBanner() const { return {m_offerDiscountBanner, _OfferDiscountBannerPos}; }
-    ui::Image::InspectorParams2 GetOfferShopDiscountBanner() const { return {m_offerShopDiscountBanner, _OfferShopDiscountBannerPos}; }
+    ui::Image::InspectorParams2 GetOfferDiscountBanner() const {
+        return {m_offerDiscountBanner, _OfferDiscountBannerPos};
+    }
+    ui::Image::InspectorParams2 GetOfferShopDiscountBanner() const {
+        return {m_offerShopDiscountBanner, _OfferShopDiscountBannerPos};
+    }
     void SetOfferDiscountBanner(const ui::Style_Image& image) { m_offerDiscountBanner = image; }
     void SetOfferShopDiscountBanner(const ui::Style_Image& image) { m_offerShopDiscountBanner = image; }
 

@@ -15,7 +15,8 @@ bool StoreFront::Purchase(const ShopItemBase* product) {
     if (account.IsProductPurchased(storeID) || account.IsSubscriptionActive(product->productID())) return false;
 
     platform::Store& store = platform::store();
-    const std::optional<std::string> orderID = product->subscription() ? store.Subscribe(storeID) : store.Purchase(storeID);
+    const std::optional<std::string> orderID =
+        product->subscription() ? store.Subscribe(storeID) : store.Purchase(storeID);
     if (!orderID) return false;
 
     if (product->subscription()) return account.SetBoughtSubscription(product, *orderID);

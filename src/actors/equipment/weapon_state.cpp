@@ -38,7 +38,8 @@ WeaponState::WeaponState(const Weapon* weapon, std::optional<Upgrades> upgrades)
     m_valid = true;
 }
 
-WeaponState::WeaponState(const UID& uid, const Indices& indices) : WeaponState(ksi::App::globalParams().GetWeaponByUID(uid)) {
+WeaponState::WeaponState(const UID& uid, const Indices& indices)
+    : WeaponState(ksi::App::globalParams().GetWeaponByUID(uid)) {
     if (m_valid) m_upgradeIndeces = indices;
 }
 

@@ -25,14 +25,17 @@ LevelProgress* LevelProgressHelper::GetProgress(const Level* level) {
 
 bool LevelProgressHelper::IsSurvival(const LevelProgress* goal) {
     const auto type = TypeOf(goal);
-    return type == Distance_Survival || type == Kill_Survival || type == Collect_Survival || type == Cash_Survival || type == NoWeapon_Survival;
+    return type == Distance_Survival || type == Kill_Survival || type == Collect_Survival || type == Cash_Survival ||
+           type == NoWeapon_Survival;
 }
 
 bool LevelProgressHelper::IsBattery(const LevelProgress* goal) {
     return TypeOf(goal) == Cash_Survival || TypeOf(goal) == Backpack_Survival;
 }
 
-bool LevelProgressHelper::IsSweep(const LevelProgress* goal) { return TypeOf(goal) == Sweep || TypeOf(goal) == Sweep_Survival; }
+bool LevelProgressHelper::IsSweep(const LevelProgress* goal) {
+    return TypeOf(goal) == Sweep || TypeOf(goal) == Sweep_Survival;
+}
 
 bool LevelProgressHelper::IsDailyChallenge(const LevelProgress* goal) {
     return dynamic_cast<const LevelProgress_DailyChallenge*>(goal) != nullptr;
@@ -64,12 +67,14 @@ int LevelProgressHelper::GetReachedSurvivalCheckPointIndex(const LevelProgress* 
     return passed - 1;
 }
 
-const LevelProgressHelper::CheckPoint* LevelProgressHelper::GetReachedSurvivalCheckPoint(const LevelProgress* goal, int value) {
+const LevelProgressHelper::CheckPoint* LevelProgressHelper::GetReachedSurvivalCheckPoint(const LevelProgress* goal,
+                                                                                         int value) {
     const int index = GetReachedSurvivalCheckPointIndex(goal, value);
     return index < 0 ? nullptr : &AsSurvival(goal)->_Rewards[index];
 }
 
-const LevelProgressHelper::CheckPoint* LevelProgressHelper::GetReachedSurvivalCheckPoint(const LevelProgress* goal, const LevelStates* lstates) {
+const LevelProgressHelper::CheckPoint* LevelProgressHelper::GetReachedSurvivalCheckPoint(const LevelProgress* goal,
+                                                                                         const LevelStates* lstates) {
     return GetReachedSurvivalCheckPoint(goal, GetSurvivalValue(goal, lstates));
 }
 
