@@ -16,5 +16,6 @@ void main() {
     gl_Position = u_viewProjection * WorldPosition();
 }
 #else
-void main() { o_color = MAIN_TEXEL(v_uv) * v_tint; }
+const float SHARPER = -0.7;  // leans towards the larger mipmap
+void main() { o_color = texture(_MainTex, v_uv, SHARPER) * v_tint; }
 #endif

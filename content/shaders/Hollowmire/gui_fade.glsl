@@ -21,5 +21,6 @@ void main() {
     v_fade = vec2((fromTop - _FadeEdges.x) * _FadeEdges.y, 1.0 - (fromTop - _FadeEdges.z) * _FadeEdges.w);
 }
 #else
-void main() { o_color = MAIN_TEXEL(v_uv) * v_tint * clamp(min(v_fade.x, v_fade.y), 0.0, 1.0); }
+const float SHARPER = -0.7;  // leans towards the larger mipmap
+void main() { o_color = texture(_MainTex, v_uv, SHARPER) * v_tint * clamp(min(v_fade.x, v_fade.y), 0.0, 1.0); }
 #endif
