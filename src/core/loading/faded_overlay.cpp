@@ -5,8 +5,16 @@
 #include "core/ksi_app.h"
 #include "engine/scene/game_object.h"
 
+namespace {
+
+constexpr int OVERLAY_ORDER = 1000;  // over everything
+
+}  // namespace
+
 void FadedOverlay::OnCreate() {
-    // PENDING(ui): create the layer "@overlay" with its image
+    m_layer.emplace("@overlay", ui::RenderLayer::Layer3);
+    m_layer->SetOrder(OVERLAY_ORDER);
+    m_layer->CreateImage(_Overlay);
     m_state = State::In;
     m_lastTime = ksi::App::realTime();
     gameObject().KeepAcrossScenes();
@@ -35,7 +43,7 @@ void FadedOverlay::ManualUpdate() {
 }
 
 void FadedOverlay::Destroy() {
-    // PENDING(ui): destroy the layer
+    m_layer.reset();
     m_state = State::Complete;
 }
 
@@ -56,5 +64,7 @@ float FadedOverlay::alpha() const {
 }
 
 void FadedOverlay::Draw() {
-    // PENDING(ui): set the layer's alpha and update it
+    if (!m_layer) return;
+    m_layer->SetAlpha(alpha());
+    m_layer->ManualUpdate();
 }

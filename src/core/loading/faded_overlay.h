@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
+#include "ui/layer.h"
 
 /// A full-screen image that fades in, stays and fades out on real time, as its owner updates it.
 /// It starts transparent when it is created, and it outlives scene loads.
@@ -8,10 +11,10 @@ class FadedOverlay : public engine::Component {
 public:
     enum class State { NotInitialized, In, Opaque, Out, Complete };
 
-    // PENDING(ui): ui::Image::InspectorParams2 _Overlay;
+    ui::Image::InspectorParams2 _Overlay;
     float _FadeDuration = 0;  ///< Seconds; 1 when not positive.
     float _OpaqueDuration = 0;
-    AUTHORED_FIELDS(_FadeDuration, _OpaqueDuration)
+    AUTHORED_FIELDS(_Overlay, _FadeDuration, _OpaqueDuration)
 
     /// Skips the fading in.
     void SetOpaque();
@@ -34,6 +37,7 @@ private:
     float alpha() const;
     void Draw();
 
+    std::optional<ui::Layer> m_layer;
     State m_state = State::NotInitialized;
     float m_lastTime = 0;
     float m_stateTime = 0;

@@ -3,16 +3,19 @@
 #include <utility>
 
 #include "core/loading/faded_overlay.h"
-#include "core/loading/loading.h"
+#include "core/loading/loading_level.h"
+#include "core/loading/loading_startup.h"
 #include "engine/assets/resources.h"
 
 namespace ks {
 
 namespace {
 
-std::unique_ptr<Loading> OpenScreen(const std::string& /*path*/, LevelDesc* /*level*/) {
-    // PENDING(ui): load the template and build a Loading_Level from it
-    return nullptr;
+constexpr int INDICATOR_ORDER = 1;  // over the loading screen, under the overlay
+
+std::unique_ptr<Loading> OpenScreen(const std::string& path, LevelDesc* level) {
+    const auto* screen = engine::Resources::Load<Inspector_Loading_Level>(path);
+    return screen ? std::make_unique<Loading_Level>(screen->_LevelLoading, level) : nullptr;
 }
 
 void CloseScreen(std::unique_ptr<Loading>& screen) {
@@ -47,8 +50,17 @@ void LoadingScreens::CreateLevelLoading(const std::string& path, LevelDesc* leve
     m_loading = OpenScreen(path, level);
 }
 
+void LoadingScreens::CreateStartupLoading(const std::string& resource) {
+    DestroyLoading();
+    if (const auto* screen = engine::Resources::Load<Inspector_Loading_Startup>(resource)) {
+        m_loading = std::make_unique<Loading_Startup>(screen->_StartupLoading);
+    }
+}
+
 void LoadingScreens::StartActivityIndicator() {
     m_activityIndicator = OpenScreen("Loading/ActivityIndicator", nullptr);
+    if (m_activityIndicator) m_activityIndicator->layer().SetOrder(INDICATOR_ORDER);
+
 }
 
 void LoadingScreens::DestroyLoading() {

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/loading/faded_overlay.h"
+#include "core/loading/loading_level.h"
+#include "engine/assets/resources.h"
+#include "level/generated_level_base.h"
+#include "level/goals/level_progress_survival.h"
+#include "level/level_desc.h"
+#include "support/game_harness.h"
+#include "support/services.h"
+
+namespace ks {
+namespace {
+
+using engine::Resources;
+
+class LoadingTest : public ::testing::Test {
+protected:
+    LoadingTest() { test::StartServices(); }
+
+    static int VisibleImageIndex(const ::ui::Layer& layer) {
+        const auto& controls = layer.baseControls();
+        const auto shown = std::ranges::find_if(
+            controls, [](const auto& control) { return dynamic_cast<const ::ui::Image&>(*control).visible(); });
+        return static_cast<int>(shown - controls.begin());
+    }
+
+    static bool ShowsTip(Loading& screen) {
+        const std::vector<std::string>& tips = Resources::Load<LoadingTips>("Loading/Tips")->_Tips;
+        return std::ranges::any_of(screen.layer().baseControls(), [&tips](const auto& control) {
+            const auto* text = dynamic_cast<const ::ui::StaticText*>(control.get());
+            return text && std::ranges::count(tips, text->text()) > 0;
+        });
+    }
+
+    test::GameHarness m_game;
+};
+
+TEST_F(LoadingTest, TheIndicatorStepsOneFrameAfterAStallAndLoops) {
+    const ui::Style_Image frame{._Sprite = engine::Sprite::Find("loading:tape0").value(), ._Width = 9, ._Height = 9};
+    ::ui::Layer layer("indicator", ::ui::RenderLayer::Layer3);
+    Loading_Progress progress;
+    progress.Init({._Images = {frame, frame, frame}, ._FPS = 10}, {}, ::ui::UI::screenRect(), layer);
+
+    const std::pair<float, int> steps[] = {{0.06f, 0}, {1.0f, 1}, {0.01f, 1}, {0.05f, 2}, {0.1f, 0}};
+    for (const auto& [seconds, expected] : steps) {
+        progress.ManualUpdate(seconds);
+        EXPECT_EQ(VisibleImageIndex(layer), expected);
+    }
+}
+
+TEST_F(LoadingTest, ASurvivalLevelShowsItsRewardsInPlaceOfATip) {
+    const auto& params = Resources::Load<Inspector_Loading_Level>("Loading/Loading_Level")->_LevelLoading;
+    LevelDesc level;
+    GeneratedLevel run;
+    LevelProgress_Survivial goal;
+    level._GeneratedLevel = &run;
+    run._LevelProgress = &goal;
+    Loading_Level withoutRewards(params, &level);
+    EXPECT_TRUE(ShowsTip(withoutRewards));
+
+    goal._RewardsLine = params._Background._Image;
+    Loading_Level withRewards(params, &level);
+    EXPECT_FALSE(ShowsTip(withRewards));
+}
+
+TEST_F(LoadingTest, TheOverlayCountsNoTimeWhileItIsHeld) {
+    FadedOverlay& overlay = engine::Instantiate(*Resources::Load<FadedOverlay>("Loading/DefaultFade"));
+    const auto updateAfter = [&](double seconds) {
+        m_game.Wait(seconds);
+        overlay.ManualUpdate();
+    };
+    overlay.Pause();
+    updateAfter(10);
+    overlay.Unpause();
+    updateAfter(0.4);
+    EXPECT_FALSE(overlay.opaque());
+
+    updateAfter(10);  // one change of state an update, however late it comes
+    updateAfter(0);
+    EXPECT_TRUE(overlay.opaque() && !overlay.complete());
+    updateAfter(0);
+    EXPECT_TRUE(overlay.complete());
+}
+
+}  // namespace
+}  // namespace ks

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "core/app.h"
+#include "core/loading/loading_screens.h"
+#include "level/level_desc.h"
+#include "support/gallery.h"
+#include "support/services.h"
+
+namespace {
+
+TEST(LoadingGallery, Logo) {
+    test::Gallery gallery;
+    gallery.Launch();
+    ASSERT_TRUE(gallery.WaitUntil([] { return App::state() == App::State::StartGame; }));
+    gallery.Picture("screen_logo");
+}
+
+TEST(LoadingGallery, LoadingScreens) {
+    test::Gallery gallery;
+    test::StartServices();
+    ks::LoadingScreens screens;
+
+    screens.CreateLoading(ks::SceneLoadingType::Animated);
+    gallery.Picture("screen_loading_animated");
+    screens.CreateLoading(ks::SceneLoadingType::Static);
+    gallery.Picture("screen_loading_static");
+
+    // PENDING(menu): show the catalogue's first level, and a survival level as "screen_loading_survival"
+    LevelDesc level;
+    screens.CreateLevelLoading(level);
+    gallery.Picture("screen_loading_level");
+}
+
+}  // namespace
