@@ -21,6 +21,7 @@ using State = App::State;
 class LevelProbe : public GeneratedLevel {
 public:
     static inline std::string calls;
+    AUTHORED_FIELDS(_Scene)
 
     void Init() override { calls += App::LStates() && App::currentLevel() ? 'I' : '?'; }
     void Restart() override { calls += 'R'; }
