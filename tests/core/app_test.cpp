@@ -63,10 +63,12 @@ protected:
     static LevelDesc& MakeLevel() {
         engine::GameObject& object = engine::GameObject::Create("level");
         object.KeepAcrossScenes();
+        object.SetActive(false);
         auto& level = object.AddComponent<LevelDesc>();
         level.m_ids = UID(1, 2, 3, 4);
         level._GeneratedLevel = &object.AddComponent<LevelProbe>();
         level._GeneratedLevel->_Scene = GeneratedLevel::Scene::City_Day;
+        object.SetActive(true);
         return level;
     }
 

@@ -16,7 +16,9 @@ TEST(Particles, EachChildIsCopiedAndClearsItselfAway) {
     GameObject& prefab = GameObject::Create("effect");
     prefab.SetActive(false);
     for (const float seconds : {1.0f, 5.0f}) {
-        GameObject::Create("part", &prefab.transform()).AddComponent<engine::ParticleSystem>()._Duration = seconds;
+        auto& system = GameObject::Create("part", &prefab.transform()).AddComponent<engine::ParticleSystem>();
+        system._Duration = seconds;
+        system._Rate = 10;
     }
     GameObject::Create("stray", &prefab.transform());
     const int before = engine::Scene::objectCount();

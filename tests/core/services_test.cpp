@@ -4,6 +4,7 @@
 
 #include "account/account.h"
 #include "account/catalogue/global_params.h"
+#include "account/preferences/player_preferences.h"
 #include "core/app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
@@ -214,8 +215,9 @@ TEST(RemoteData, BadgesCountWhatIsUnreadAndOpeningOfflineForgetsNothing) {
 TEST(RemoteData, TheSubscriptionPreferenceMayBeAnInteger) {
     for (const bool prefer : {false, true}) {
         Lives().Live([prefer](GameHarness& game) {
-            FetchRemoteData(game, R"({"subscriptions": {"subs_premium": {"ios": {"prefer": 0.5}, "android": {"prefer": )" +
-                                      std::to_string(prefer) + "}}}}");
+            FetchRemoteData(game,
+                            R"({"subscriptions": {"subs_premium": {"ios": {"prefer": 0.5}, "android": {"prefer": )" +
+                                std::to_string(prefer) + "}}}}");
             EXPECT_EQ(App::account().preferSubscriptionMode(), prefer);
         });
     }

@@ -30,8 +30,11 @@ void Loading_Level::ManualDestroy() {
 }
 
 void Loading_Level::AddCards([[maybe_unused]] const InspectorParams& param, [[maybe_unused]] LevelDesc* level) {
-    // PENDING(menu): if (level && param._Level) { Widget_Level& card = engine::Instantiate(*param._Level); card.Init(level, true, param._LevelPos, ::ui::UI::screenRect(), layer()); m_cards.emplace_back(&card.gameObject()); }
-    // PENDING(menu): if (param._MissionWidget) { Widget_Mission& card = engine::Instantiate(*param._MissionWidget); card.Init(ksi::App::account().mission(), param._MissionPos, ::ui::UI::screenRect(), layer()); m_cards.emplace_back(&card.gameObject()); }
+    // PENDING(menu): if (level && param._Level) { Widget_Level& card = engine::Instantiate(*param._Level);
+    // card.Init(level, true, param._LevelPos, ::ui::UI::screenRect(), layer());
+    // m_cards.emplace_back(&card.gameObject()); } PENDING(menu): if (param._MissionWidget) { Widget_Mission& card =
+    // engine::Instantiate(*param._MissionWidget); card.Init(ksi::App::account().mission(), param._MissionPos,
+    // ::ui::UI::screenRect(), layer()); m_cards.emplace_back(&card.gameObject()); }
 }
 
 bool Loading_Level::AddRewardsLine(const InspectorParams& param, const LevelDesc* level) {

@@ -60,7 +60,6 @@ void LoadingScreens::CreateStartupLoading(const std::string& resource) {
 void LoadingScreens::StartActivityIndicator() {
     m_activityIndicator = OpenScreen("Loading/ActivityIndicator", nullptr);
     if (m_activityIndicator) m_activityIndicator->layer().SetOrder(INDICATOR_ORDER);
-
 }
 
 void LoadingScreens::DestroyLoading() {
