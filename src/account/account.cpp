@@ -6,7 +6,7 @@
 #include "actors/equipment/suit.h"
 #include "core/sound/sound.h"
 #include "engine/assets/resources.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -59,7 +59,7 @@ void Account::ResetProgress() {
     UpdateBackpack();
     ClearLastUnlockedLocation();
     AddUnlockedItems();
-    // PENDING(online): KS_STAT::OnResetStageProgress();
+    KS_STAT::OnResetStageProgress();
 }
 
 void Account::StartCampaign() {

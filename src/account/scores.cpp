@@ -4,6 +4,7 @@
 
 #include "level/goals/level_progress_helper.h"
 #include "level/level.h"
+#include "online/server/game_server.h"
 
 namespace ks {
 namespace {
@@ -52,7 +53,7 @@ void Scores::OnLevelEnd(const Level* level, const LevelStates* lstates) {
     std::vector<int>& scores = m_levelScores[level->_LevelID];
     scores.push_back(value);
     SortScores(scores);
-    // PENDING(online): GameServer_Azure::SetScore(level->_LevelID, scores.front());
+    GameServer_Azure::SetScore(level->_LevelID, scores.front());
     Save();
 }
 
@@ -69,7 +70,7 @@ void Scores::Load() {
         std::vector<int> scores;
         for (int i = 0; i < count; ++i) scores.push_back(m_prefs.GetInt("levelScore", level, i));
         SortScores(scores);
-        // PENDING(online): GameServer_Azure::SetScore(levelID, scores.front());
+        GameServer_Azure::SetScore(levelID, scores.front());
         m_levelScores[levelID] = std::move(scores);
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/preferences/player_preferences.h"
-#include "online/player_name.h"
+#include "online/friends/player_name.h"
 
 namespace ks {
 

@@ -18,6 +18,8 @@
 #include "engine/host/device.h"
 #include "engine/host/time.h"
 #include "engine/scene/scene.h"
+#include "online/games/social.h"
+#include "online/stats/stat_system.h"
 #include "ui/fonts.h"
 
 namespace {
@@ -50,7 +52,7 @@ struct Services {
     int timePassport = -1;
     std::unique_ptr<ks::Account> account;
     engine::Ref<ks::GlobalParams> globalParams;
-    // PENDING(online): ks::Social social;
+    ks::Social social;
     ks::SessionCounters sessionCounters;
     int lastMusicIndex = -1;
 };
@@ -79,7 +81,7 @@ void UpdateWallClock() {
     services.time->ManualUpdate();
     if (services.timePassport == services.time->passport()) return;
     services.timePassport = services.time->passport();
-    // PENDING(online): ks::StatSystem::UpdateDate();
+    ks::StatSystem::UpdateDate();
 }
 
 }  // namespace
@@ -96,27 +98,27 @@ void KS_APP::InitializeCore(const InitData& data) {
     if (!prefs().Load()) prefs().Save();
     services.time->Init();
     LoadGlobalParams();
-    // PENDING(online): ks::StatSystem::Init();
+    ks::StatSystem::Init();
     ks::Quality::Init(data.lowQuality);
     ks::Sound::Init();
     if (globalParams()._Fonts) globalParams()._Fonts->Init();
     services.account = std::make_unique<ks::Account>(true);
     services.sessionCounters.LoadTimeEvents(account());
-    // PENDING(online): social().Init();
+    social().Init();
 }
 
 bool KS_APP::Reload(const std::string& data) {
     if (!prefs().LoadFromServer(data)) return false;
 
     Services& services = TheServices();
-    // PENDING(online): ks::StatSystem::Load();
+    ks::StatSystem::Load();
     services.time = std::make_unique<ks::Time>();
     services.time->Init();
     services.timePassport = -1;
     services.account = std::make_unique<ks::Account>(true);
     account().Save();
     services.sessionCounters.LoadTimeEvents(account());
-    // PENDING(online): social().Load();
+    social().Load();
     return true;
 }
 
@@ -128,7 +130,7 @@ void KS_APP::OnBeginFrame() {
 }
 
 void KS_APP::OnEndFrame() {
-    // PENDING(online): social().ManualUpdate();
+    social().ManualUpdate();
     ks::Sound::ManualUpdate(g_clocks.gameDeltaTime, g_clocks.realDeltaTime);
 }
 
@@ -136,14 +138,12 @@ void KS_APP::OnApplicationPause(bool pause) {
     const bool saving = pause && hasAccount();
     TheServices().time->OnPause(pause);
     if (saving) TheServices().sessionCounters.SaveTimeEvents(account(), g_clocks.realTime);
-    // PENDING(online): ks::StatSystem::OnApplicationPause(pause);
+    ks::StatSystem::OnApplicationPause(pause);
     ks::Sound::Pause(pause);
     if (saving) account().Save();
 }
 
-void KS_APP::OnApplicationQuit() {
-    // PENDING(online): ks::StatSystem::OnApplicationQuit();
-}
+void KS_APP::OnApplicationQuit() { ks::StatSystem::OnApplicationQuit(); }
 
 const std::string& KS_APP::deviceID() { return TheServices().deviceID; }
 
@@ -155,7 +155,7 @@ const std::string& KS_APP::bundleVersion() { return TheServices().bundleVersion;
 
 ks::PlayerPreferences& KS_APP::prefs() { return ks::PlayerPreferences::instance(); }
 
-// PENDING(online): ks::Social& KS_APP::social() { return TheServices().social; }
+ks::Social& KS_APP::social() { return TheServices().social; }
 
 ks::Account& KS_APP::account() {
     if (!hasAccount()) engine::Fatal("the profile was asked for before the services started");
@@ -212,16 +212,10 @@ void KS_APP::FadeMusic(float fadeTime) { ks::Sound::FadeMusic(fadeTime); }
 
 void KS_APP::StopMusic() { ks::Sound::StopMusic(); }
 
-void KS_APP::Stat_AddSystem([[maybe_unused]] ks::stat::IStatisticsSystem& statSystem) {
-    // PENDING(online): ks::StatSystem::AddSystem(statSystem);
-}
+void KS_APP::Stat_AddSystem(ks::stat::IStatisticsSystem& statSystem) { ks::StatSystem::AddSystem(statSystem); }
 
-void KS_APP::Stat_SendCheckedInstall() {
-    // PENDING(online): ks::StatSystem::SendCheckedInstall();
-}
+void KS_APP::Stat_SendCheckedInstall() { ks::StatSystem::SendCheckedInstall(); }
 
-void KS_APP::AuthenticateSocial() {
-    // PENDING(online): social().Authenticate();
-}
+void KS_APP::AuthenticateSocial() { social().Authenticate(); }
 
 void KS_APP::CollectGarbage() { engine::Resources::UnloadUnused(); }

@@ -25,7 +25,25 @@ struct Config {
     };
     Links links;
 
-    AUTHORED_FIELDS(webHost, timeServer, links)
+    /// The game server's base address. It is sent tokens, so it must be https or this machine.
+    std::string gameServer;
+    /// The base address of "/shared/tournaments.json".
+    std::string tournamentsHost;
+
+    struct Social {
+        std::string graphUrl;  ///< The base address of the Graph API; https or this machine.
+        std::string token;
+        std::string userId;
+        AUTHORED_FIELDS(graphUrl, token, userId)
+    };
+    Social social;
+
+    /// Lets the local player sign in to the achievements and leaderboards.
+    bool gamesServices = true;
+    /// Shows a card wherever a video advert would play.
+    bool placeholderAdverts = false;
+
+    AUTHORED_FIELDS(webHost, timeServer, links, gameServer, tournamentsHost, social, gamesServices, placeholderAdverts)
 
     /// The settings in force.
     static Config& current();

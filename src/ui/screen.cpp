@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "engine/host/device.h"
 #include "menu/dialogs/window_loading.h"
+#include "online/ads/ad_manager.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -44,7 +45,7 @@ void Screen::OnEvent(const Event& e) {
 void Screen::ManualUpdate() {
     if (m_dialog) m_dialog->ManualUpdate();
     if (m_customWindow) m_customWindow->ManualUpdate();
-    // PENDING(online): if (showAds() && bmor::ads::AdManager::ShowAppResume()) DropShowAds();
+    if (showAds() && bmor::ads::AdManager::ShowAppResume()) DropShowAds();
     if (App::backButtonPressed()) HandleBackButton();
     if (m_waitWindow) {
         m_waitWindow->ManualUpdate();

@@ -37,19 +37,19 @@ void Screen::ViewFinishedWeaponUpgrade() {
 }
 
 bool Screen::CheckAndShowNewCloudVersion() {
-    // PENDING(online): with ks::GameServerHelper::NewestOrOtherVersionExist() and no window: App::LoadMainMenu(Main,
+    // PENDING(menu): with ks::GameServerHelper::NewestOrOtherVersionExist() and no window: App::LoadMainMenu(Main,
     // {showCloudSynkWindow, request}, false)
     return false;
 }
 
 bool Screen::CheckAndShowNewProduct() {
-    // PENDING(online): with no window and ks::GameServerHelper::NewProductExist(): App::LoadMainMenu(Shop,
+    // PENDING(menu): with no window and ks::GameServerHelper::NewProductExist(): App::LoadMainMenu(Shop,
     // {newProduct}, false), RemoveNewProduct
     return false;
 }
 
 bool Screen::CheckAndShowTournamentPrizeWindow() {
-    // PENDING(online): with no window, CreateTournamentRewardWindow for the first tournament whose final prize is
+    // PENDING(menu): with no window, CreateTournamentRewardWindow for the first tournament whose final prize is
     // unclaimed
     return false;
 }

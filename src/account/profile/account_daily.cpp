@@ -7,7 +7,7 @@
 #include "core/ksi_app.h"
 #include "core/rand.h"
 #include "engine/assets/resources.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -21,7 +21,7 @@ constexpr int PICK_COUNT = 5;  // the reward screen lays out this many prizes
 }  // namespace
 
 bool Account::UpdateDailyBonus() {
-    const int today = 0;  // PENDING(online): KS_STAT::cumulativeDay()
+    const int today = KS_STAT::cumulativeDay();
     if (m_dailyBonus.lastDay == today) return false;
 
     m_dailyBonus.newBonus = true;
@@ -99,7 +99,7 @@ ShopItemBase* Account::DailyChallenge_CollectBonus() {
     if (!bonus) return nullptr;
 
     AddShopItem(bonus);
-    // PENDING(online): KS_STAT::OnDaliyChallengeReward(bonus, state == State::ExtraChanceBought);
+    KS_STAT::OnDaliyChallengeReward(bonus, state == State::ExtraChanceBought);
     m_dailyChallenge.state = State::BonusCollected;
     return bonus;
 }
@@ -109,7 +109,7 @@ bool Account::DailiyChallenge_BuyExtraChance() {
     if (!TryPay({0, GlobalParams::dailyBonusExtraTryCost})) return false;
 
     m_dailyChallenge.state = State::ExtraChanceBought;
-    // PENDING(online): KS_STAT::OnDaliyChallengeExtraTryBougth(GlobalParams::dailyBonusExtraTryCost);
+    KS_STAT::OnDaliyChallengeExtraTryBougth(GlobalParams::dailyBonusExtraTryCost);
     return true;
 }
 

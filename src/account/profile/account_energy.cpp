@@ -1,7 +1,7 @@
 #include "account/account.h"
 #include "account/catalogue/global_params.h"
 #include "core/ksi_app.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -33,7 +33,7 @@ bool Account::ChargeFullEnergy(bool free) {
         m_energy.setFreeCharged(true);
     } else {
         if (!TryPay({0, GlobalParams::fullEnergyChargeCost})) return false;
-        // PENDING(online): KS_STAT::OnChargeEnergy(GlobalParams::fullEnergyChargeCost);
+        KS_STAT::OnChargeEnergy(GlobalParams::fullEnergyChargeCost);
     }
     m_energy.setEnergy(maxEnergy());
     m_energy.setRegenTime(ksi::App::timeUTC());

@@ -4,7 +4,7 @@
 #include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
 #include "core/ksi_app.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 
@@ -81,7 +81,7 @@ bool Account::BuyShopItem(const ShopItemBase* item) {
     if (!CanBuyShopItem(item)) return false;
     SpendMoney(item->price());
     AddShopItem(item);
-    // PENDING(online): KS_STAT::OnBuyShopItem(item);
+    KS_STAT::OnBuyShopItem(item);
     return true;
 }
 

@@ -1,5 +1,3 @@
-// PENDING(online): remove these two lines
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "account/account.h"
 #include "account/catalogue/account_resources.h"
 #include "account/catalogue/global_params.h"
@@ -8,7 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "level/level.h"
 #include "level/location.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -130,7 +128,7 @@ void Account::AddLocationLevels(const Location& location) {
 void Account::UnlockLocation(const Location& location, const std::string& by) {
     if (!AddLocation(location)) return;
     m_unlockedlocation = location.prefabUID();
-    // PENDING(online): KS_STAT::OnLocationUnlocked(location._LocationID, by);
+    KS_STAT::OnLocationUnlocked(location._LocationID, by);
 }
 
 void Account::UnlockLocationsByCompletedLevels() {

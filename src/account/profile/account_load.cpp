@@ -9,7 +9,7 @@
 #include "core/ksi_app.h"
 #include "core/sound/sound.h"
 #include "engine/assets/resources.h"
-// PENDING(online): #include "online/stats/stat_system.h"
+#include "online/stats/stat_system.h"
 
 namespace ks {
 namespace {
@@ -209,7 +209,7 @@ private:
             m_account.m_levels[uid] = std::make_shared<LevelState>(damaged ? LevelState::State::New : state, level,
                                                                    m_prefs.GetInt("level", i, "missionNumber"));
         });
-        // PENDING(online): StatSystem::SetLastPlayedLevelID(m_account.m_lastPlayedLevelID);
+        StatSystem::SetLastPlayedLevelID(m_account.m_lastPlayedLevelID);
     }
 
     void ReadLocations() {

@@ -5,7 +5,7 @@
 #include "core/ksi_app.h"
 #include "level/level.h"
 #include "level/level_states.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -61,7 +61,7 @@ void Account::UpdateTask(int taskIndex, const LevelStates& lstates) {
     const int before = task._InOneStage ? 0 : m_level.taskValues[taskIndex];
     mission.taskValues()[taskIndex] = SaturatingAdd(before, RunValue(task._Type, lstates));
     if (!mission.IsTaskComplete(taskIndex)) return;
-    // PENDING(online): KS_STAT::OnMissionTaskComplete(&mission, taskIndex);
+    KS_STAT::OnMissionTaskComplete(&mission, taskIndex);
 }
 
 void Account::UpdateInOneRunMissionTasks() {
@@ -81,7 +81,7 @@ bool Account::CompleteMission() {
         if (zone->state() == LevelState::State::Locked) zone->SetState(LevelState::State::New);
     }
     UnlockLocationsByRank();
-    // PENDING(online): KS_STAT::OnMissionComplete(m_currentMission.get());
+    KS_STAT::OnMissionComplete(m_currentMission.get());
     if (!mission._NextMission) return false;
 
     SetCurrentMission(*mission._NextMission, m_currentMission->missionNumber() + 1);
@@ -112,7 +112,7 @@ bool Account::UnlockBackpackSlot(int index) {
     if (!CanUnlockBackpackSlot(index) || !TryPay(UnlockBackpackSlotCost(index))) return false;
     m_unlockedBackpackSlotIndices.push_back(index);
     m_boughtBackpackSlotIndices.push_back(index);
-    // PENDING(online): KS_STAT::OnBackpackSlotUnlock(index);
+    KS_STAT::OnBackpackSlotUnlock(index);
     return true;
 }
 

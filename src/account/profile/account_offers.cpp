@@ -5,7 +5,7 @@
 #include "core/constants.h"
 #include "core/ksi_app.h"
 #include "engine/assets/resources.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -61,7 +61,7 @@ TimeSpan Account::currentOfferTime() {
 void Account::SetCurrentOfferShown() {
     if (!m_currentOffer) return;
     m_currentOffer->shown = true;
-    // PENDING(online): KS_STAT::OnSpecialOfferShown(m_currentOffer->offer);
+    KS_STAT::OnSpecialOfferShown(m_currentOffer->offer);
 }
 
 void Account::StartCurrentOfferTimer() {

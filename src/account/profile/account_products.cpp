@@ -2,7 +2,7 @@
 #include "account/profile/lists.h"
 #include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 
@@ -53,8 +53,7 @@ bool Account::SetNewProduct(const std::string& productID, const std::string& ord
 bool Account::SetPurchasedProduct(const std::string& productID, const std::string& orderID) {
     if (!SetNewProduct(productID, orderID)) return false;
     m_hasBoughtAnyProduct = true;
-    // PENDING(online): KS_STAT::OnProductPurchased(productID,
-    // ShopHelpers::GetProduct(productID)->inApp_priceInUSDCents());
+    KS_STAT::OnProductPurchased(productID, ShopHelpers::GetProduct(productID)->inApp_priceInUSDCents());
     return true;
 }
 
@@ -70,7 +69,7 @@ bool Account::RestoreProduct(const std::string& productID, const std::string& or
 
 bool Account::SetBoughtOffer(const ShopItemBase* offer, const std::string& orderID) {
     if (!offer || !SetPurchasedProduct(offer->inApp_productID(), orderID)) return false;
-    // PENDING(online): KS_STAT::OnSpecialOfferBuy(offer);
+    KS_STAT::OnSpecialOfferBuy(offer);
     ClearCurrentOffer();
     return true;
 }

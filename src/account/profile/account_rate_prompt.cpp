@@ -1,6 +1,6 @@
 #include "account/account.h"
 #include "core/ksi_app.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 namespace {
@@ -25,18 +25,11 @@ bool Account::enoughDaysSincePrompt() const {
     return ksi::App::timeUTC() - m_rateUs.lastPromptDate >= TIME_BETWEEN_PROMPTS;
 }
 
-// PENDING(online): report with KS_STAT::OnRateUs_Rated
-void Account::RateUs_Rated() {
-    AnswerRatePrompt(Answer::Rated, [](int, bool, bool) {});
-}
-// PENDING(online): report with KS_STAT::OnRateUs_Later
-void Account::RateUs_Later() {
-    AnswerRatePrompt(Answer::Later, [](int, bool, bool) {});
-}
-// PENDING(online): report with KS_STAT::OnRateUs_Never
-void Account::RateUs_Never() {
-    AnswerRatePrompt(Answer::Never, [](int, bool, bool) {});
-}
+void Account::RateUs_Rated() { AnswerRatePrompt(Answer::Rated, KS_STAT::OnRateUs_Rated); }
+
+void Account::RateUs_Later() { AnswerRatePrompt(Answer::Later, KS_STAT::OnRateUs_Later); }
+
+void Account::RateUs_Never() { AnswerRatePrompt(Answer::Never, KS_STAT::OnRateUs_Never); }
 
 void Account::AnswerRatePrompt(Answer answer, void (*report)(int promptNumber, bool levels, bool days)) {
     const bool levels = enoughLevelsSincePrompt();

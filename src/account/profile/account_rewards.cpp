@@ -1,12 +1,10 @@
-// PENDING(online): remove these two lines
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "account/account.h"
 #include "account/catalogue/global_params.h"
 #include "account/profile/lists.h"
 #include "actors/equipment/suit.h"
 #include "core/ksi_app.h"
 #include "core/rand.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 
@@ -51,7 +49,7 @@ void Account::ClaimTournamentReward(const std::string& tournamentID, std::option
     if (tournamentID.empty() || !AddOnce(m_claimedTournamentPrizes, tournamentID)) return;
     AddMoney(money.value_or(Money::ZERO));
     AddShopItem(ksi::App::globalParams().GetShopItemByID(shopItemID));
-    // PENDING(online): KS_STAT::OnClaimTournamentReward(tournamentID, money, shopItemID);
+    KS_STAT::OnClaimTournamentReward(tournamentID, money, shopItemID);
 }
 
 bool Account::IsTournamentPrizeClaimed(const std::string& tournamentID) const {
@@ -59,7 +57,7 @@ bool Account::IsTournamentPrizeClaimed(const std::string& tournamentID) const {
 }
 
 void Account::OnJoinTournament(const std::string& tournamentID, std::optional<Money> joinCost) const {
-    // PENDING(online): KS_STAT::OnJoinTournament(tournamentID, joinCost);
+    KS_STAT::OnJoinTournament(tournamentID, joinCost);
 }
 
 }  // namespace ks

@@ -1,5 +1,3 @@
-// PENDING(online): remove these two lines
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "account/account.h"
 #include "account/catalogue/account_resources.h"
 #include "account/catalogue/global_params.h"
@@ -14,8 +12,8 @@
 #include "level/level.h"
 #include "level/level_states.h"
 #include "level/location.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
-// PENDING(online): #include "online/stats/stat_system.h"
+#include "online/stats/ks_stat.h"
+#include "online/stats/stat_system.h"
 
 namespace ks {
 namespace {
@@ -27,13 +25,13 @@ bool LendsShocker(const Level* level) { return level && dynamic_cast<const Shock
 void ReportStart(const Level* level, const Inventory* inventory) {
     const LevelProgress* goal = LevelProgressHelper::GetProgress(level);
     if (LevelProgressHelper::IsDailyChallenge(goal)) {
-        // PENDING(online): KS_STAT::OnDailyChallengeStart(level, inventory);
+        KS_STAT::OnDailyChallengeStart(level, inventory);
     } else if (level->special()) {
-        // PENDING(online): KS_STAT::OnSpecialLevelStart(level, inventory);
+        KS_STAT::OnSpecialLevelStart(level, inventory);
     } else if (LevelProgressHelper::IsTournament(goal)) {
-        // PENDING(online): KS_STAT::OnTournamentLevelStart(level, inventory);
+        KS_STAT::OnTournamentLevelStart(level, inventory);
     } else {
-        // PENDING(online): KS_STAT::OnLevelStart(level, inventory);
+        KS_STAT::OnLevelStart(level, inventory);
     }
 }
 
@@ -61,7 +59,7 @@ void Account::OnBeginLevel(const Level* level, Inventory* inventory) {
         inventory->setBatteries(SaturatingAdd(inventory->batteries(), SHOCKER_SPECIAL_LEVEL_BATTERIES));
     }
     m_lastPlayedLevelID = level->_LevelID;
-    // PENDING(online): StatSystem::SetLastPlayedLevelID(m_lastPlayedLevelID);
+    StatSystem::SetLastPlayedLevelID(m_lastPlayedLevelID);
     UpdateInOneRunMissionTasks();
     ReportStart(level, inventory);
     m_onLevel = true;
@@ -75,7 +73,7 @@ void Account::OnEndLevel(const Inventory* inventory, LevelStates* lstates, const
     Earn({lstates->GetRewards().total(), 0});
 
     if (LevelProgressHelper::IsTournament(levelProgress)) {
-        // PENDING(online): KS_STAT::OnLevelDefeat(level, lstates, runDuration());
+        KS_STAT::OnLevelDefeat(level, lstates, runDuration());
     } else if (level->special()) {
         EndSpecialLevel(*level, *lstates);
     } else if (const std::shared_ptr<LevelState> record = FindLevelState(level->prefabUID())) {
@@ -92,14 +90,14 @@ void Account::OnEndLevel(const Inventory* inventory, LevelStates* lstates, const
 void Account::OnRestartLevel(const Inventory* inventory, const Level* level, const LevelStates* lstates) {
     if (!m_onLevel || !inventory || !level || !lstates) return;
     CloseRun(*inventory, *level, *lstates);
-    // PENDING(online): KS_STAT::OnLevelRestart(level, lstates, runDuration());
+    KS_STAT::OnLevelRestart(level, lstates, runDuration());
 }
 
 void Account::OnLeaveLevel(const Inventory* inventory, const Level* level, const LevelStates* lstates) {
     if (!m_onLevel || !inventory || !level || !lstates) return;
     CloseRun(*inventory, *level, *lstates);
     DropNewLevelState(level->prefabUID());
-    // PENDING(online): KS_STAT::OnLevelLeave(level, lstates, runDuration());
+    KS_STAT::OnLevelLeave(level, lstates, runDuration());
 }
 
 void Account::CloseRun(const Inventory& inventory, const Level& level, const LevelStates& lstates) {
@@ -132,29 +130,29 @@ void Account::AddToStat(const LevelStates& lstates) {
 
 void Account::EndSpecialLevel(const Level& level, LevelStates& lstates) {
     if (!lstates.safePlaceReached()) {
-        // PENDING(online): KS_STAT::OnSpecialLevelDefeat(&level, &lstates, runDuration());
+        KS_STAT::OnSpecialLevelDefeat(&level, &lstates, runDuration());
         return;
     }
     CollectLevelPrizes(level, lstates);
     SpecialLevel_OnComplete();
-    // PENDING(online): KS_STAT::OnSpecialLevelComplete(&level, &lstates, runDuration());
+    KS_STAT::OnSpecialLevelComplete(&level, &lstates, runDuration());
 }
 
 void Account::EndDailyChallenge(const Level& level, const LevelStates& lstates) {
     if (!lstates.safePlaceReached()) {
-        // PENDING(online): KS_STAT::OnDailyChallengeDefeat(&level, &lstates, runDuration());
+        KS_STAT::OnDailyChallengeDefeat(&level, &lstates, runDuration());
         return;
     }
     m_lastCompleteLevelID = level._LevelID;
     DailyChallenge_OnComplete();
-    // PENDING(online): KS_STAT::OnDailyChallengeComplete(&level, &lstates, runDuration());
+    KS_STAT::OnDailyChallengeComplete(&level, &lstates, runDuration());
 }
 
 void Account::EndMapLevel(const Level& level, LevelStates& lstates, const LevelProgress& goal, LevelState& record) {
     if (lstates.safePlaceReached()) {
         CollectLevelPrizes(*record.level(), lstates);
         if (!record.won()) CloseLevel(record);
-        // PENDING(online): KS_STAT::OnLevelComplete(&level, &lstates, runDuration());
+        KS_STAT::OnLevelComplete(&level, &lstates, runDuration());
         return;
     }
 
@@ -163,7 +161,7 @@ void Account::EndMapLevel(const Level& level, LevelStates& lstates, const LevelP
     } else if (record.state() == State::New || record.state() == State::Played) {
         record.SetState(State::Dead);
     }
-    // PENDING(online): KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());
+    KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());
 }
 
 void Account::EndSurvivalLevel(const Level& level, const LevelStates& lstates, const LevelProgress& goal,
@@ -179,8 +177,7 @@ void Account::EndSurvivalLevel(const Level& level, const LevelStates& lstates, c
         }
     }
     if (record.state() != State::Completed) record.SetState(checkPoint ? State::Completed : State::Dead);
-    // PENDING(online): KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());  // the only way that a survival run
-    // ends
+    KS_STAT::OnLevelDefeat(&level, &lstates, runDuration());  // the only way that a survival run ends
 }
 
 void Account::CollectLevelPrizes(const Level& level, LevelStates& lstates) {
@@ -207,13 +204,13 @@ void Account::GenerateAndCollectRandomItems(LevelStates& lstates, bool noBatteri
 void Account::OnBeginTutorial(const Level* level, const Inventory* inventory) {
     if (!level || !inventory) return;
     m_level.startTime = ksi::App::gameTime();
-    // PENDING(online): KS_STAT::OnTutorialStart(level, inventory);
+    KS_STAT::OnTutorialStart(level, inventory);
     m_onTutorial = true;
 }
 
 void Account::OnSkipTutorial(const LevelStates* lstates, const Level* level) {
     if (!m_onTutorial || !lstates || !level) return;
-    // PENDING(online): KS_STAT::OnTutorialSkip(level, lstates, runDuration());
+    KS_STAT::OnTutorialSkip(level, lstates, runDuration());
     m_onTutorial = false;
 }
 
@@ -221,7 +218,7 @@ void Account::OnCompleteTutorial(const LevelStates* lstates, const Level* level)
     if (!m_onTutorial || !lstates || !level) return;
     CollectReward(Reward(level->_Reward), 1);
     AddMoney({lstates->GetRewards().total(), 0});
-    // PENDING(online): KS_STAT::OnTutorialComplete(level, lstates, runDuration());
+    KS_STAT::OnTutorialComplete(level, lstates, runDuration());
     m_onTutorial = false;
 }
 

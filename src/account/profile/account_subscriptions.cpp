@@ -4,7 +4,7 @@
 #include "account/shop/shop_item.h"
 #include "core/constants.h"
 #include "core/rand.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 
@@ -32,8 +32,8 @@ bool Account::HasVIP() const { return IsSubscriptionActive(Constants::vipSubscri
 bool Account::SetBoughtSubscription(const ShopItemBase* offer, const std::string& /*orderID*/) {
     if (!SetSubscription(offer, true)) return false;
     if (offer->productID() == Constants::vipSubscriptionID) m_dailyBonus.freeResurectCount = FREE_RESURRECT_COUNT;
-    // PENDING(online): KS_STAT::OnSubscriptionBought(offer);
-    // PENDING(online): KS_STAT::OnProductPurchased(offer->productID(), offer->inApp_priceInUSDCents());
+    KS_STAT::OnSubscriptionBought(offer);
+    KS_STAT::OnProductPurchased(offer->productID(), offer->inApp_priceInUSDCents());
     return true;
 }
 

@@ -1,8 +1,6 @@
-// PENDING(online): remove these two lines
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 #include "account/account.h"
 #include "core/ksi_app.h"
-// PENDING(online): #include "online/stats/ks_stat.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 
@@ -26,7 +24,7 @@ bool Account::UpgradeWeapon(const UID& uid, ParamType type, bool forCash) {
     SpendMoney(price);
     m_currentWeaponUpgrade = {uid, type, ksi::App::timeUTC().AddMinutes(weapon.GetUpgradeTime(index, type))};
     CurrentWeaponUpgrade::lastEndTime = m_currentWeaponUpgrade->endTime;
-    // PENDING(online): KS_STAT::OnUpgradeWeapon(weapon, type, price);
+    KS_STAT::OnUpgradeWeapon(weapon, type, price);
     return true;
 }
 
@@ -49,8 +47,8 @@ bool Account::FinishWeaponUpgrade() {
     if (!TryPay(price)) return false;
 
     DoFinishWeaponUpgrade();
-    // PENDING(online): const int secondsLeft = Saturate(upgrade.timeLeft().ticks() / TimeSpan::TICKS_PER_SECOND);
-    // PENDING(online): KS_STAT::OnFinishWeaponUpgrade(*weapon, upgrade.type, secondsLeft, price.coins());
+    const int secondsLeft = Saturate(upgrade.timeLeft().ticks() / TimeSpan::TICKS_PER_SECOND);
+    KS_STAT::OnFinishWeaponUpgrade(*weapon, upgrade.type, secondsLeft, price.coins());
     return true;
 }
 

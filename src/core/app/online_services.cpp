@@ -1,81 +1,94 @@
 #include "core/app/online_services.h"
 
+#include "account/account.h"
 #include "account/rewards/reward_manager.h"
 #include "account/scores.h"
 #include "account/shop/sale_manager.h"
 #include "core/app.h"
 #include "core/notification_center.h"
+#include "online/ads/ad_manager.h"
+#include "online/friends/opponents.h"
+#include "online/server/game_server_helper.h"
+#include "online/share/share.h"
+#include "online/social/facebook.h"
+#include "online/tournaments/multiplayer.h"
 
 namespace ks {
 
-OnlineServices::OnlineServices() : m_scores(std::make_unique<Scores>()) {
-    // PENDING(online): m_opponents = std::make_unique<Opponents>(); and the member becomes a unique_ptr
-}
+OnlineServices::OnlineServices() : m_scores(std::make_unique<Scores>()), m_opponents(std::make_unique<Opponents>()) {}
 
 OnlineServices::~OnlineServices() = default;
 
 void OnlineServices::Init() {
     RewardManager::Reset();
-    // PENDING(online): GameServer_Azure::Init(App::SERVER_API_NAME);
-    // PENDING(online): GameServerHelper::SendGameData(true);
-    // PENDING(online): App::Stat_AddSystem(m_engineStat); with a member EngineStat
-    // PENDING(online): Facebook::Init();
-    // PENDING(online): m_facebookPassport = ~Facebook::passport();  // so that the first frame sees a change
+    GameServer_Azure::Init(App::SERVER_API_NAME);
+    GameServerHelper::SendGameData(true);
+    App::Stat_AddSystem(m_engineStat);
+    Facebook::Init();
+    m_facebookPassport = ~Facebook::passport();  // so that the first frame sees a change
     AddFacebookStats();
     m_scores->Init();
-    // PENDING(online): m_opponents->Init();
-    // PENDING(online): Multiplayer::Init();
+    m_opponents->Init();
+    Multiplayer::Init();
     NotificationCenter::Init();
-    // PENDING(online): bmor::ads::AdManager::Init();
-    // PENDING(online): bmor::ads::AdManager::SetExperience(App::account().mission()->rank());
+    bmor::ads::AdManager::Init();
+    bmor::ads::AdManager::SetExperience(App::account().mission()->rank());
     App::Stat_SendCheckedInstall();
-    // PENDING(online): Share::Init();
+    Share::Init();
     SaleManager::Init();
-    // PENDING(online): bmor::ads::AdManager::LoadAppLaunch();
+    bmor::ads::AdManager::LoadAppLaunch();
 }
 
 void OnlineServices::ManualUpdate() {
     AddFacebookStats();
-    // PENDING(online): Facebook::ManualUpdate();
+    Facebook::ManualUpdate();
     ShareSocialChanges();
-    // PENDING(online): m_opponents->ManualUpdate();
-    // PENDING(online): Multiplayer::ManualUpdate();
-    // PENDING(online): GameServer_Azure::ManualUpdate();
-    // PENDING(online): bmor::ads::AdManager::ManualUpdate();
+    m_opponents->ManualUpdate();
+    Multiplayer::ManualUpdate();
+    GameServer_Azure::ManualUpdate();
+    bmor::ads::AdManager::ManualUpdate();
 }
 
 void OnlineServices::OnApplicationPause(bool pause) {
     NotificationCenter::OnPause(pause);
-    // PENDING(online): bmor::ads::AdManager::OnPause(pause);
-    // PENDING(online): if (!Facebook::connecting()) bmor::ads::AdManager::LoadAppResume();
-    // PENDING(online): if (!pause) GameServerHelper::DropConnectionTimer();
-    // PENDING(online): if (!pause || GameServerHelper::lastSentVersion() < App::prefs().versionCounter())
-    // GameServerHelper::SendGameData(false); PENDING(online): GameServer_Azure::OnPause(pause);
+    bmor::ads::AdManager::OnPause(pause);
+    if (!Facebook::connecting()) bmor::ads::AdManager::LoadAppResume();
+    if (!pause) GameServerHelper::DropConnectionTimer();
+    if (!pause || GameServerHelper::lastSentVersion() < App::prefs().versionCounter()) {
+        GameServerHelper::SendGameData(false);
+    }
+    GameServer_Azure::OnPause(pause);
 }
 
 void OnlineServices::Reload() {
-    // PENDING(online): bmor::ads::AdManager::SetExperience(App::account().mission()->rank());
+    bmor::ads::AdManager::SetExperience(App::account().mission()->rank());
     RewardManager::Reset();
-    // PENDING(online): Multiplayer::Reset();
+    Multiplayer::Reset();
     m_scores = std::make_unique<Scores>();
     m_scores->Init();
-    // PENDING(online): if (Facebook::hasPlayer()) m_scores->SetPlayerData(Facebook::playerName());
-    // PENDING(online): m_opponents = std::make_unique<Opponents>(); m_opponents->Init();
+    if (Facebook::hasPlayer()) m_scores->SetPlayerData(Facebook::player()->name());
+    m_opponents = std::make_unique<Opponents>();
+    m_opponents->Init();
 }
 
 void OnlineServices::AddFacebookStats() {
-    // PENDING(online): if (m_facebookStatsAdded || !Facebook::initialized()) return;
-    // PENDING(online): m_facebookStat.Init(); App::Stat_AddSystem(m_facebookStat); with a member bmor::stat::Facebook
-    // PENDING(online): m_facebookStatsAdded = true;
+    if (m_facebookStatsAdded || !Facebook::initialized()) return;
+    m_facebookStat.Init();
+    App::Stat_AddSystem(m_facebookStat);
+    m_facebookStatsAdded = true;
 }
 
 void OnlineServices::ShareSocialChanges() {
-    // PENDING(online): if (Facebook::passport() == m_facebookPassport) return;
-    // PENDING(online): if (Facebook::hasPlayer()) { m_scores->SetPlayerData(Facebook::playerName());
-    // App::prefs().SetFacebookID(Facebook::playerID()); } PENDING(online): if (Facebook::hasFriendList()) {
-    // GameServer_Azure::SetOpponents(Facebook::friendIDs()); if (Facebook::connected())
-    // GameServer_Azure::SetAuth("facebook", Facebook::accessToken()); } PENDING(online): m_facebookPassport =
-    // Facebook::passport();
+    if (Facebook::passport() == m_facebookPassport) return;
+    if (const Facebook::PlayerPtr me = Facebook::player()) {
+        m_scores->SetPlayerData(me->name());
+        App::prefs().SetFacebookID(me->id());
+    }
+    if (Facebook::hasFriendList()) {
+        GameServer_Azure::SetOpponents(Facebook::friendIDs());
+        if (Facebook::connected()) GameServer_Azure::SetAuth(GameServer_Azure::PROVIDER, Facebook::accessToken());
+    }
+    m_facebookPassport = Facebook::passport();
 }
 
 }  // namespace ks

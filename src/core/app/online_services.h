@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "online/stats/engine_stat.h"
+#include "online/stats/facebook_stat.h"
+
 namespace ks {
 
 class Opponents;
@@ -28,7 +31,9 @@ private:
     void ShareSocialChanges();
 
     std::unique_ptr<Scores> m_scores;
-    std::shared_ptr<Opponents> m_opponents;
+    std::unique_ptr<Opponents> m_opponents;
+    EngineStat m_engineStat;
+    bmor::stat::Facebook m_facebookStat;
     bool m_facebookStatsAdded = false;
     int m_facebookPassport = 0;
 };

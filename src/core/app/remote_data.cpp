@@ -9,6 +9,7 @@
 #include "core/json/json_data.h"
 #include "core/platform.h"
 #include "engine/net/web_request.h"
+#include "online/ads/ad_manager.h"
 #include "platform/config.h"
 
 namespace ks {
@@ -63,7 +64,7 @@ void RemoteData::Poll() {
     if (m_newsReader->status() != 0) App::OnServiceAnswered();
     if (!m_newsReader->error().empty()) return m_newsReader.reset();
 
-    // PENDING(online): if (!m_adsParamsSet) bmor::ads::AdManager::SetAdsParams(m_newsReader->body());
+    if (!m_adsParamsSet) bmor::ads::AdManager::SetAdsParams(m_newsReader->body());
     m_adsParamsSet = true;
     if (!App::hasAccount()) return;
     ParseKSData(m_newsReader->body());

@@ -12,6 +12,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "level/level_desc.h"
+#include "online/ads/ad_manager.h"
 
 namespace ks {
 
@@ -184,7 +185,7 @@ void AppStateMachine::StartFirstScene() {
     if (!settings.introShown) {
         StartIntro(false);
     } else if (!settings.tutorialShown) {
-        // PENDING(online): bmor::ads::AdManager::LoadTutorialStart();
+        bmor::ads::AdManager::LoadTutorialStart();
         StartTutorial(false);
     } else {
         LoadMainMenu(MenuScreen::Main, {}, false);

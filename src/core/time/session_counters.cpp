@@ -4,6 +4,7 @@
 
 #include "account/account.h"
 #include "engine/math/scalar.h"
+#include "online/stats/ks_stat.h"
 
 namespace ks {
 
@@ -14,8 +15,8 @@ struct TimeMark {
     void (*report)();
 };
 
-// PENDING(online): the reports are KS_STAT::OnTimeEvent_15, KS_STAT::OnTimeEvent_30 and KS_STAT::OnTimeEvent_60
-constexpr std::array<TimeMark, 3> TIME_MARKS = {{{900, [] {}}, {1800, [] {}}, {3600, [] {}}}};
+constexpr std::array<TimeMark, 3> TIME_MARKS = {
+    {{900, KS_STAT::OnTimeEvent_15}, {1800, KS_STAT::OnTimeEvent_30}, {3600, KS_STAT::OnTimeEvent_60}}};
 
 }  // namespace
 

@@ -48,6 +48,12 @@ std::string HostName() {
     return gethostname(name.data(), name.size() - 1) == 0 ? name.data() : "desktop";
 }
 
+std::string PicturesFolder(const DesktopHost::Options& options) {
+    if (const char* pictures = std::getenv("XDG_PICTURES_DIR")) return fmt::format("{}/{}", pictures, options.title);
+    if (const char* home = std::getenv("HOME")) return fmt::format("{}/Pictures/{}", home, options.title);
+    return options.dataFolder + "/pictures";
+}
+
 Vec2 PictureSize() { return {Device::screenWidth(), Device::screenHeight()}; }
 
 }  // namespace
@@ -69,6 +75,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const Options& options) {
                       .model = fmt::format("{} desktop", SDL_GetPlatform()),
                       .appVersion = options.version,
                       .dataFolder = options.dataFolder,
+                      .picturesFolder = PicturesFolder(options),
                       .seed = FreshRandomBits(),
                       .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
     return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(window)));

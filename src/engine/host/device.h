@@ -19,6 +19,8 @@ struct DeviceInfo {
     std::string appVersion = "1.4.0";
     /// Where the game may write; empty means nowhere.
     std::string dataFolder;
+    /// Where pictures that the player wants to keep go; it need not exist yet.
+    std::string picturesFolder;
     /// What the game's random generator starts from.
     std::uint64_t seed = 1;
     std::function<bool(const std::string& url)> openUrl;

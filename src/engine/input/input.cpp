@@ -21,12 +21,16 @@ struct Finger {
     std::deque<Change> waiting;
     bool downForHost = false;
     bool downForGame = false;
+    bool intercepted = false;
     Vec2 position;
     double changedAt = 0;
 };
 
 std::array<Finger, Input::MAX_FINGERS> g_fingers;
 std::vector<Touch> g_touches;
+std::vector<Touch> g_interceptedTouches;
+bool g_intercepting = false;
+bool g_backIntercepted = false;
 bool g_backWaiting = false;
 bool g_backPressed = false;
 
@@ -53,7 +57,13 @@ Touch NextTouch(int id, Finger& finger) {
 
 std::span<const Touch> Input::touches() { return g_touches; }
 
-bool Input::backPressed() { return g_backPressed; }
+bool Input::backPressed() { return g_backPressed && !g_backIntercepted; }
+
+void Input::SetIntercepting(bool intercepting) { g_intercepting = intercepting; }
+
+std::span<const Touch> Input::interceptedTouches() { return g_interceptedTouches; }
+
+bool Input::interceptedBackPressed() { return g_backPressed && g_backIntercepted; }
 
 void Input::Press(int id, Vec2 position) {
     if (Finger* finger = FindFinger(id, false)) {
@@ -88,10 +98,15 @@ void Input::PressBack() { g_backWaiting = true; }
 
 void Input::BeginFrame() {
     g_backPressed = std::exchange(g_backWaiting, false);
+    g_backIntercepted = g_intercepting;
     g_touches.clear();
+    g_interceptedTouches.clear();
     for (int id = 0; id < MAX_FINGERS; ++id) {
         Finger& finger = g_fingers[id];
-        if (finger.downForGame || !finger.waiting.empty()) g_touches.push_back(NextTouch(id, finger));
+        if (!finger.downForGame && finger.waiting.empty()) continue;
+        const Touch touch = NextTouch(id, finger);
+        if (touch.phase == TouchPhase::Began) finger.intercepted = g_intercepting;
+        (finger.intercepted ? g_interceptedTouches : g_touches).push_back(touch);
     }
 }
 

@@ -26,6 +26,11 @@ public:
     /// True for one frame for each press.
     static bool backPressed();
 
+    /// While something covers the game, new touches and the back key are kept for it and the game sees none of them.
+    static void SetIntercepting(bool intercepting);
+    static std::span<const Touch> interceptedTouches();
+    static bool interceptedBackPressed();
+
     // For hosts. Fingers count from 0, and positions are as in `Touch`.
     static void Press(int finger, Vec2 position);
     static void Move(int finger, Vec2 position);

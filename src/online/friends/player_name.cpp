@@ -1,4 +1,4 @@
-#include "online/player_name.h"
+#include "online/friends/player_name.h"
 
 #include "core/data/text.h"
 

@@ -1,0 +1,272 @@
+#include "online/server/game_server.h"
+
+#include <algorithm>
+
+#include "core/app.h"
+#include "engine/net/web_request.h"
+#include "online/server/protocol.h"
+#include "online/token_address.h"
+#include "platform/config.h"
+
+namespace ks {
+namespace {
+
+using Server = GameServer_Azure;
+using Status = Server::RequestStatus;
+using engine::WebRequest;
+
+struct UserToken {
+    std::string provider;
+    std::string token;
+
+    bool operator==(const UserToken&) const = default;
+};
+
+struct AzureToken {
+    UserToken userToken;
+    std::string token;
+};
+
+struct Login {
+    UserToken userToken;
+    std::unique_ptr<WebRequest> www;
+};
+
+struct Request final : Server::IRequest {
+    explicit Request(Server::RequestData data) : m_data(std::move(data)) {}
+
+    Status status() const override { return m_status; }
+    const std::string& error() const override { return m_error; }
+    const Server::GameData* serverGameData() const override { return m_serverGameData ? &*m_serverGameData : nullptr; }
+    const Server::GameData* gameData() const override { return &*m_data.gameData; }
+    std::vector<Server::Product> serverProducts() const override { return m_serverProducts; }
+    void RemoveServerProduct(const Server::Product& product) override { std::erase(m_serverProducts, product); }
+
+    Server::RequestData m_data;
+    Status m_status = Status::Pending;
+    std::string m_error;
+    protocol::Scores m_tournamentScores;
+    std::optional<Server::GameData> m_serverGameData;
+    std::vector<Server::Product> m_serverProducts;
+    std::unique_ptr<WebRequest> m_www;
+};
+
+struct Client {
+    std::string apiName;
+    bool initialized = false;
+
+    std::optional<UserToken> currentUserToken;
+    std::optional<AzureToken> azureToken;
+    std::optional<Login> login;
+
+    Server::PlayerData selfData;
+    std::vector<std::string> opponents;
+    protocol::Scores tournamentScores;
+
+    OrderedMap<std::string, Server::PlayerData> opponentDatas;
+    int opponentsPassport = 0;
+    std::optional<JsonData> multiplayerData;
+    int multiplayerPassport = 0;
+    std::unique_ptr<WebRequest> tournamentsDownload;
+
+    std::vector<std::shared_ptr<Request>> requests;  // oldest first
+    std::shared_ptr<Request> lastResponse;
+    DateTime lastConnectionTimeUTC;
+};
+
+Client g_client;
+
+bool IsLoggedIn() { return g_client.azureToken && g_client.azureToken->userToken == g_client.currentUserToken; }
+
+std::unique_ptr<WebRequest> PostJson(const std::string& path, std::string body,
+                                     std::vector<engine::WebHeader> headers = {}) {
+    headers.push_back({"Content-Type", "application/json"});
+    return WebRequest::Post(AddressForToken(platform::Config::current().gameServer, path), std::move(body),
+                            {std::move(headers)});
+}
+
+void SetMultiplayerData(std::optional<JsonData> data) {
+    if (!data) return;
+    g_client.multiplayerData = std::move(data);
+    ++g_client.multiplayerPassport;
+}
+
+void PollTournamentsFile() {
+    if (!g_client.tournamentsDownload || !g_client.tournamentsDownload->isDone()) return;
+    const std::unique_ptr<WebRequest> download = std::move(g_client.tournamentsDownload);
+    if (!download->error().empty()) return Server::Error("unable to get current tournaments");
+    App::OnServiceAnswered();
+    if (!g_client.multiplayerData)
+        SetMultiplayerData(JsonData::ParseJson("{\"tournaments\":" + download->body() + "}"));
+}
+
+void StartLogin() {
+    g_client.azureToken.reset();
+    g_client.lastResponse.reset();
+    std::erase_if(g_client.requests, [](const auto& request) { return request->m_status != Status::Pending; });
+    const UserToken& user = *g_client.currentUserToken;
+    g_client.login = {user, PostJson("login/" + user.provider, protocol::WriteLogin(user.token))};
+}
+
+/// The answer belongs to the user who asked, who may not be the current one any more.
+void FinishLogin() {
+    const Login login = *std::exchange(g_client.login, std::nullopt);
+    const protocol::LoginResult result = login.www->error().empty()
+                                             ? protocol::ReadLogin(login.www->body(), login.userToken.token)
+                                             : protocol::LoginResult{.error = login.www->error()};
+    if (result.error.empty()) {
+        g_client.azureToken = {login.userToken, result.serverToken};
+        App::OnServiceAnswered();
+        return;
+    }
+    if (g_client.currentUserToken == login.userToken) g_client.currentUserToken.reset();
+    Server::Error("AUTH:" + result.error);
+}
+
+void Send(Request& request) {
+    if (request.m_status != Status::Pending || !IsLoggedIn()) return;
+    request.m_tournamentScores = g_client.tournamentScores;
+    request.m_www = PostJson(
+        "api/" + g_client.apiName,
+        protocol::WriteRequest(request.m_data, g_client.selfData, g_client.opponents, request.m_tournamentScores),
+        {{"X-ZUMO-AUTH", g_client.azureToken->token}});
+    request.m_status = Status::WaitForResponse;
+    g_client.lastConnectionTimeUTC = KS_APP::timeUTC();
+}
+
+/// A better score that was recorded while the request was under way still has to be sent.
+void ForgetDeliveredScores(const protocol::Scores& delivered) {
+    for (const auto& [id, score] : delivered) {
+        const int* pending = g_client.tournamentScores.Find(id);
+        if (pending && *pending <= score) g_client.tournamentScores.erase(id);
+    }
+}
+
+/// Answers the error, if there is one.
+std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
+    if (!www.error().empty()) return www.error();
+    const std::optional<JsonData> reply = JsonData::ParseJson(www.body());
+    if (!reply) return "data error";
+    if (auto refusal = protocol::ReadRefusal(*reply)) return refusal;
+
+    ForgetDeliveredScores(request.m_tournamentScores);
+    if (auto error = reply->GetString("gameDataError")) return error;
+
+    request.m_serverGameData = protocol::ReadGameData(*reply);
+    request.m_serverProducts = protocol::ReadProducts(*reply);
+    if (protocol::MergePlayers(*reply, g_client.opponentDatas)) ++g_client.opponentsPassport;
+    SetMultiplayerData(reply->GetObject("multiplayer"));
+    return std::nullopt;
+}
+
+void ProcessResponse(Request& request) {
+    const std::unique_ptr<WebRequest> www = std::move(request.m_www);
+    const std::optional<std::string> error = TakeReply(request, *www);
+    request.m_status = error ? Status::Error : Status::Done;
+    request.m_error = error.value_or("");
+    if (error) Server::Error("RESPONSE:" + *error);
+}
+
+void WorkThroughQueue() {
+    auto& requests = g_client.requests;
+    for (std::size_t i = requests.size(); i-- > 0;) {
+        Request& request = *requests[i];
+        if (request.m_status == Status::WaitForResponse && request.m_www->isDone()) {
+            ProcessResponse(request);
+            g_client.lastResponse = requests[i];
+            requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (KS_APP::timeUTC() - g_client.lastConnectionTimeUTC >= Server::MIN_CONNECTION_INTERVAL) {
+            Send(request);
+        }
+    }
+}
+
+}  // namespace
+
+void Server::Init(const std::string& apiName) {
+    if (std::exchange(g_client.initialized, true)) return;
+    g_client.apiName = apiName;
+    DropConnectionTimer();
+    const std::string& host = platform::Config::current().tournamentsHost;
+    if (!host.empty()) g_client.tournamentsDownload = WebRequest::Get(host + "/shared/tournaments.json");
+}
+
+void Server::ManualUpdate() {
+    if (!g_client.initialized) return;
+    PollTournamentsFile();
+    if (g_client.login) {
+        if (!g_client.login->www->isDone()) return;
+        FinishLogin();
+    }
+    if (!g_client.currentUserToken) return;
+    if (IsLoggedIn()) {
+        WorkThroughQueue();
+    } else {
+        StartLogin();
+    }
+}
+
+void Server::OnPause(bool pause) {
+    if (!pause) return;
+    for (const auto& request : g_client.requests) Send(*request);
+}
+
+void Server::SetAuth(const std::string& provider, const std::string& accessToken) {
+    if (!g_client.initialized || provider != PROVIDER || accessToken.empty()) return;
+    g_client.currentUserToken = {provider, accessToken};
+    if (!IsLoggedIn()) g_client.azureToken.reset();
+}
+
+void Server::SetOpponents(std::vector<std::string> friendIDs) {
+    if (g_client.initialized) g_client.opponents = std::move(friendIDs);
+}
+
+void Server::SetScore(const std::string& levelID, int score) {
+    if (g_client.initialized && !levelID.empty() && score > 0) g_client.selfData.levelScores[levelID] = score;
+}
+
+void Server::SetSharedData(int rank, const std::string& suit, const std::string& weapon,
+                           std::vector<std::string> weaponUpgrades, std::vector<std::string> funItems) {
+    if (!g_client.initialized || suit.empty() || weapon.empty()) return;
+    std::erase(weaponUpgrades, "");
+    std::erase(funItems, "");
+    PlayerData& self = g_client.selfData;
+    self = {std::move(self.levelScores), rank, suit, weapon, std::move(weaponUpgrades), std::move(funItems)};
+}
+
+void Server::SetTournamentScore(const std::string& tournamentID, int score) {
+    if (!g_client.initialized || tournamentID.empty() || score <= 0) return;
+    int& pending = g_client.tournamentScores[tournamentID];
+    pending = std::max(pending, score);
+}
+
+Server::RequestPtr Server::DoRequest(RequestData data) {
+    if (!g_client.initialized || !data.gameData) return nullptr;
+    return g_client.requests.emplace_back(std::make_shared<Request>(std::move(data)));
+}
+
+void Server::DropConnectionTimer() {
+    // The zero time rather than a minute ago: the corrected clock can step backwards.
+    g_client.lastConnectionTimeUTC = DateTime();
+}
+
+bool Server::HasPendingRequests() {
+    return std::ranges::any_of(g_client.requests,
+                               [](const auto& request) { return request->m_status == Status::Pending; });
+}
+
+Server::RequestPtr Server::lastResponce() { return g_client.lastResponse; }
+
+int Server::opponetsPassport() { return g_client.opponentsPassport; }
+
+const OrderedMap<std::string, Server::PlayerData>& Server::opponentDatas() { return g_client.opponentDatas; }
+
+int Server::multiplayerPassport() { return g_client.multiplayerPassport; }
+
+const std::optional<JsonData>& Server::multiplayerData() { return g_client.multiplayerData; }
+
+void Server::Log(const std::string& message) { ksi::App::Log("AZURE:" + message); }
+
+void Server::Error(const std::string& message) { ksi::App::Error("AZURE ERROR:" + message); }
+
+}  // namespace ks

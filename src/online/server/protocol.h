@@ -1,0 +1,35 @@
+#pragma once
+
+#include <variant>
+
+#include "online/server/game_server.h"
+
+/// The game server's messages as values: what is written and what a reply means, with no state and no network.
+namespace ks::protocol {
+
+using GameData = GameServer_Azure::GameData;
+using PlayerData = GameServer_Azure::PlayerData;
+using Product = GameServer_Azure::Product;
+using Scores = OrderedMap<std::string, int>;
+
+std::string WriteLogin(const std::string& accessToken);
+
+struct LoginResult {
+    std::string serverToken;
+    /// Empty on success. Fit for the log: it holds no token.
+    std::string error;
+};
+
+LoginResult ReadLogin(const std::string& reply, const std::string& accessToken);
+
+std::string WriteRequest(const GameServer_Azure::RequestData& request, const PlayerData& self,
+                         const std::vector<std::string>& friendIDs, const Scores& tournamentScores);
+
+/// The error of a reply in which the server refuses the whole request.
+std::optional<std::string> ReadRefusal(const JsonData& reply);
+std::optional<GameData> ReadGameData(const JsonData& reply);
+std::vector<Product> ReadProducts(const JsonData& reply);
+/// Works the reply's friends into `friends`; true if that counts as a change.
+bool MergePlayers(const JsonData& reply, OrderedMap<std::string, PlayerData>& friends);
+
+}  // namespace ks::protocol

@@ -1,0 +1,99 @@
+#include "online/social/graph.h"
+
+#include "core/app.h"
+#include "online/token_address.h"
+#include "platform/config.h"
+
+namespace ks::graph {
+namespace {
+
+constexpr const char* VERSION_PATH = "v2.2/";
+
+struct Exchange {
+    std::string path;
+    std::optional<engine::WebForm> form;
+    Facebook::Permissions permissions = Facebook::Permissions::None;
+    Facebook::ResultCallback callback;
+    std::unique_ptr<engine::WebRequest> www;
+    bool isDownload = false;
+    bool onProcessing = false;
+    bool over = false;
+};
+
+std::vector<std::shared_ptr<Exchange>> g_exchanges;
+
+void Start(Exchange& exchange) {
+    std::string path = VERSION_PATH + exchange.path;
+    if (exchange.permissions != Facebook::Permissions::None) {
+        path += path.find('?') == std::string::npos ? '?' : '&';
+        path += "access_token=" + platform::PercentEncode(Facebook::accessToken());
+    }
+    const std::string url = AddressForToken(platform::Config::current().social.graphUrl, path);
+    exchange.www =
+        exchange.form ? engine::WebRequest::PostForm(url, std::move(*exchange.form)) : engine::WebRequest::Get(url);
+}
+
+void End(Exchange& exchange, const std::string& text, bool error) {
+    exchange.over = true;
+    exchange.callback(text, error);
+}
+
+void Authorize(const std::shared_ptr<Exchange>& exchange) {
+    exchange->onProcessing = true;
+    Facebook::DoActionWithPermissions(
+        [exchange](const std::string& error) { error.empty() ? Start(*exchange) : End(*exchange, error, true); },
+        exchange->permissions);
+}
+
+void Deliver(Exchange& exchange) {
+    const std::string& error = exchange.www->error();
+    if (error.empty()) {
+        App::OnServiceAnswered();
+        return End(exchange, exchange.www->body(), false);
+    }
+    if (!exchange.isDownload) ksi::App::Error("www error:" + error);
+    End(exchange, error, true);
+}
+
+}  // namespace
+
+void Request(std::string path, std::optional<engine::WebForm> form, Facebook::Permissions kind,
+             Facebook::ResultCallback callback) {
+    g_exchanges.push_back(
+        std::make_shared<Exchange>(Exchange{std::move(path), std::move(form), kind, std::move(callback)}));
+}
+
+void Download(const std::string& url, Facebook::ResultCallback callback) {
+    g_exchanges.push_back(std::make_shared<Exchange>(Exchange{
+        .callback = std::move(callback),
+        .www = engine::WebRequest::Get(platform::IsWebAddress(url) ? url : ""),
+        .isDownload = true,
+        .onProcessing = true,
+    }));
+}
+
+void Update() {
+    // By index and by a copy of the pointer: callbacks ask for more.
+    for (std::size_t i = 0; i < g_exchanges.size(); ++i) {
+        const std::shared_ptr<Exchange> exchange = g_exchanges[i];
+        if (!exchange->onProcessing) {
+            Authorize(exchange);
+        } else if (exchange->www && exchange->www->isDone()) {
+            Deliver(*exchange);
+        }
+    }
+    std::erase_if(g_exchanges, [](const auto& exchange) { return exchange->over; });
+}
+
+std::optional<JsonData> GetJSONData(const std::string& reply) {
+    const std::optional<JsonData> json = JsonData::ParseJson(reply);
+    if (!json) return std::nullopt;
+    if (auto data = json->GetData("data")) return data;
+    if (const auto error = json->GetData("error")) {
+        Facebook::Error("facebook error: " + error->GetString("message").value_or("no message"));
+        return std::nullopt;
+    }
+    return json;
+}
+
+}  // namespace ks::graph

@@ -1,0 +1,78 @@
+#include "platform/social_network.h"
+
+#include <cstdlib>
+
+#include "engine/host/stored_settings.h"
+#include "platform/config.h"
+#include "platform/later.h"
+
+namespace platform {
+namespace {
+
+/// Holds the id of the user who logged in last, so that the login outlasts the launch. Never the token.
+constexpr const char* LOGGED_IN_KEY = "socialNetwork.loggedIn";
+constexpr const char* JOURNAL_NAME = "social";
+
+std::string EnvironmentOr(const char* variable, const std::string& setting) {
+    const char* value = std::getenv(variable);
+    return value && *value ? value : setting;
+}
+
+class DesktopSocialNetwork final : public SocialNetwork {
+public:
+    bool initialized() const override { return m_initialized; }
+
+    void Init(std::function<void()> done) override {
+        const Config::Social& settings = Config::current().social;
+        m_token = {EnvironmentOr("KESTROW_SOCIAL_TOKEN", settings.token),
+                   EnvironmentOr("KESTROW_SOCIAL_USER", settings.userId)};
+        if (m_token.text.empty() || m_token.userId.empty()) return;
+        Later([this, done = std::move(done)] {
+            m_initialized = true;
+            m_loggedIn = engine::StoredSettings::Get(LOGGED_IN_KEY) == m_token.userId;
+            done();
+        });
+    }
+
+    bool loggedIn() const override { return m_loggedIn; }
+    AccessToken token() const override { return m_loggedIn ? m_token : AccessToken(); }
+
+    void Login(const std::vector<std::string>& /*permissions*/, std::function<void(const std::string&)> done) override {
+        Later([this, done = std::move(done)] {
+            if (!m_initialized) return done("not initialized");
+            m_loggedIn = true;
+            engine::StoredSettings::Set(LOGGED_IN_KEY, m_token.userId);
+            engine::StoredSettings::Flush();
+            done("");
+        });
+    }
+
+    void AppRequest(const std::string& message, const std::string& title, const std::string& data) override {
+        LogEvent("appRequest", std::nullopt, {{"message", message}, {"title", title}, {"data", data}});
+    }
+
+    void LogEvent(const std::string& name, std::optional<float> valueToSum,
+                  const EventParameters& parameters) override {
+        WriteToEventJournal(JOURNAL_NAME, name, valueToSum, parameters);
+    }
+
+    void LogPurchase(float amount, const std::string& currency, const EventParameters& parameters) override {
+        EventParameters withCurrency = parameters;
+        withCurrency.push_back({"currency", currency});
+        LogEvent("purchase", amount, withCurrency);
+    }
+
+private:
+    AccessToken m_token;
+    bool m_initialized = false;
+    bool m_loggedIn = false;
+};
+
+}  // namespace
+
+SocialNetwork& socialNetwork() {
+    static DesktopSocialNetwork service;
+    return service;
+}
+
+}  // namespace platform

@@ -1,0 +1,232 @@
+#include "support/game_server.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "account/account.h"
+#include "core/app.h"
+#include "engine/base/files.h"
+#include "online/friends/opponents.h"
+#include "online/server/game_server_helper.h"
+#include "online/server/protocol.h"
+#include "platform/config.h"
+#include "support/game_harness.h"
+#include "support/services.h"
+
+namespace ks {
+namespace {
+
+using Json = test::GameServer::Json;
+using Reply = test::GameServer::Reply;
+using Request = test::GameServer::Request;
+using Status = GameServer_Azure::RequestStatus;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class OnlineTest : public ::testing::Test {
+protected:
+    OnlineTest() {
+        server.AddUser("1", "Sam", "Reed");
+        server.AddUser("2", "Anna", "Kowalski", {{"scores", {{"marathon", 1200}}}, {"shared", {{"rank", 4}}}});
+        server.Connect("1");
+    }
+
+    /// Sends an upload at once and waits for its end.
+    GameServer_Azure::RequestPtr Upload() {
+        const auto request = GameServerHelper::SendPurchases();
+        EXPECT_TRUE(game.WaitForNetwork([&] { return request->status() >= Status::Done; }));
+        return request;
+    }
+
+    /// Holds up the requests to `target` until `release` is set.
+    void HoldUp(const std::string& target) {
+        server.SetMischief([this, target](const Request& request) {
+            if (request.target.starts_with(target)) release.wait(false);
+            return std::nullopt;
+        });
+    }
+
+    void Release() {
+        release = true;
+        release.notify_all();
+    }
+
+    ~OnlineTest() override { Release(); }
+
+    std::atomic<bool> release = false;
+    test::GameServer server;
+    test::GameHarness game;
+};
+
+TEST_F(OnlineTest, LoginBringsTheFriendsAndUploadsGoOutOnceAMinuteOrOnAPause) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    EXPECT_EQ(Facebook::player()->picture()->width(), 64);
+    EXPECT_EQ(server.RequestsTo("/login").at(0).body, R"({"access_token" : "token-1"})");
+    EXPECT_EQ(server.uploads().at(0)["reuqestPlayers_fb"], Json{"2"});
+    EXPECT_FALSE(GameServerHelper::NewestOrOtherVersionExist());
+
+    game.Step();
+    EXPECT_EQ(App::opponents().GetLevelScore("2", "marathon"), 1200);
+    Opponents stored;
+    stored.Init();
+    EXPECT_EQ(stored.opponents()["2"]->name().GetName(10), "Anna K.");
+    EXPECT_EQ(stored.GetLevelScore("2", "marathon"), 1200);
+
+    const auto older = GameServerHelper::SendGameData(false);
+    const auto newer = GameServerHelper::SendGameData(false);
+    game.Wait(30);
+    EXPECT_EQ(newer->status(), Status::Pending);
+    game.Wait(31);
+    EXPECT_NE(newer->status(), Status::Pending);
+    EXPECT_EQ(older->status(), Status::Pending);
+    game.Quit();
+    EXPECT_NE(older->status(), Status::Pending);
+
+    for (const auto& file : std::filesystem::recursive_directory_iterator(engine::Device::info().dataFolder)) {
+        EXPECT_THAT(engine::ReadFile(file.path()).value_or(""), Not(testing::ContainsRegex("token-1|session-1")))
+            << file;
+    }
+}
+
+TEST_F(OnlineTest, ASaveOfAnotherDeviceIsReportedUntilItIsOverridden) {
+    const Json other{{"version", 3}, {"rank", 5}, {"time", "then"}, {"deviceID", "A"}, {"guid", "g"}, {"data", "x"}};
+    server.AddUser("1", "Sam", "Reed", {{"gameData", other}});
+    server.GrantProduct("1", "order", "pack");
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    const auto conflict = GameServerHelper::NewestOrOtherVersionExist();
+    ASSERT_TRUE(conflict);
+    EXPECT_EQ(conflict->serverGameData()->rank, 5);
+
+    EXPECT_EQ(GameServerHelper::NewProductExist(), (GameServer_Azure::Product{"order", "pack"}));
+    GameServerHelper::RemoveNewProduct({"order", "pack"});
+    EXPECT_FALSE(GameServerHelper::NewProductExist());
+
+    GameServerHelper::DropConnectionTimer();
+    const auto request = GameServerHelper::OverrideGameData(conflict->serverGameData());
+    ASSERT_TRUE(game.WaitForNetwork([&] { return request->status() == Status::Done; }));
+    EXPECT_FALSE(GameServerHelper::NewestOrOtherVersionExist());
+}
+
+TEST_F(OnlineTest, BadRepliesEndInAnErrorAndTheClientGoesOn) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    const std::pair<Reply, std::string> cases[] = {
+        {{500}, "500"},
+        {{.body = R"({"gameData": {"ver)"}, "data error"},
+        {{.body = std::string(20 << 20, ' ')}, ""},
+        {{.body = R"({"code": 1, "error": "busy"})"}, "busy"},
+        {{.body = R"({"gameDataError": "too old"})"}, "too old"},
+    };
+    for (const auto& [reply, error] : cases) {
+        server.SetMischief(
+            [reply](const Request& request) { return request.method == "POST" ? std::optional(reply) : std::nullopt; });
+        const auto request = Upload();
+        EXPECT_EQ(request->status(), Status::Error);
+        EXPECT_THAT(request->error(), HasSubstr(error));
+        EXPECT_TRUE(game.log().TakeError("AZURE ERROR:RESPONSE:"));
+    }
+    server.SetMischief({});
+    EXPECT_EQ(Upload()->status(), Status::Done);
+}
+
+TEST_F(OnlineTest, ABetterScoreRecordedDuringAnUploadIsStillSent) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    HoldUp("/api/");
+    GameServer_Azure::SetTournamentScore("cup\"", 500);
+    const auto first = GameServerHelper::SendPurchases();
+    game.Step();
+    GameServer_Azure::SetTournamentScore("cup\"", 800);
+    Release();
+    ASSERT_TRUE(game.WaitForNetwork([&] { return first->status() == Status::Done; }));
+
+    Upload();
+    EXPECT_EQ(server.uploads().back()["multiplayer"]["tournaments"]["cup\""]["score"], 800);
+    Upload();
+    EXPECT_FALSE(server.uploads().back().contains("multiplayer"));
+}
+
+TEST_F(OnlineTest, AServerTokenBelongsToTheUserWhoAskedForIt) {
+    test::StartServices();
+    HoldUp("/login");
+    GameServer_Azure::SetAuth("facebook", "token-1");
+    game.Step();
+    GameServer_Azure::SetAuth("facebook", "token-2");
+    Release();
+    ASSERT_TRUE(game.WaitForNetwork([] { return GameServer_Azure::lastResponce() != nullptr; }));
+    EXPECT_EQ(server.RequestsTo("/api/").at(0).headers.at("X-ZUMO-AUTH"), "session-2");
+}
+
+TEST_F(OnlineTest, IdsAndPictureAddressesFromRepliesCannotSteerRequests) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    server.SetMischief(
+        [](const Request&) { return Reply{.body = R"({"picture": {"data": {"url": "file:///etc/passwd"}}})"}; });
+    const auto player = Facebook::GetPlayerData("../me/feed?x=");
+    ASSERT_TRUE(game.WaitForNetwork([&] { return player->gotPicture(); }));
+    EXPECT_EQ(server.RequestsTo("/v2.2/%2E%2E%2Fme%2Ffeed%3Fx%3D?fields=").size(), 1U);
+    EXPECT_TRUE(game.log().TakeError("unable to get picture"));
+}
+
+TEST_F(OnlineTest, APicturePostAsksForItsPermissionAndReportsBothOutcomes) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    const auto post = [&] {
+        const auto status =
+            Facebook::PostPicture(std::make_unique<engine::Texture>(engine::Image{1, 1, {1, 2, 3, 255}}), "hi");
+        EXPECT_TRUE(game.WaitForNetwork([&] { return status->status != Facebook::ActionStatus::Status::Processing; }));
+        return status->status;
+    };
+    EXPECT_EQ(post(), Facebook::ActionStatus::Status::Done);
+    EXPECT_THAT(server.RequestsTo("/v2.2/me/photos?&access_token=token-1").at(0).method, "POST");
+
+    server.SetMischief([](const Request&) { return Reply{403}; });
+    game.log().AllowError("403");
+    EXPECT_EQ(post(), Facebook::ActionStatus::Status::Error);
+    EXPECT_FALSE(game.log().Saw("token-1"));
+}
+
+TEST(Online, WithoutSettingsLoginFailsAtOnceAndNothingIsLogged) {
+    test::GameHarness game;
+    test::StartServices();
+    game.Wait(1);
+    EXPECT_EQ(Facebook::Login()->status, Facebook::ActionStatus::Status::Error);
+    game.LeaveFor(10);
+    game.Wait(1);
+}
+
+TEST(Protocol, ALoginFailureKeepsItsPrefixAndHidesEveryToken) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"authenticationToken": "SECRET", "us)", "invalid json:"},
+        {R"({"user": {}, "authenticationToken": "SECRET"})", "no user id  json:"},
+        {R"({"user": {"userId": "Google:1"}, "authenticationToken": "SECRET"})", "invalid user id:Google:1"},
+        {R"({"user": {"userId": "Facebook:1"}, "echo": "SECRET2"})", "no authenticationToken json:"},
+    };
+    for (const auto& [reply, prefix] : cases) {
+        EXPECT_THAT(protocol::ReadLogin(reply, "SECRET2").error,
+                    AllOf(testing::StartsWith(prefix), Not(HasSubstr("SECRET"))));
+    }
+    EXPECT_EQ(Json::parse(protocol::WriteLogin("a\",\"b\\"))["access_token"], "a\",\"b\\");
+}
+
+TEST(Protocol, ARequestHasItsMembersInTheServersOrder) {
+    GameServer_Azure::PlayerData self{.rank = 2, .suit = "s", .weapon = "w", .funItems = {"hat"}};
+    self.levelScores["l"] = 9;
+    protocol::Scores scores;
+    scores["b"] = 800;
+    const GameServer_Azure::RequestData request{
+        {{1, 2, "t", "d", "g", "x", true, "G", 3, "D"}}, true, "a", {{"o", "p"}}};
+    EXPECT_EQ(
+        protocol::WriteRequest(request, self, {"7"}, scores),
+        R"({"platform":"android","gameData":{"version":1,"rank":2,"time":"t","deviceID":"d","guid":"g","data":"x",)"
+        R"("overrideVersion":3,"overrideGuid":"G","overrideDeviceID":"D"},"products2":[{"oid":"o","pid":"p"}],)"
+        R"("scores":{"l":9},"shared":{"rank":2,"suit":"s","weapon":"w","weaponUpgrades":[],"funItems":["hat"]},)"
+        R"("reuqestPlayers_fb":["7"],"multiplayer":{"tournaments":{"a":{"join":true},"b":{"score":800}}}})");
+}
+
+}  // namespace
+}  // namespace ks
