@@ -1,0 +1,155 @@
+#include "account/shop/store_front.h"
+#include "core/sound/sound.h"
+#include "engine/base/files.h"
+#include "profile_fixture.h"
+#include "support/services.h"
+
+namespace test {
+namespace {
+
+using ks::Money;
+
+/// Each `Life` is one run of the program, in its own process, on the same data folder.
+class RestartTest : public testing::Test {
+protected:
+    struct Setup {
+        std::string hidden;
+        int day = 0;
+    };
+
+    void Life(const std::function<void(GameHarness&)>& play, const Setup& setup) const {
+        RunInChildProcess([&] {
+            GameHarness::Options options{.dataFolder = data.path()};
+            options.now += std::chrono::days(setup.day);
+            GameHarness game(options);
+            const TestCatalogue catalogue;
+            if (!setup.hidden.empty()) catalogue.Hide(setup.hidden);
+            StartServices();
+            play(game);
+        });
+    }
+    void Life(const std::function<void(GameHarness&)>& play) const { Life(play, Setup()); }
+
+    void BuyRifle() const {
+        Life([](GameHarness&) {
+            ASSERT_TRUE(account().BuyShopItem(Entry("rifle")));
+            account().Save();
+            account().Save();
+        });
+    }
+
+    static void ExpectRifleOwner(GameHarness&) {
+        EXPECT_EQ(account().money(), Money(700, 20));
+        EXPECT_TRUE(account().IsWeaponEquipped(Id("rifle")));
+    }
+
+    /// Changes one byte of the file, so far after the mark.
+    void Damage(const std::string& file, const std::string& mark, std::size_t offset) const {
+        std::string bytes = engine::ReadFile(data.path() + "/" + file).value();
+        char& victim = bytes.at(bytes.find(mark) + offset);
+        victim = victim == 'A' ? 'B' : 'A';
+        data.Write(file, bytes);
+    }
+
+    static void ClaimDamageReport(GameHarness& game, const char* outcome) {
+        EXPECT_TRUE(game.log().TakeError(outcome));
+        game.log().TakeError("PlayerPrefferences: ");
+        game.log().TakeError("Zip: ");
+    }
+
+    TempFolder data;
+};
+
+TEST_F(RestartTest, TheGamesOwnCatalogueMakesAProfileThatLoadsAgain) {
+    GameHarness game;
+    StartServices();
+    EXPECT_TRUE(account().equippedWeapon().valid());
+    EXPECT_TRUE(account().equippedGrenade().uid());
+    EXPECT_TRUE(account().equippedSuit());
+    EXPECT_TRUE(account().mission()->mission());
+    EXPECT_EQ(account().levels().at(0)->state(), ks::Account::LevelState::State::New);
+    EXPECT_EQ(ks::Sound::musicVolume(), 0.5f);
+
+    ks::PlayerPreferences& prefs = ksi::App::prefs();
+    EXPECT_EQ(prefs.versionCounter(), 0);
+    EXPECT_EQ(prefs.versionGUID(), "test-device:" + std::to_string(ksi::App::timeUTC().ToBinary()));
+    const Money money = account().money();
+    account().Save();
+    account().SaveSettings();
+    EXPECT_EQ(prefs.versionCounter(), 1);
+    ASSERT_TRUE(ksi::App::Reload(prefs.data()));
+    EXPECT_EQ(account().money(), money);
+}
+
+TEST_F(RestartTest, ADamagedSaveIsKeptAsideAndTheCopyBeforeItIsUsed) {
+    BuyRifle();
+    Damage("saved.json", R"("preferences":)", 200);
+    const std::string damaged = engine::ReadFile(data.path() + "/saved.json").value();
+
+    Life([](GameHarness& game) {
+        ClaimDamageReport(game, "using the last good copy");
+        ExpectRifleOwner(game);
+        account().Save();
+    });
+    const std::string aside = engine::ReadFile(data.path() + "/preferences.damaged-1").value_or("nothing");
+    EXPECT_NE(damaged.find(aside), std::string::npos);
+    Life(ExpectRifleOwner);
+}
+
+TEST_F(RestartTest, DamageToTheSettingsNameIsSurvivedToo) {
+    BuyRifle();
+    Damage("saved.json", R"("preferences":)", 3);
+    Life([](GameHarness& game) {
+        ClaimDamageReport(game, "using the last good copy");
+        ExpectRifleOwner(game);
+    });
+}
+
+TEST_F(RestartTest, OnlyWithNoGoodCopyDoesTheGameStartAfresh) {
+    BuyRifle();
+    Damage("saved.json", R"("preferences":)", 200);
+    Damage("saved.previous.json", R"("preferences":)", 200);
+    Life([](GameHarness& game) {
+        ClaimDamageReport(game, "starting afresh");
+        EXPECT_EQ(account().money(), Money(1100, 20));
+    });
+    EXPECT_TRUE(engine::FileExists(data.path() + "/preferences.damaged-1"));
+}
+
+TEST_F(RestartTest, AMissingResourceDoesNotCostTheProfile) {
+    BuyRifle();
+    for (const char* resource : {"Common/NewPlayerParams", "Common/GlobalParams"}) {
+        Life(
+            [](GameHarness&) {
+                ASSERT_FALSE(account().equippedWeapon().valid());
+                account().Save();
+            },
+            {.hidden = resource});
+        Life(ExpectRifleOwner);
+    }
+}
+
+TEST_F(RestartTest, ASubscriptionIsBackInTimeToDoubleTheNextDailyBonus) {
+    Life([](GameHarness& game) {
+        ASSERT_TRUE(ks::StoreFront::Purchase(Entry("subs_premium")));
+        EXPECT_FALSE(ks::StoreFront::Purchase(Entry("subs_premium")));
+        EXPECT_TRUE(account().UseFreeResurrect());
+        EXPECT_EQ(account().freeResurectCount(), 4);
+        game.Quit();
+    });
+    Life(
+        [](GameHarness& game) {
+            game.Step(2);
+            account().UpdateDailyBonus();  // as the menu does
+            EXPECT_TRUE(account().HasVIP());
+            EXPECT_TRUE(account().HasNoAdsItem());
+            EXPECT_EQ(account().freeResurectCount(), 5);
+            EXPECT_EQ(account().money(), Money(1100 + 2 * 300, 20));
+            EXPECT_EQ(account().batteries(), 2 + 2 * 2);
+            EXPECT_FALSE(account().UpdateDailyBonus());
+        },
+        {.day = 1});
+}
+
+}  // namespace
+}  // namespace test
