@@ -1,11 +1,16 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/game_object.h"
 #include "ui/rect_helper.h"
 
 namespace ui {
+
+/// What a pointer or a `Ref` points at.
+template <class Pointer>
+using Pointee = std::remove_cvref_t<decltype(*std::declval<Pointer>())>;
 
 /// What screens, windows and widgets share: each is a copy of a template that builds controls in its rectangle, is
 /// driven by its owner, and has authored decoration that needs no code.
@@ -26,8 +31,8 @@ public:
     static void DestroyGui(View* view);
 
     /// A copy of the template as a child of this view, with which it goes. Null without a template.
-    template <class T>
-    Ref<T> InstantiateGui(Ref<T> source) const {
+    template <class Source, class T = Pointee<Source>>
+    Ref<T> InstantiateGui(const Source& source) const {
         if (!source) return nullptr;
         T& copy = engine::Instantiate(*source);
         copy.transform().SetParent(&transform());
@@ -35,8 +40,8 @@ public:
     }
 
     /// Copies a widget's template and calls its `Init` with `data`, `pos` and this view's rectangle and layer.
-    template <class T, class... Data>
-    Ref<T> CreateWidget(Ref<T> source, const InspectorPos& pos, Data&&... data) const {
+    template <class Source, class T = Pointee<Source>, class... Data>
+    Ref<T> CreateWidget(const Source& source, const InspectorPos& pos, Data&&... data) const {
         const Ref<T> widget = layer() ? InstantiateGui(source) : nullptr;
         if (widget) widget->Init(std::forward<Data>(data)..., pos, rect(), layer());
         return widget;

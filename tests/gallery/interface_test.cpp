@@ -83,10 +83,10 @@ protected:
     }
 
     void CreateWidgets() {
-        screen->CreateWidget(engine::Ref<Widget_Badge>(engine::Resources::Load<Widget_Badge>("Widgets/Badge")),
+        screen->CreateWidget(engine::Resources::Load<Widget_Badge>("Widgets/Badge"),
                              Authored<ui::InspectorPos>(R"([232, 52, "BL", 30])"), 3);
         screen->CreateWidget(
-            engine::Ref<Widget_TimerButton>(engine::Resources::Load<Widget_TimerButton>("Widgets/TimerButton")),
+            engine::Resources::Load<Widget_TimerButton>("Widgets/TimerButton"),
             Authored<ui::InspectorPos>(R"([370, -88, "C"])"), ks::TimeSpan::FromHours(5), "offer");
     }
 

@@ -1,0 +1,124 @@
+#include "account/money.h"
+#include "engine/authoring/component_registry.h"
+#include "engine/host/device.h"
+#include "menu/shop/shop_params.h"
+#include "menu/widgets/widget_badge.h"
+#include "menu/widgets/widget_timer_button.h"
+#include "ui/stage_test.h"
+#include "ui/window.h"
+
+namespace {
+
+using test::ShowsText;
+using test::TapControl;
+using test::TapText;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Note : public ui::Window {
+public:
+    void Init(const std::string& text, ui::LayerManager& layers) {
+        if (InitWindow(layers, "note")) CreateText(text, ui::InspectorPos());
+    }
+    void CloseWindow() override { FireEvent(DESTROY_CUSTOM_WINDOW); }
+};
+
+class Screens : public test::StageTest {
+protected:
+    void OpenNote(const std::string& text) {
+        engine::RegisterComponent<Note>();
+        screen->OpenWindow(ui::Ref<Note>(&engine::GameObject::Create("Note").AddComponent<Note>()), text);
+    }
+
+    void Back() {
+        game.PressBack();
+        game.Step(2);
+    }
+};
+
+TEST_F(Screens, BackClosesTheDialogThenTheWindowThenAsksToQuit) {
+    OpenNote("note");
+    screen->CreateTimeoutDialog();
+    Back();
+    EXPECT_THAT(test::ShownTexts(), ElementsAre("note"));
+    Back();
+    EXPECT_FALSE(screen->anyWindowPresent());
+    Back();
+    EXPECT_TRUE(ShowsText("Do you sure you want to") && ShowsText("quit the game?"));
+    ASSERT_TRUE(TapText(game, "no"));
+    EXPECT_FALSE(screen->dialogPresent() || engine::Device::quitRequested());
+    Back();
+    ASSERT_TRUE(TapText(game, "yes"));
+    EXPECT_TRUE(engine::Device::quitRequested());
+}
+
+TEST_F(Screens, ADialogBlocksWhatIsBehindItAndStaysUntilItsYesIsHandled) {
+    screen->CreateButton(Button("0, 0, 50, 50"), "behind");
+    screen->CreateYesNoDialog("first", "", "first_yes");
+    screen->CreateYesNoDialog("second", "", "second_yes");
+    ASSERT_TRUE(TapControl(game, "behind"));
+    ASSERT_TRUE(TapText(game, "yes"));
+    EXPECT_THAT(stage->TakeEventNames(), ElementsAre("second_yes"));
+    EXPECT_TRUE(ShowsText("second") && !ShowsText("first"));
+}
+
+TEST_F(Screens, ClosingAWindowThatIsGoneDoesNothing) {
+    OpenNote("old");
+    screen->FireEvent({ui::Screen::CLOSE_THIS_WINDOW, screen->customWindow()});
+    screen->FireEvent({ui::Screen::CLOSE_THIS_WINDOW, 5});
+    OpenNote("new");
+    game.Step(3);
+    EXPECT_THAT(test::ShownTexts(), ElementsAre("new"));
+}
+
+TEST_F(Screens, TheWaitWindowCountsCappedTimeAndHoldsOffTheQuitQuestion) {
+    screen->CreateWaitWindow();
+    game.SetFrameRate(0.2);
+    game.Step(2);
+    EXPECT_FLOAT_EQ(screen->waitTime(), 2);
+    Back();
+    EXPECT_FALSE(screen->dialogPresent());
+    screen->DestroyWaitWindow();
+    screen->CreateWaitWindow();
+    EXPECT_EQ(screen->waitTime(), 0);
+}
+
+TEST_F(Screens, OnlyAPriceWithoutCashLeadsToTheBank) {
+    screen->CreateNoEnoughMoneyDialog({10, 50});
+    EXPECT_TRUE(ShowsText("not enough cash"));
+    screen->CreateNoEnoughMoneyDialog({0, 50}, MenuScreen::Map, 7);
+    ASSERT_TRUE(TapControl(game, "screen_shop"));
+    const auto params = stage->TakeEvents().at(0).param().ValueOr(ShopParams());
+    EXPECT_TRUE(params.tab == ShopTab::Bank && params.onlyBank && params.menuScreen == MenuScreen::Map);
+    EXPECT_EQ(params.screenParams.ValueOr(0), 7);
+}
+
+TEST_F(Screens, LeaveNothingBehind) {
+    OpenNote("note");
+    screen->CreateNoEnergyDialog();
+    screen->CreateWaitWindow();
+    engine::DestroyNow(&screen->gameObject());
+    EXPECT_THAT(ui::Layer::all(), IsEmpty());
+}
+
+TEST_F(Screens, ATimerButtonGoesWithItsWidgetAndABadgeHasALastPicture) {
+    const auto offer = screen->CreateWidget(engine::Resources::Load<Widget_TimerButton>("Widgets/TimerButton"), {},
+                                            ks::TimeSpan::FromMinutes(1), "offer");
+    EXPECT_TRUE(ShowsText("00:01:00"));
+    ui::View::DestroyGui(offer);
+    game.Tap({20, 20});
+    EXPECT_THAT(stage->TakeEventNames(), IsEmpty());
+
+    for (const int number : {0, 70}) screen->CreateWidget(engine::Resources::Load<Widget_Badge>("Widgets/Badge"), {}, number);
+    EXPECT_THAT(Quads(), ElementsAre(ui::Rect{0, 0, 32, 32}));
+}
+
+TEST(Param, AnswersOnlyForTheTypeThatItHolds) {
+    const auto shared = std::make_shared<ShopParams>();
+    EXPECT_EQ(ui::Param(shared).As<ShopParams>(), shared.get());
+    EXPECT_EQ(ui::Param(ui::Param(1.5F).any()).ValueOr(0.0F), 1.5F);
+    EXPECT_EQ(ui::Param(1.5F).As<int>(), nullptr);
+    EXPECT_EQ(ui::Param().As<ui::Window>(), nullptr);
+}
+
+}  // namespace
