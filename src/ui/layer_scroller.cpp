@@ -130,6 +130,10 @@ void LayerScroller::PrepareGlide() {
     if (m_freeScrollDuration <= 0 || m_touches.size() < 2) return;
     std::size_t first = m_touches.size() - 2;
     float time = m_touches.back().deltaTime + m_touches[first].deltaTime;
+    // A mouse lets go where it last was, which at 60 frames a second would leave a fling no motion to measure.
+    const bool releasedInPlace =
+        m_touchRef.delta == glm::ivec2(0) && m_touchRef.deltaTime <= SPEED_VECTOR_DETECTION_TIME;
+    if (releasedInPlace && first > 0) time += m_touches[--first].deltaTime;
     while (first > 0 && time + m_touches[first - 1].deltaTime <= SPEED_VECTOR_DETECTION_TIME) {
         time += m_touches[--first].deltaTime;
     }

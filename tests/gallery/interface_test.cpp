@@ -85,9 +85,8 @@ protected:
     void CreateWidgets() {
         screen->CreateWidget(engine::Resources::Load<Widget_Badge>("Widgets/Badge"),
                              Authored<ui::InspectorPos>(R"([232, 52, "BL", 30])"), 3);
-        screen->CreateWidget(
-            engine::Resources::Load<Widget_TimerButton>("Widgets/TimerButton"),
-            Authored<ui::InspectorPos>(R"([370, -88, "C"])"), ks::TimeSpan::FromHours(5), "offer");
+        screen->CreateWidget(engine::Resources::Load<Widget_TimerButton>("Widgets/TimerButton"),
+                             Authored<ui::InspectorPos>(R"([370, -88, "C"])"), ks::TimeSpan::FromHours(5), "offer");
     }
 
     test::Gallery game;

@@ -40,8 +40,10 @@ TEST_F(Controls, AGameButtonCanBeHeldDownAndIsDeadWhileHidden) {
 }
 
 TEST_F(Controls, AMapLevelSinksAndMovesWithItsIcon) {
-    const auto level = layer->CreateMapLevel(
-        Authored<ui::MapLevel::InspectorParams>(R"({"style": ["ui:white", 60], "pos": [100, 100], "icon": ["ui:lock", 10, 20, 30]})"), "level");
+    const auto level =
+        layer->CreateMapLevel(Authored<ui::MapLevel::InspectorParams>(
+                                  R"({"style": ["ui:white", 60], "pos": [100, 100], "icon": ["ui:lock", 10, 20, 30]})"),
+                              "level");
     Press({110, 110});
     EXPECT_THAT(Quads(), ElementsAre(Rect{103, 106, 54, 54}, Rect{113, 126, 24, 24}));
     Release({110, 110});
@@ -112,7 +114,8 @@ TEST_F(Controls, AnAnimationEndsHiddenOrLoops) {
 }
 
 TEST_F(Controls, ANumberGrowsFromItsAnchorAndWaitsWhileHidden) {
-    const auto number = screen->CreateNumber(12345, Authored<ui::Number::InspectorParams>(R"([["ui:digits", 20, 30], 500, 0, "TL/TR"])"));
+    const auto number = screen->CreateNumber(
+        12345, Authored<ui::Number::InspectorParams>(R"([["ui:digits", 20, 30], 500, 0, "TL/TR"])"));
     number->setValue(123);
     EXPECT_THAT(Quads(), ElementsAre(Rect{440, 0, 20, 30}, Rect{460, 0, 20, 30}, Rect{480, 0, 20, 30}));
     number->setVisible(false);
@@ -123,7 +126,8 @@ TEST_F(Controls, ANumberGrowsFromItsAnchorAndWaitsWhileHidden) {
 }
 
 TEST_F(Controls, MoneyShowsCoinsBeforeCashAndEndsWithItsSign) {
-    const auto money = screen->CreateMoney(ks::Money(900, 25), false, Authored<ui::MoneyControl::InspectorParams>(R"([24, 0, "TR"])"));
+    const auto money =
+        screen->CreateMoney(ks::Money(900, 25), false, Authored<ui::MoneyControl::InspectorParams>(R"([24, 0, "TR"])"));
     EXPECT_THAT(test::ShownTexts(), ElementsAre("25"));
     EXPECT_THAT(Quads(), testing::Contains(Rect{972, -1, 28, 28}));
     EXPECT_EQ(money->rect().xMax(), 969);
@@ -139,7 +143,8 @@ TEST_F(Controls, ATimerCountsDownToZero) {
 }
 
 TEST_F(Controls, ATextShrinksToItsWidthAndSurvivesAnyBytes) {
-    const auto text = screen->CreateText(Authored<ui::StaticText::InspectorParams>(R"(["A very long name indeed", 0, 0, 30, 120])"));
+    const auto text =
+        screen->CreateText(Authored<ui::StaticText::InspectorParams>(R"(["A very long name indeed", 0, 0, 30, 120])"));
     EXPECT_EQ(text->rect().width, 120);
     text->SetText("\xff\xe4\xb8\xadZ");
     EXPECT_EQ(Quads().size(), 1U);

@@ -47,8 +47,9 @@ TEST(Fonts, KeepsTheGlyphsBeforeTheFirstFault) {
 
 TEST(Fonts, AMalformedFileGivesAnEmptyFont) {
     test::LogWatch log;
-    for (const std::string& text : {std::string(), Header(1), Header(-1) + Glyph('A'), "a\nb\nc\nchars count=1\n" + Glyph('A'),
-                                    "a\nb c=1\nd\nchars count=x\n" + Glyph('A')}) {
+    for (const std::string& text :
+         {std::string(), Header(1), Header(-1) + Glyph('A'), "a\nb\nc\nchars count=1\n" + Glyph('A'),
+          "a\nb c=1\nd\nchars count=x\n" + Glyph('A')}) {
         EXPECT_EQ(Parse(text).CalcTextRect(u"A"), Rect()) << text;
         EXPECT_TRUE(log.TakeError("invalid font data"));
     }

@@ -23,7 +23,8 @@ protected:
 
     static const engine::MeshRenderer& StageMesh() {
         const auto roots = engine::Scene::roots();
-        return *(*std::ranges::find(roots, "@renderer2d[stage]", &engine::GameObject::name))->GetComponent<engine::MeshRenderer>();
+        return *(*std::ranges::find(roots, "@renderer2d[stage]", &engine::GameObject::name))
+                    ->GetComponent<engine::MeshRenderer>();
     }
 };
 

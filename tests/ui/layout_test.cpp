@@ -14,7 +14,9 @@ void UseScreen(int width, int height) {
 
 TEST(Layout, ScalesByTheRuleAndRoundsHalvesToEven) {
     UseScreen(1920, 1080);
-    const auto place = [](ui::SizeScale scale) { return UI::CalcRect({10, 20, 100, 50}, ui::HAlign::Right, ui::VAlign::Top, scale); };
+    const auto place = [](ui::SizeScale scale) {
+        return UI::CalcRect({10, 20, 100, 50}, ui::HAlign::Right, ui::VAlign::Top, scale);
+    };
     EXPECT_EQ(place(ui::SizeScale::Default), (Rect{1713, 38, 188, 94}));
     EXPECT_EQ(place(ui::SizeScale::Min), (Rect{1765, 28, 141, 70}));
     EXPECT_EQ(place(ui::SizeScale::Proportional), (Rect{1713, 28, 188, 70}));
@@ -29,9 +31,9 @@ TEST(Layout, AnchorsPutASpotOfTheElementOnASpotOfItsParent) {
     const struct {
         std::string anchor;
         float x, y;
-    } cases[] = {{"TL", 105, 207},   {"BR", 455, 473},   {"C", 285, 347},    {"T", 285, 207},  {"R", 455, 347},
-                 {"TL/C", 85, 197},  {"TL/BR", 65, 187}, {"C/TL", 305, 357}, {"C/BR", 265, 337},
-                 {"BR/TL", 495, 493}, {"BR/C", 475, 483}};
+    } cases[] = {{"TL", 105, 207},   {"BR", 455, 473},    {"C", 285, 347},    {"T", 285, 207},
+                 {"R", 455, 347},    {"TL/C", 85, 197},   {"TL/BR", 65, 187}, {"C/TL", 305, 357},
+                 {"C/BR", 265, 337}, {"BR/TL", 495, 493}, {"BR/C", 475, 483}};
     for (const auto& [anchor, x, y] : cases) {
         const auto rect = Authored<ui::InspectorRect>("[5, 7, 40, 20, \"" + anchor + "\"]");
         EXPECT_EQ(UI::CalcRelativeRect(rect, {100, 200, 400, 300}), (Rect{x, y, 40, 20})) << anchor;
@@ -69,11 +71,12 @@ TEST(Shorthand, FillsInSizesAndOrders) {
 
 TEST(Shorthand, ReportsWhatItCannotUse) {
     test::LogWatch log;
-    const std::pair<const char*, const char*> cases[] = {{R"(["ui:coin", 0, 0, "Middle"])", "expected an anchor"},
-                                                         {R"(["ui:coin", 0, 0, 8, 8, 5])", "an order follows the anchor"},
-                                                         {R"(["ui:coin", "C"])", "expected the x"},
-                                                         {R"("ui:coin")", "expected a list"},
-                                                         {R"(["ui:nothing", 0, 0, 8])", "unknown sprite"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(["ui:coin", 0, 0, "Middle"])", "expected an anchor"},
+        {R"(["ui:coin", 0, 0, 8, 8, 5])", "an order follows the anchor"},
+        {R"(["ui:coin", "C"])", "expected the x"},
+        {R"("ui:coin")", "expected a list"},
+        {R"(["ui:nothing", 0, 0, 8])", "unknown sprite"}};
     for (const auto& [line, error] : cases) {
         Authored<ui::Image::InspectorParams2>(line);
         EXPECT_TRUE(log.TakeError(error)) << line;

@@ -109,7 +109,8 @@ TEST_F(Screens, ATimerButtonGoesWithItsWidgetAndABadgeHasALastPicture) {
     game.Tap({20, 20});
     EXPECT_THAT(stage->TakeEventNames(), IsEmpty());
 
-    for (const int number : {0, 70}) screen->CreateWidget(engine::Resources::Load<Widget_Badge>("Widgets/Badge"), {}, number);
+    for (const int number : {0, 70})
+        screen->CreateWidget(engine::Resources::Load<Widget_Badge>("Widgets/Badge"), {}, number);
     EXPECT_THAT(Quads(), ElementsAre(ui::Rect{0, 0, 32, 32}));
 }
 

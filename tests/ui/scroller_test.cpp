@@ -7,13 +7,15 @@ using testing::IsEmpty;
 
 class Scroller : public test::StageTest {
 protected:
+    static constexpr ui::Rect WINDOW{100, 100, 1000, 400};
+
     Scroller() : StageTest(1280, 720) {
-        layer->SetScroller({0, 0, 4000, 0}, {100, 100, 1000, 400}, 0.4F);
-        layer->CreateButton(Button("400, 200, 80, 80"), "item");
+        layer->SetScroller({0, 0, 4000, 0}, WINDOW, 0.4F);
+        layer->CreateButton(Button("320, 120, 80, 80"), "item");
         scroller = layer->scroller();
     }
 
-    float Offset() const { return layer->renderer().ToScreen({}).x; }
+    float Offset() const { return layer->renderer().ToScreen({}).x - WINDOW.x; }
 
     const engine::Vec2 onItem{550, 300};
     engine::Ref<ui::LayerScroller> scroller;
@@ -45,6 +47,19 @@ TEST_F(Scroller, AFlingGlidesToRestInItsDuration) {
     // Six samples fit into 0.05 s: 50 pixels in 6/128 s, for half of 0.4 s.
     EXPECT_EQ(scroller->GetXY(), glm::ivec2(200 + 213, 0));
     EXPECT_EQ(Offset(), -413);
+}
+
+TEST_F(Scroller, GlidesOnSlowFramesTooButNotAfterTheFingerRested) {
+    game.SetFrameRate(30);
+    for (const double rest : {0.0, 0.3}) {
+        Press({1000, 450});
+        for (int x = 950; x >= 800; x -= 50) Move({x, 450});
+        if (rest > 0) game.Wait(rest);
+        Release({800, 450});
+        const int released = scroller->GetXY().x;
+        game.Wait(0.5);
+        EXPECT_EQ(scroller->GetXY().x > released, rest == 0);
+    }
 }
 
 TEST_F(Scroller, IgnoresTapsAndTouchesOutsideAndStopsAtItsEnds) {

@@ -22,8 +22,12 @@ protected:
 };
 
 TEST_F(Touches, AreFlippedAndThoseOutOfOrderDropped) {
-    const engine::Touch raw[] = {{0, {10.9F, 0.4F}, TouchPhase::Began}, {0, {}, TouchPhase::Stationary}, {0, {}, TouchPhase::Began},
-                                 {0, {}, TouchPhase::Ended},            {0, {}, TouchPhase::Moved},      {8, {}, TouchPhase::Began}};
+    const engine::Touch raw[] = {{0, {10.9F, 0.4F}, TouchPhase::Began},
+                                 {0, {}, TouchPhase::Stationary},
+                                 {0, {}, TouchPhase::Began},
+                                 {0, {}, TouchPhase::Ended},
+                                 {0, {}, TouchPhase::Moved},
+                                 {8, {}, TouchPhase::Began}};
     ui::TouchProcessor processor;
     processor.ProcessTouches(raw);
     ASSERT_EQ(processor.touches().size(), 3U);
@@ -35,8 +39,11 @@ TEST_F(Touches, AreFlippedAndThoseOutOfOrderDropped) {
 }
 
 TEST_F(Touches, GiveOneSwipeFromItsLengthOn) {
-    const std::tuple<int, int, SwipeType> cases[] = {{100, 0, SwipeType::Right}, {80, -80, SwipeType::Right}, {-80, 80, SwipeType::Left},
-                                                     {10, -100, SwipeType::Up},  {0, 150, SwipeType::Down}};
+    const std::tuple<int, int, SwipeType> cases[] = {{100, 0, SwipeType::Right},
+                                                     {80, -80, SwipeType::Right},
+                                                     {-80, 80, SwipeType::Left},
+                                                     {10, -100, SwipeType::Up},
+                                                     {0, 150, SwipeType::Down}};
     for (const auto& [dx, dy, type] : cases) {
         gestures.ClearGestures();
         Drag(dx, dy);
