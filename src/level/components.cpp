@@ -9,6 +9,7 @@
 #include "level/level_desc.h"
 #include "level/map_location.h"
 #include "level/scene_settings.h"
+#include "level/track/track_point.h"
 
 namespace ks {
 
@@ -18,6 +19,7 @@ void RegisterLevelComponents() {
     RegisterComponent<LevelDesc>();
     RegisterComponent<::Location>();
     RegisterComponent<SceneSettings>();
+    RegisterComponent<TrackPoint>();
     // PENDING(level): register the eight goal classes of level/goals once Pickable and Respawn exist
 }
 
