@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "online/server/game_server.h"
+#include "online/social/facebook.h"
 #include "ui/layer_manager.h"
 #include "ui/view.h"
 
 namespace ks {
 class ShopItem;
-}
+class ShopItemBase;
+class Tournament;
+}  // namespace ks
 
 enum class MenuScreen;
 
@@ -98,12 +102,17 @@ public:
     void CreateEnergyChargeWindow();
     void CreateInviteFriendsWindow(const Event& close = DESTROY_CUSTOM_WINDOW);
     void CreateGooglePlayWindow(const Event& close = DESTROY_CUSTOM_WINDOW);
+    /// Nothing happens unless the request brought a saved game.
+    void CreateCloudSynkWindow(const ks::GameServer_Azure::RequestPtr& request);
     void CreateUpdatingWeaponWindow();
     void CreateRateUsWindow();
+    void CreateWatchForRewardWindow(ks::ShopItemBase* item, const std::string& rewardType,
+                                    const std::string& closeEventName);
     void CreateBuyOrDieWindow(ks::ShopItem* weapon, ks::ShopItem* suit);
     void CreateBuyOrUpgradeWindow();
     void CreateGiftWindow(const ks::Money& gift);
     void CreateTapToTurnInfoWindow();
+    void CreateTournamentRewardWindow(const std::shared_ptr<ks::Tournament>& tournament);
 
     void OpenBrashmoorFacebookPage();
     void GoToShop_Bank();
@@ -118,12 +127,19 @@ public:
     /// The last three in turn, until one acts.
     bool CheckAndShowBreakingScreenAndWindows();
 
+    /// Polls the login in `m_facebookStatus`. True once the wait is over: the wait window is then closed, and the
+    /// player told how it went in a dialog that, on success, fires `logged`.
+    bool ProcessFacebookLogin(const Event& logged);
+
 protected:
     LayerManager& layers() const { return *m_manager; }
     /// Null when the name is in use. The first one becomes `layer()`, on which the screen's own `Create` calls build.
     Ref<Layer> CreateLayer(const std::string& name, RenderLayer renderLayer = RenderLayer::Layer0);
     /// For a layer that must go before the screen does. Null is ignored.
     void DestroyLayer(Layer* layer);
+
+    /// A screen that starts a login keeps its status here and opens the wait window.
+    ks::Facebook::ActionStatusPtr m_facebookStatus;
 
 private:
     void DestroyCustomWindowOfKind(const std::type_info& kind);

@@ -3,7 +3,11 @@
 #include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
 #include "core/app.h"
+#include "core/constants.h"
+#include "menu/main_menu_params.h"
 #include "menu/shop/shop_params.h"
+#include "online/server/game_server_helper.h"
+#include "online/tournaments/multiplayer.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -37,26 +41,53 @@ void Screen::ViewFinishedWeaponUpgrade() {
 }
 
 bool Screen::CheckAndShowNewCloudVersion() {
-    // PENDING(menu): with ks::GameServerHelper::NewestOrOtherVersionExist() and no window: App::LoadMainMenu(Main,
-    // {showCloudSynkWindow, request}, false)
-    return false;
+    const auto request = ks::GameServerHelper::NewestOrOtherVersionExist();
+    if (!request || anyWindowPresent()) return false;
+    App::LoadMainMenu(MenuScreen::Main, MainMenuParams{.showCloudSynkWindow = true, .request = request}, false);
+    return true;
 }
 
 bool Screen::CheckAndShowNewProduct() {
-    // PENDING(menu): with no window and ks::GameServerHelper::NewProductExist(): App::LoadMainMenu(Shop,
-    // {newProduct}, false), RemoveNewProduct
-    return false;
+    const auto product = anyWindowPresent() ? std::nullopt : ks::GameServerHelper::NewProductExist();
+    if (!product) return false;
+    App::LoadMainMenu(MenuScreen::Shop, ShopParams{.newProduct = product}, false);
+    ks::GameServerHelper::RemoveNewProduct(*product);
+    return true;
 }
 
 bool Screen::CheckAndShowTournamentPrizeWindow() {
-    // PENDING(menu): with no window, CreateTournamentRewardWindow for the first tournament whose final prize is
-    // unclaimed
+    if (anyWindowPresent()) return false;
+    for (const auto& [id, tournament] : ks::Multiplayer::tournaments()) {
+        if (!tournament->finalPrize() || App::account().IsTournamentPrizeClaimed(id)) continue;
+        CreateTournamentRewardWindow(tournament);
+        return true;
+    }
     return false;
 }
 
 bool Screen::CheckAndShowBreakingScreenAndWindows() {
     return !anyWindowPresent() &&
            (CheckAndShowNewCloudVersion() || CheckAndShowNewProduct() || CheckAndShowTournamentPrizeWindow());
+}
+
+bool Screen::ProcessFacebookLogin(const Event& logged) {
+    using Status = ks::Facebook::ActionStatus::Status;
+    if (!m_facebookStatus) return true;
+    const Status status = m_facebookStatus->status;
+    const bool refused = status == Status::Cancelled || status == Status::Error;
+    const bool timedOut = waitTime() > ks::Constants::waitLoginTime();
+    const bool succeeded =
+        !refused && ks::Facebook::allDataReceived() && (timedOut || ks::GameServer_Azure::lastResponce());
+    if (!refused && !succeeded && !timedOut) return false;
+
+    m_facebookStatus.reset();
+    DestroyWaitWindow();
+    if (succeeded) {
+        CreateOkDialog("You have successfully logged", "in to Facebook", logged);
+    } else if (status != Status::Cancelled) {
+        CreateOkDialog(status == Status::Error ? "An error occurred" : "Timeout expired", "");
+    }
+    return true;
 }
 
 }  // namespace ui

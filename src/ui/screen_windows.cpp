@@ -1,7 +1,9 @@
 #include "core/app.h"
 #include "core/constants.h"
 #include "core/url.h"
+#include "menu/dialogs/window_cloud_sync.h"
 #include "menu/shop/shop_params.h"
+#include "online/tournaments/tournament.h"
 #include "ui/screen.h"
 
 namespace ui {
@@ -18,6 +20,10 @@ void Screen::CreateGooglePlayWindow([[maybe_unused]] const Event& close) {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_GooglePlay>("GooglePlay"), close);
 }
 
+void Screen::CreateCloudSynkWindow(const ks::GameServer_Azure::RequestPtr& request) {
+    if (request && request->serverGameData()) OpenWindow(WindowTemplate<Window_CloudSync>("CloudSynk"), request);
+}
+
 void Screen::CreateUpdatingWeaponWindow() {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_UnfinishedWeaponUpgrade>("UnfinishedWeaponUpgrade"));
 }
@@ -26,8 +32,12 @@ void Screen::CreateRateUsWindow() {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_RateUs>("RateUs"));
 }
 
-// PENDING(menu): CreateWatchForRewardWindow(item, rewardType, closeEventName):
-// OpenWindow(WindowTemplate<Window_WatchForReward>("WatchForReward"), item, rewardType, closeEventName);
+void Screen::CreateWatchForRewardWindow([[maybe_unused]] ks::ShopItemBase* item,
+                                        [[maybe_unused]] const std::string& rewardType,
+                                        [[maybe_unused]] const std::string& closeEventName) {
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_WatchForReward>("WatchForReward"), item, rewardType,
+    // closeEventName);
+}
 
 void Screen::CreateBuyOrDieWindow([[maybe_unused]] ks::ShopItem* weapon, [[maybe_unused]] ks::ShopItem* suit) {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_BuyOrDie>("BuyOrDie"), weapon, suit);
@@ -43,6 +53,12 @@ void Screen::CreateGiftWindow([[maybe_unused]] const ks::Money& gift) {
 
 void Screen::CreateTapToTurnInfoWindow() {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_TapToTurnInfo>("TapToTurnInfo"));
+}
+
+void Screen::CreateTournamentRewardWindow(const std::shared_ptr<ks::Tournament>& tournament) {
+    const auto prize = tournament->finalPrize();
+    [[maybe_unused]] const char* name = prize && prize->noPrize ? "TournamentResultsNoReward" : "TournamentResults";
+    // PENDING(menu): OpenWindow(WindowTemplate<Window_TournamentResults>(name), tournament);
 }
 
 void Screen::OpenBrashmoorFacebookPage() {

@@ -5,6 +5,7 @@
 #include "menu/widgets/widget_badge.h"
 #include "menu/widgets/widget_timer_button.h"
 #include "support/gallery.h"
+#include "support/saved_game_reply.h"
 #include "support/screen_stage.h"
 #include "support/services.h"
 
@@ -17,7 +18,8 @@ class Kit : public testing::Test {
 protected:
     Kit() {
         test::StartServices();
-        screen = &test::ScreenStage::Create().screen();
+        stage = &test::ScreenStage::Create();
+        screen = &stage->screen();
     }
 
     template <class T>
@@ -90,6 +92,7 @@ protected:
     }
 
     test::Gallery game;
+    engine::Ref<test::ScreenStage> stage;
     engine::Ref<ui::Screen> screen;
 };
 
@@ -126,6 +129,28 @@ TEST_F(Kit, Dialogs) {
     screen->DestroyDialog();
     screen->CreateWaitWindow();
     game.Picture("window_wait");
+    screen->DestroyWaitWindow();
+    screen->CreateCloudSynkWindow(test::SavedGameReply({.rank = 12, .time = "1 Mar 2026 21:40"}));
+    game.Picture("window_cloud_sync");
+}
+
+TEST_F(Kit, FadingList) {
+    screen->CreateImages(Lines<ImageLine>(R"("$backdrop.night", ["$panel", 0, 0, 560, 440, "C"])"));
+    const auto list = stage->layers().CreateLayer("list", ui::RenderLayer::Layer1);
+    list->SetShader(Renderer2D::FADE_SHADER);
+    const ui::Rect window = ui::UI::CalcRect(Authored<ui::InspectorRect>(R"([0, 0, 500, 320, "C"])"));
+    const ui::RectHelper content(list, {0, 0, window.width, 3 * window.height});
+    for (int i = 0; i < 16; ++i) {
+        const ui::RectHelper row = content.Inside({ui::InspectorPos{0, 60 * i}, 500, 54});
+        row.CreateImage(Authored<ImageLine>(R"(["$card"])"));
+        row.CreateImage(Authored<ui::Style_Image>(R"("ui:medal")"),
+                        Authored<ui::InspectorRect>(R"([12, 0, 60, 40, "L"])"));
+        row.CreateNumber(9000 - 350 * i, Authored<ui::Number::InspectorParams>(R"(["$digits", 20, 0, "R"])"));
+    }
+    list->SetFadeEdges(window, 40);
+    list->SetScroller(content.rect(), window, 0.4F);
+    list->scroller()->SetXY(0, 200);
+    game.Picture("screen_kit_list");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "menu/shop/shop_params.h"
 #include "menu/widgets/widget_badge.h"
 #include "menu/widgets/widget_timer_button.h"
+#include "support/saved_game_reply.h"
 #include "ui/stage_test.h"
 #include "ui/window.h"
 
@@ -91,6 +92,41 @@ TEST_F(Screens, OnlyAPriceWithoutCashLeadsToTheBank) {
     const auto params = stage->TakeEvents().at(0).param().ValueOr(ShopParams());
     EXPECT_TRUE(params.tab == ShopTab::Bank && params.onlyBank && params.menuScreen == MenuScreen::Map);
     EXPECT_EQ(params.screenParams.ValueOr(0), 7);
+}
+
+TEST_F(Screens, TheCloudWindowIgnoresBackAndHandsItsRequestOn) {
+    screen->CreateCloudSynkWindow(nullptr);
+    EXPECT_FALSE(screen->anyWindowPresent());
+    const auto request = test::SavedGameReply({.rank = 12, .time = "1 Mar 2026 21:40"});
+    screen->CreateCloudSynkWindow(request);
+    Back();
+    EXPECT_THAT(test::ShownTexts(), testing::IsSupersetOf({"12", "1 Mar 2026 21:40"}));
+    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    EXPECT_EQ(stage->TakeEvents().at(0).param().Shared<ks::GameServer_Azure::IRequest>(), request);
+}
+
+TEST_F(Screens, ALoginThatDoesNotSucceedEndsItsWait) {
+    using Status = ks::Facebook::ActionStatus::Status;
+    struct Lobby : ui::Screen {
+        using Screen::m_facebookStatus;
+    };
+    auto& lobby = engine::GameObject::Create("Lobby").AddComponent<Lobby>();
+    lobby.Init(stage->layers(), {});
+    game.SetFrameRate(1);
+    game.Step();
+
+    const std::tuple<Status, int, std::vector<std::string>> cases[] = {
+        {Status::Cancelled, 0, {}},
+        {Status::Error, 0, {"An error occurred", "OK"}},
+        {Status::Processing, 16, {"Timeout expired", "OK"}}};
+    for (const auto& [status, seconds, texts] : cases) {
+        lobby.m_facebookStatus = std::make_shared<ks::Facebook::ActionStatus>(status);
+        lobby.CreateWaitWindow();
+        int waited = 0;
+        for (; waited < 60 && !lobby.ProcessFacebookLogin("logged"); ++waited) lobby.ManualUpdate();
+        EXPECT_EQ(waited, seconds);
+        EXPECT_EQ(test::ShownTexts(), texts);
+    }
 }
 
 TEST_F(Screens, LeaveNothingBehind) {
