@@ -13,6 +13,7 @@ public:
     static constexpr const char* name() { return "android"; }
     static constexpr bool ios() { return std::string_view(engine::Device::PLATFORM_NAME) == "ios"; }
     static constexpr bool android() { return std::string_view(engine::Device::PLATFORM_NAME) == "android"; }
+    static constexpr bool mobile() { return ios() || android(); }
 };
 
 }  // namespace ks

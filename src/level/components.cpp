@@ -9,9 +9,44 @@
 #include "level/level_desc.h"
 #include "level/map_location.h"
 #include "level/scene_settings.h"
+#include "level/sectors/sector.h"
+#include "level/sectors/sector_container.h"
+#include "level/sectors/sector_prefabs.h"
+#include "level/sectors/sector_prepared.h"
+#include "level/spawning/pickable.h"
+#include "level/spawning/respawn.h"
 #include "level/track/track_point.h"
 
 namespace ks {
+
+namespace {
+
+void RegisterSectorComponents() {
+    using engine::RegisterComponent;
+
+    RegisterComponent<SectorPrefabs>();
+    RegisterComponent<SectorPrepared>();
+    RegisterComponent<SectorConnectionPoint>();
+    RegisterComponent<SectorContainer>();
+    RegisterComponent<Sector_Street>();
+    RegisterComponent<Sector_LeftTurn>();
+    RegisterComponent<Sector_RightTurn>();
+    RegisterComponent<Sector_Crossroads>();
+    RegisterComponent<Sector_TJunction>();
+    RegisterComponent<Sector_Finish>();
+    RegisterComponent<DSector_Street>();
+    RegisterComponent<DSector_LeftTurn>();
+    RegisterComponent<DSector_RightTurn>();
+    RegisterComponent<DSector_Crossroads>();
+    RegisterComponent<DSector_TJunction>();
+    RegisterComponent<DSector_Finish>();
+    RegisterComponent<Respawn>();
+    RegisterComponent<Pickable>();
+    RegisterComponent<AutoPickable>();
+    RegisterComponent<Empty>();
+}
+
+}  // namespace
 
 void RegisterLevelComponents() {
     using engine::RegisterComponent;
@@ -20,6 +55,7 @@ void RegisterLevelComponents() {
     RegisterComponent<::Location>();
     RegisterComponent<SceneSettings>();
     RegisterComponent<TrackPoint>();
+    RegisterSectorComponents();
     // PENDING(level): register the eight goal classes of level/goals once Pickable and Respawn exist
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/rotation.h"
+
 namespace engine {
 class GameObject;
 }
@@ -15,6 +17,16 @@ public:
 
 protected:
     virtual ~ISectorManager() = default;
+};
+
+/// What a zombie needs of it: its pieces and its blood.
+class ISectorManager_Spawn {
+public:
+    /// An instance from the template's pool, which goes back by itself. Null when there is none to spare.
+    virtual engine::GameObject* Spawn(const engine::GameObject* prefab, engine::Vec3 pos, engine::Quat rot) = 0;
+
+protected:
+    virtual ~ISectorManager_Spawn() = default;
 };
 
 }  // namespace ks

@@ -6,6 +6,7 @@
 #include "level/generated_level_base.h"
 #include "level/level_desc.h"
 #include "level/level_states.h"
+#include "level/sectors/sector_container.h"
 
 namespace ks {
 
@@ -18,8 +19,8 @@ void GameData::StartLevel(LevelDesc& prefab) {
     levelInstance->Init();
 
     std::string startSector;
-    // PENDING(level): if (const auto& sector = levelInstance->_GeneratedLevel->_StartSector) startSector =
-    // sector->name();
+    const GeneratedLevel* generated = levelInstance->_GeneratedLevel;
+    if (generated && generated->_StartSector) startSector = generated->_StartSector->name();
     if (sectorPrefabs) DestroySectorPrefabs(*sectorPrefabs, startSector);
 }
 

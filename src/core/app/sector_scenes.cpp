@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "level/generated_level_base.h"
 #include "level/level_desc.h"
+#include "level/sectors/sector_prepared.h"
 
 namespace ks {
 
@@ -44,8 +45,8 @@ std::string SectorSceneOf(const LevelDesc& level) {
 void DestroySectorPrefabs(engine::GameObject& root, const std::string& skipSector) {
     const std::vector<engine::Transform*> prefabs = root.transform().children();
     for (const engine::Transform* prefab : prefabs) {
-        // PENDING(level): if (const auto* prepared = prefab->GetComponent<SectorPrepared>(); prepared &&
-        // prepared->inUse()) continue;
+        const auto* prepared = prefab->GetComponent<SectorPrepared>();
+        if (prepared && prepared->inUse()) continue;
         if (prefab->name() != skipSector) engine::DestroyNow(&prefab->gameObject());
     }
     ksi::App::CollectGarbage();
@@ -65,9 +66,11 @@ engine::GameObject* KS_APP::PrepareSectorPrefabs() {
     engine::GameObject* root = roots.front();
     root->SetActive(false);
     for (const engine::Transform* prefab : root->transform().children()) {
-        // PENDING(level): if (auto* prepared = prefab->GetComponent<ks::SectorPrepared>()) { prepared->setInUse(false);
-        // continue; }
-        if (!ks::CheckSectorPrefab(prefab->gameObject())) engine::Destroy(&prefab->gameObject());
+        if (auto* prepared = prefab->GetComponent<ks::SectorPrepared>()) {
+            prepared->setInUse(false);
+        } else if (!ks::CheckSectorPrefab(prefab->gameObject())) {
+            engine::Destroy(&prefab->gameObject());
+        }
     }
     return root;
 }

@@ -1,0 +1,73 @@
+#include "level/sectors/sectors.h"
+
+#include "core/log.h"
+#include "engine/base/enum_names.h"
+#include "engine/scene/game_object.h"
+#include "level/sectors/sector_container.h"
+
+namespace ks {
+
+namespace {
+
+std::string PointName(Side side) {
+    std::string name = engine::EnumName(side);
+    name.front() = static_cast<char>(std::tolower(name.front()));
+    return name;
+}
+
+/// A point that exists is complete: `CreatePointFromInspector` makes no other.
+bool CheckSectorPoint(const Sector& sector, Side side) {
+    if (sector.PointAt(side)) return true;
+    Log::Error(PointName(side) + " sector point is empty. sector=" + sector.name() +
+               " type=" + engine::EnumName(sector.SectorType()));
+    return false;
+}
+
+template <class Kind>
+Sector* CheckSector(const DSector* descriptor, const engine::GameObject& root, std::initializer_list<Side> sides) {
+    if (!descriptor) return nullptr;
+    const engine::Transform* child = root.transform().Find(descriptor->name());
+    if (!child) {
+        Log::Error("sector " + descriptor->name() + " not found");
+        return nullptr;
+    }
+    Sector* sector = child->GetComponent<Kind>();
+    if (!sector) {
+        Log::Error("invalid sector " + descriptor->name());
+        return nullptr;
+    }
+    sector->Init();
+    for (const Side side : sides) {
+        if (!CheckSectorPoint(*sector, side)) return nullptr;
+    }
+    return sector;
+}
+
+template <class Kind, class Entry>
+Sectors::List GetValidSectors(const std::vector<Entry>& entries, const engine::GameObject& root,
+                              std::initializer_list<Side> sides) {
+    Sectors::List valid;
+    for (const Entry& entry : entries) {
+        if (Sector* sector = CheckSector<Kind>(entry.SectorPrefab(), root, sides)) {
+            valid.push_back({sector, entry.Weight()});
+        }
+    }
+    return valid;
+}
+
+}  // namespace
+
+Sectors::Sectors(const SectorContainer& sectorContainer, const engine::GameObject& sectorPrefabs) {
+    using enum Side;
+    const std::vector<SectorContainer::Sector<DSector_Finish>> finish{{1, sectorContainer._FinishSector}};
+    m_kinds = {
+        GetValidSectors<Sector_Street>(sectorContainer._StreetSectors, sectorPrefabs, {Down, Up}),
+        GetValidSectors<Sector_LeftTurn>(sectorContainer._LeftTurnSectors, sectorPrefabs, {Down, Left}),
+        GetValidSectors<Sector_RightTurn>(sectorContainer._RightTurnSectors, sectorPrefabs, {Down, Right}),
+        GetValidSectors<Sector_Crossroads>(sectorContainer._CrossroadsSectors, sectorPrefabs, {Down, Up, Left, Right}),
+        GetValidSectors<Sector_TJunction>(sectorContainer._T_JunctionSectors, sectorPrefabs, {Down, Left, Right}),
+        GetValidSectors<Sector_Finish>(finish, sectorPrefabs, {Down}),
+    };
+}
+
+}  // namespace ks
