@@ -12,6 +12,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "level/level_desc.h"
+#include "menu/ks_menu.h"
 #include "online/ads/ad_manager.h"
 
 namespace ks {
@@ -37,8 +38,7 @@ void AppStateMachine::SetState(State state) {
 void AppStateMachine::LoadMainMenu(MenuScreen screen, std::any param, bool showLoading) {
     if (m_state == State::Initial) return;
     if (m_state == State::Menu) {
-        // PENDING(menu): if (KS_Menu* menu = m_stateParams.menu) { menu->m_newScreen = screen; menu->m_newScreenParams
-        // = std::move(param); }
+        if (m_stateParams.menu) m_stateParams.menu->ShowScreen(screen, std::move(param));
         return;
     }
     m_stateParams.menuScreen = screen;
@@ -193,10 +193,10 @@ void AppStateMachine::StartFirstScene() {
 }
 
 void AppStateMachine::EnterMenu() {
-    // PENDING(menu): m_stateParams.menu = engine::Scene::FindComponent<KS_Menu>();
+    m_stateParams.menu = engine::Scene::FindComponent<KS_Menu>();
     if (m_stateParams.menu) {
-        // PENDING(menu): m_stateParams.menu->Init(m_stateParams.menuScreen, m_stateParams.menuParam);
-        // PENDING(menu): if (!m_sosialAuthenticated) m_stateParams.menu->m_authenticateSocial = true;
+        m_stateParams.menu->Init(m_stateParams.menuScreen, m_stateParams.menuParam);
+        if (!m_sosialAuthenticated) m_stateParams.menu->AuthenticateSocial();
         m_sosialAuthenticated = true;
     }
     m_stateParams.menuParam.reset();
@@ -207,13 +207,13 @@ void AppStateMachine::UpdateMenu() {
     m_screens.DestroyLoading();
     m_screens.PlayOutOverlay();
     if (App::onTimeSynk()) return;
-    // PENDING(menu): if (m_stateParams.menu) m_stateParams.menu->ManualUpdate();
+    if (m_stateParams.menu) m_stateParams.menu->ManualUpdate();
     NotificationCenter::ManualUpdate();
 }
 
 void AppStateMachine::LeaveMenu() {
     m_screens.DestroyOverlay();
-    // PENDING(menu): if (m_stateParams.menu) engine::DestroyNow(&m_stateParams.menu->gameObject());
+    if (m_stateParams.menu) engine::DestroyNow(&m_stateParams.menu->gameObject());
 }
 
 void AppStateMachine::EnterLoadGameLevel() {
