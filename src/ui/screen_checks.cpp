@@ -4,7 +4,7 @@
 #include "account/shop/shop_item.h"
 #include "core/app.h"
 #include "core/constants.h"
-#include "menu/main_menu_params.h"
+#include "menu/screen_params.h"
 #include "menu/shop/shop_params.h"
 #include "online/server/game_server_helper.h"
 #include "online/tournaments/multiplayer.h"
