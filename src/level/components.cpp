@@ -6,6 +6,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/authoring/component_registry.h"
 #include "level/generated_level_base.h"
+#include "level/goals/level_progress_distance.h"
+#include "level/goals/level_progress_survival.h"
 #include "level/level_desc.h"
 #include "level/map_location.h"
 #include "level/scene_settings.h"
@@ -46,6 +48,20 @@ void RegisterSectorComponents() {
     RegisterComponent<Empty>();
 }
 
+void RegisterGoalComponents() {
+    using engine::RegisterComponent;
+
+    RegisterComponent<LevelProgress>();
+    RegisterComponent<LevelProgress_Distance>();
+    RegisterComponent<LevelProgress_Sweep>();
+    RegisterComponent<LevelProgress_DailyChallenge>();
+    RegisterComponent<LevelProgress_Tutorial>();
+    RegisterComponent<LevelProgress_Survivial>();
+    RegisterComponent<LevelProgress_Tournament>();
+    RegisterComponent<LevelProgress_Collect>();
+    RegisterComponent<LevelProgress_Kill>();
+}
+
 }  // namespace
 
 void RegisterLevelComponents() {
@@ -56,7 +72,8 @@ void RegisterLevelComponents() {
     RegisterComponent<SceneSettings>();
     RegisterComponent<TrackPoint>();
     RegisterSectorComponents();
-    // PENDING(level): register the eight goal classes of level/goals once Pickable and Respawn exist
+    RegisterGoalComponents();
+    RegisterComponent<GeneratedLevel>();
 }
 
 }  // namespace ks
