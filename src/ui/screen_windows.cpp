@@ -2,6 +2,11 @@
 #include "core/constants.h"
 #include "core/url.h"
 #include "menu/dialogs/window_cloud_sync.h"
+#include "menu/prompts/window_gift.h"
+#include "menu/prompts/window_google_play.h"
+#include "menu/prompts/window_invite_friends.h"
+#include "menu/prompts/window_rate_us.h"
+#include "menu/prompts/window_tap_to_turn_info.h"
 #include "menu/shop/shop_params.h"
 #include "online/tournaments/tournament.h"
 #include "ui/screen.h"
@@ -12,12 +17,12 @@ void Screen::CreateEnergyChargeWindow() {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_EnergyCharge>("EnergyCharge"));
 }
 
-void Screen::CreateInviteFriendsWindow([[maybe_unused]] const Event& close) {
-    // PENDING(menu): OpenWindow(WindowTemplate<Window_InviteFriends>("InviteFriends"), close);
+void Screen::CreateInviteFriendsWindow(const Event& close) {
+    OpenWindow(WindowTemplate<Window_InviteFriends>("InviteFriends"), close);
 }
 
-void Screen::CreateGooglePlayWindow([[maybe_unused]] const Event& close) {
-    // PENDING(menu): OpenWindow(WindowTemplate<Window_GooglePlay>("GooglePlay"), close);
+void Screen::CreateGooglePlayWindow(const Event& close) {
+    OpenWindow(WindowTemplate<Window_GooglePlay>("GooglePlay"), close);
 }
 
 void Screen::CreateCloudSynkWindow(const ks::GameServer_Azure::RequestPtr& request) {
@@ -28,9 +33,7 @@ void Screen::CreateUpdatingWeaponWindow() {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_UnfinishedWeaponUpgrade>("UnfinishedWeaponUpgrade"));
 }
 
-void Screen::CreateRateUsWindow() {
-    // PENDING(menu): OpenWindow(WindowTemplate<Window_RateUs>("RateUs"));
-}
+void Screen::CreateRateUsWindow() { OpenWindow(WindowTemplate<Window_RateUs>("RateUs")); }
 
 void Screen::CreateWatchForRewardWindow([[maybe_unused]] ks::ShopItemBase* item,
                                         [[maybe_unused]] const std::string& rewardType,
@@ -47,13 +50,9 @@ void Screen::CreateBuyOrUpgradeWindow() {
     // PENDING(menu): OpenWindow(WindowTemplate<Window_BuyOrUpgrade>("BuyOrUpgrade"));
 }
 
-void Screen::CreateGiftWindow([[maybe_unused]] const ks::Money& gift) {
-    // PENDING(menu): OpenWindow(WindowTemplate<Window_Gift>("Gift"), gift);
-}
+void Screen::CreateGiftWindow(const ks::Money& gift) { OpenWindow(WindowTemplate<Window_Gift>("Gift"), gift); }
 
-void Screen::CreateTapToTurnInfoWindow() {
-    // PENDING(menu): OpenWindow(WindowTemplate<Window_TapToTurnInfo>("TapToTurnInfo"));
-}
+void Screen::CreateTapToTurnInfoWindow() { OpenWindow(WindowTemplate<Window_TapToTurnInfo>("TapToTurnInfo")); }
 
 void Screen::CreateTournamentRewardWindow(const std::shared_ptr<ks::Tournament>& tournament) {
     const auto prize = tournament->finalPrize();

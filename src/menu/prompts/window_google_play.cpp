@@ -1,0 +1,22 @@
+#include "menu/prompts/window_google_play.h"
+
+#include "core/app.h"
+#include "online/games/social.h"
+
+void Window_GooglePlay::Init(const ui::Event& close, ui::LayerManager& layers) {
+    m_closeEvent = close;
+    if (!InitWindow(layers, "window_googlePlay", ui::RenderLayer::Layer3)) return;
+    CreateCloseButton(_ButtonClose);
+    CreateButton(_ButtonLeaderboards, "leaderboards_googlePlayWindow");
+    CreateButton(_ButtonAchievements, "achievements_googlePlayWindow");
+}
+
+void Window_GooglePlay::OnEvent(const ui::Event& e) {
+    if (e.name() == "leaderboards_googlePlayWindow") {
+        App::social().ShowLeaderboardUI();
+        CloseWindow();
+    } else if (e.name() == "achievements_googlePlayWindow") {
+        App::social().ShowAchievementsUI();
+        CloseWindow();
+    }
+}
