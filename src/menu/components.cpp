@@ -1,10 +1,14 @@
 #include "menu/components.h"
 
 #include "engine/authoring/component_registry.h"
+#include "menu/daily_bonus/screen_daily_bonus.h"
 #include "menu/dialogs/window_cloud_sync.h"
 #include "menu/dialogs/window_dialog.h"
 #include "menu/dialogs/window_loading.h"
+#include "menu/intro/intro.h"
 #include "menu/ks_menu.h"
+#include "menu/main/screen_main_menu.h"
+#include "menu/map/screen_map.h"
 #include "menu/options/screen_credits.h"
 #include "menu/options/screen_options.h"
 #include "menu/options/screen_statistics.h"
@@ -21,6 +25,14 @@ namespace ks {
 
 void RegisterMenuComponents() {
     engine::RegisterComponent<KS_Menu>();
+    engine::RegisterComponent<Intro>();
+    engine::RegisterComponent<Screen_MainMenu>();
+    engine::RegisterComponent<Screen_DailyBonus>();
+    engine::RegisterComponent<Widget_DailyBonus>();
+    engine::RegisterComponent<Screen_Map>();
+    engine::RegisterComponent<Window_Level>();
+    engine::RegisterComponent<Window_Location>();
+    engine::RegisterComponent<Widget_SpecialLevel>();
     engine::RegisterComponent<Window_Dialog_Ok>();
     engine::RegisterComponent<Window_Dialog_YesNo>();
     engine::RegisterComponent<Window_CloudSync>();

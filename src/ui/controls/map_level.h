@@ -32,6 +32,7 @@ public:
     /// The button's picture only.
     void SetVisible(bool visible) { m_picture.setVisible(visible); }
 
+    bool visible() const { return m_picture.visible(); }
     /// The picture and the icons; the texts stay.
     void setVisible(bool visible) override;
     Rect rect() const override { return UI::MoveRect(m_picture.rect(), m_shift.x, m_shift.y); }

@@ -7,6 +7,7 @@
 #include "recipes/cast/zombies/recipes.h"
 #include "recipes/lettering/recipes.h"
 #include "recipes/music/recipes.h"
+#include "recipes/posters/recipes.h"
 #include "recipes/sounds/recipes.h"
 
 namespace baker {
@@ -19,6 +20,7 @@ Cookbook AllRecipes(const std::string& content) {
     cast::AddGearRecipes(book);
     cast::AddZombieRecipes(book);
     cast::AddEffectRecipes(book);
+    posters::AddPosterRecipes(book);
     AddLetteringRecipes(book);
     // Last, because the atlases take in the sprites that the recipes above generate.
     AddArtRecipes(book, content);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "menu/map/widget_special_level.h"
+#include "ui/window.h"
+
+class LevelDesc;
+
+/// Shows an ordinary level and starts it, for one energy and, on a battery level, one battery.
+/// Once Play is accepted it cannot be closed, so what was paid for always starts.
+class Window_Level : public ui::Window {
+public:
+    static constexpr const char* CLOSE = "close_level_window";  ///< Carries the level.
+
+    ui::TextButton::InspectorParams2 _ButtonPlay;
+    ui::TextButton::InspectorParams2 _ButtonClose;
+    ui::TextButton::InspectorParams2 _ChargeEnergyButton;
+    // PENDING(results): engine::Ref<Widget_EnergyIndicator> _EnergyIndicatorWidget; list it below and in Windows/Level
+    ui::InspectorPos _EnergyIndicatorPos;
+    ui::Image::InspectorParams2 _UnlimitedEnergy;
+    ui::Image::InspectorParams2 _VIP;
+    // PENDING(results): engine::Ref<Widget_Level> _LevelWidget; engine::Ref<Widget_LevelPicture> _LevelPicture;
+    ui::InspectorPos _LevelPos;
+    ui::InspectorPos _LevelPicturePos;
+    engine::Ref<Widget_SpecialLevel> _SpecialLevelWidget;
+    ui::TimeControl::InspectorParams _Timer;  ///< In the place of Play, while the level must be waited for.
+    AUTHORED_FIELDS_AFTER(ui::Window, _ButtonPlay, _ButtonClose, _ChargeEnergyButton, _EnergyIndicatorPos,
+                          _UnlimitedEnergy, _VIP, _LevelPos, _LevelPicturePos, _SpecialLevelWidget, _Timer)
+
+    void Init(LevelDesc& level, ui::LayerManager& layers);
+    void OnEvent(const ui::Event& e) override;
+    void ManualUpdate() override;
+    void CloseWindow() override;
+
+private:
+    enum class Step { Choosing, OfferingVideo, SpendingEnergy, Started };
+
+    /// Nothing when the level can be played now.
+    std::optional<ks::TimeSpan> timeToWait() const;
+    bool needsBattery() const;
+    void CreatePlayButton();
+    void CreateEnergy();
+    void CreateCards();
+    void UpdateTimer();
+    void OnPlay();
+    bool OfferVideo();
+    void SpendEnergy();
+    void StartLevel();
+
+    engine::Ref<LevelDesc> m_level;
+    engine::Ref<ui::Layer> m_buttonsLayer;
+    // PENDING(results): engine::Ref<Widget_EnergyIndicator> m_energyIndicator;
+    engine::Ref<ui::TimeControl> m_timer;
+    Step m_step = Step::Choosing;
+};
