@@ -1,0 +1,185 @@
+#include "support/map.h"
+
+#include <gtest/gtest.h>
+
+#include "account/account.h"
+#include "core/app.h"
+#include "level/level_desc.h"
+#include "menu/map/screen_map.h"
+#include "online/friends/opponents.h"
+#include "support/game_server.h"
+#include "support/interface.h"
+#include "support/menu.h"
+
+namespace {
+
+using State = ks::Account::LevelState::State;
+using test::FindLevel;
+using test::ShowsText;
+using test::TapControl;
+
+constexpr const char* PLAY = "startLevel_levelWindow";
+
+ks::Level& Level(const std::string& id) { return *App::account().GetLevelByID(id); }
+
+State StateOf(const std::string& id) { return App::account().GetLevelState(Level(id).prefabUID())->state(); }
+
+class MapTest : public testing::Test {
+protected:
+    MapTest() { test::LaunchToMenu(game); }
+
+    /// Until its animations are over.
+    void ShowMap() {
+        test::ShowScreen(game, MenuScreen::Map);
+        test::DismissWindows(game);
+        game.Wait(6);
+    }
+
+    void OpenLevelWindow(const std::string& id) {
+        if (!App::account().GetLevelState(Level(id).prefabUID())) App::account().AddLevel(&Level(id), State::New, 0);
+        ShowMap();
+        ASSERT_TRUE(test::TapLevel(game, id));
+    }
+
+    [[nodiscard]] bool PlayStartsTheRun() {
+        game.Tap(test::FindControl(PLAY).value());
+        return RunStarts();
+    }
+
+    [[nodiscard]] bool RunStarts() {
+        return game.WaitUntil([] { return App::state() == App::State::LoadGameLevel; }, 3);
+    }
+
+    test::GameHarness game;
+};
+
+TEST_F(MapTest, AWonLevelClosesBeforeTheNextAppearsAndOnlyOnce) {
+    ShowMap();
+    test::BookRun(Level("level01"), test::WonRun());
+    test::ShowScreen(game, MenuScreen::Map);
+    const float shown = App::gameTime();
+    constexpr float FLASH = 0.2F;  // up to its action frame
+    EXPECT_TRUE(FindLevel("level01") && !FindLevel("level02"));
+    ASSERT_TRUE(game.WaitUntil([] { return !FindLevel("level01"); }));
+    EXPECT_NEAR(App::gameTime() - shown, 0.8 + FLASH, 0.07);
+    ASSERT_TRUE(game.WaitUntil([] { return FindLevel("level02").has_value(); }));
+    EXPECT_NEAR(App::gameTime() - shown, 2.3 + FLASH, 0.07);
+
+    test::DragMap(game, {-333, -77});
+    const engine::Vec2 place = *FindLevel("level02");
+    for (int visit = 0; visit < 3; ++visit) {
+        game.PressBack();
+        ASSERT_TRUE(game.WaitUntil([] { return test::FindText("PLAY").has_value(); }, 1) && test::TapText(game, "PLAY"));
+    }
+    EXPECT_FALSE(FindLevel("level01"));
+    EXPECT_EQ(FindLevel("level02"), place);
+}
+
+TEST_F(MapTest, EveryLevelThatAppearsIsBroughtIntoView) {
+    ShowMap();
+    for (int number = 2; number <= 40; ++number) {
+        const std::string id = (number < 10 ? "level0" : "level") + std::to_string(number);
+        App::account().AddLevel(&Level(id), State::New, 0);
+        test::ShowScreen(game, MenuScreen::Map);
+        ASSERT_TRUE(game.WaitUntil([&] { return FindLevel(id).has_value(); }, 2)) << id;
+        EXPECT_TRUE(ui::UI::GrowRect(ui::UI::screenRect(), -60, -90).Contains(*FindLevel(id))) << id;
+    }
+}
+
+TEST_F(MapTest, LookingAtALevelDropsItsNewMark) {
+    OpenLevelWindow("level01");
+    game.PressBack();
+    game.Step(3);
+    EXPECT_EQ(StateOf("level01"), State::Played);
+    EXPECT_EQ(test::menu().screenType(), MenuScreen::Map);
+    EXPECT_FALSE(test::FindControl(PLAY));
+}
+
+TEST_F(MapTest, PlayCostsOneEnergyAndTheBackKeyCannotTakeTheRunAway) {
+    OpenLevelWindow("level01");
+    game.Tap(test::FindControl(PLAY).value());
+    for (int press = 0; press < 3 && App::onMenu(); ++press) game.PressBack();
+    EXPECT_TRUE(RunStarts());
+    EXPECT_EQ(App::account().energy(), 9);
+}
+
+TEST_F(MapTest, WithoutEnergyPlayOnlyAsks) {
+    while (App::account().SpendEnergy()) {}
+    OpenLevelWindow("level01");
+    EXPECT_FALSE(PlayStartsTheRun());
+    EXPECT_TRUE(ShowsText("You have no energy.") && ShowsText("Would you like to charge?"));
+    ASSERT_TRUE(TapControl(game, ui::Screen::DESTROY_DIALOG));
+
+    App::account().ChargeEnergy(1);
+    EXPECT_TRUE(PlayStartsTheRun());
+}
+
+TEST_F(MapTest, ABatteryLevelAsksWithoutABatteryAndUsesOne) {
+    App::account().SetBatteries(0);
+    OpenLevelWindow("survival_backpack");
+    EXPECT_FALSE(PlayStartsTheRun());
+    EXPECT_TRUE(ShowsText("You have no batteries."));
+    EXPECT_EQ(App::account().energy(), 10);
+    ASSERT_TRUE(TapControl(game, ui::Screen::DESTROY_DIALOG));
+
+    App::account().SetBatteries(2);
+    EXPECT_TRUE(PlayStartsTheRun());
+    EXPECT_EQ(App::account().batteries(), 1);
+}
+
+TEST_F(MapTest, ANewOfferStartsItsTimerAndItsButtonGoesWhenItEnds) {
+    for (const char* id : {"level01", "level02", "level03", "level04", "level05", "level06"}) {
+        test::BookRun(Level(id), test::WonRun());
+    }
+    ShowMap();
+    ASSERT_TRUE(App::account().currentOfferShown() && test::FindControl("specialOffer_mapScreen"));
+    App::account().ClearCurrentOffer();
+    game.Step();
+    EXPECT_FALSE(ShowsText("OFFER"));
+}
+
+TEST(MapLocations, OneIsUnlockedFromItsWindowForGood) {
+    const test::TempFolder data;
+    const auto showOverpass = [](test::GameHarness& game) {
+        test::OpenMenu(game, MenuScreen::Map);
+        game.Wait(3);
+        test::DragMap(game, {5000, 5000});
+        test::DragMap(game, {-900, -150});
+    };
+    test::RunInChildProcess([&] {
+        test::GameHarness game({.dataFolder = data.path()});
+        showOverpass(game);
+        ASSERT_TRUE(test::TapText(game, "UNLOCK"));
+        EXPECT_TRUE(ShowsText("The Overpass") && ShowsText("1.99"));
+        ASSERT_TRUE(test::TapText(game, "ALL LOCATIONS"));
+        EXPECT_TRUE(ShowsText("4.99"));
+        ASSERT_TRUE(test::TapText(game, "ONE LOCATION") && TapControl(game, Window_Location::PURCHASE));
+        game.Wait(2);
+        EXPECT_TRUE(FindLevel("level09") && !ShowsText("Win 7 levels"));
+    });
+    test::RunInChildProcess([&] {
+        test::GameHarness game({.dataFolder = data.path()});
+        showOverpass(game);
+        EXPECT_TRUE(FindLevel("level09") && !ShowsText("Win 7 levels"));
+        EXPECT_EQ(StateOf("level09"), State::New);
+    });
+}
+
+TEST(MapFriends, ThePlayerRanksBehindFriendsWithTheSameScore) {
+    test::GameServer server;
+    server.AddUser("1", "Ada", "Stone");
+    for (const auto& [id, score] : {std::pair("2", 500), {"3", 300}, {"4", 300}}) {
+        server.AddUser(id, "Friend", id, {{"scores", {{"survival_distance", score}}}});
+    }
+    test::GameHarness game;
+    server.Connect("1");
+    test::LaunchToMenu(game);
+    ASSERT_TRUE(test::LogIn(game));
+    ASSERT_TRUE(game.WaitForNetwork([] { return App::opponents().GetLevelScore("2", "survival_distance") > 0; }, 200));
+    for (const auto& [score, place] : {std::pair(300, 4), {301, 2}, {600, 1}}) {
+        EXPECT_EQ(Screen_Map::GetPlayerPlace("survival_distance", score), place);
+    }
+    EXPECT_EQ(Screen_Map::GetPlayerPlace("survival_kill", 10), -1);
+}
+
+}  // namespace
