@@ -69,7 +69,8 @@ TEST_F(MapTest, AWonLevelClosesBeforeTheNextAppearsAndOnlyOnce) {
     const engine::Vec2 place = *FindLevel("level02");
     for (int visit = 0; visit < 3; ++visit) {
         game.PressBack();
-        ASSERT_TRUE(game.WaitUntil([] { return test::FindText("PLAY").has_value(); }, 1) && test::TapText(game, "PLAY"));
+        ASSERT_TRUE(game.WaitUntil([] { return test::FindText("PLAY").has_value(); }, 1) &&
+                    test::TapText(game, "PLAY"));
     }
     EXPECT_FALSE(FindLevel("level01"));
     EXPECT_EQ(FindLevel("level02"), place);
@@ -104,11 +105,12 @@ TEST_F(MapTest, PlayCostsOneEnergyAndTheBackKeyCannotTakeTheRunAway) {
 }
 
 TEST_F(MapTest, WithoutEnergyPlayOnlyAsks) {
-    while (App::account().SpendEnergy()) {}
+    while (App::account().SpendEnergy()) {
+    }
     OpenLevelWindow("level01");
     EXPECT_FALSE(PlayStartsTheRun());
     EXPECT_TRUE(ShowsText("You have no energy.") && ShowsText("Would you like to charge?"));
-    ASSERT_TRUE(TapControl(game, ui::Screen::DESTROY_DIALOG));
+    ASSERT_TRUE(test::TapText(game, "NO"));
 
     App::account().ChargeEnergy(1);
     EXPECT_TRUE(PlayStartsTheRun());
@@ -120,7 +122,7 @@ TEST_F(MapTest, ABatteryLevelAsksWithoutABatteryAndUsesOne) {
     EXPECT_FALSE(PlayStartsTheRun());
     EXPECT_TRUE(ShowsText("You have no batteries."));
     EXPECT_EQ(App::account().energy(), 10);
-    ASSERT_TRUE(TapControl(game, ui::Screen::DESTROY_DIALOG));
+    ASSERT_TRUE(test::TapText(game, "NO"));
 
     App::account().SetBatteries(2);
     EXPECT_TRUE(PlayStartsTheRun());
