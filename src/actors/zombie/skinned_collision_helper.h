@@ -23,6 +23,7 @@ public:
     struct Hit {
         std::size_t triangle = 0;  ///< The place of its first index in the mesh's index list.
         engine::Vec3 point;
+        engine::Ref<engine::Transform> bone;  ///< The one that weighs most on the triangle's corners.
     };
 
     void Init(const engine::SkinnedMeshRenderer& renderer);
@@ -30,8 +31,6 @@ public:
     /// The first triangle of the mesh that faces the ray's line and is crossed by it: not the nearest, and possibly
     /// one behind the origin.
     std::optional<Hit> Raycast(const engine::Ray& ray) const;
-    /// The bone that weighs most on the three corners of a hit's triangle.
-    engine::Transform* HeaviestBone(std::size_t triangle) const;
 
     /// Misses triangles that are seen from behind, edge on, or smaller than 0.005 m².
     static std::optional<engine::Vec3> TestIntersection(std::span<const std::uint32_t> triangles, std::size_t first,
@@ -39,6 +38,7 @@ public:
 
 private:
     std::vector<engine::Vec3> SkinVertices() const;
+    engine::Transform* HeaviestBone(std::span<const std::uint32_t> corners) const;
 
     engine::Ref<engine::Mesh> m_mesh;
     std::vector<engine::Ref<engine::Transform>> m_bones;

@@ -93,12 +93,8 @@ public:
     engine::Vec3 headPosition() const override { return m_head ? m_head->position() : Pos(); }
     engine::Vec3 chestPosition() const override { return chest().position(); }
 
-    struct BodyHit {
-        engine::Ref<engine::Transform> bone;
-        engine::Vec3 point;
-    };
     /// Against the animated mesh, which is slow.
-    std::optional<BodyHit> Raycast(const engine::Ray& ray) const;
+    std::optional<bmor::SkinnedCollisionHelper::Hit> Raycast(const engine::Ray& ray) const { return m_skinnedCollisionHelper.Raycast(ray); }
 
     void CacheAll() override { m_zombieAnimation.SetIdlePose(); }
     void Reset(float healthMultiplier) override;
@@ -133,6 +129,7 @@ private:
     bool isFat() const { return m_enemyType == EnemyType::Fat; }
 
     // zombie_setup.cpp
+    void SetUpBody();
     void SetUpAnimation();
     void SetUpSkin();
     void SetUpHeadlessBody();
@@ -147,10 +144,10 @@ private:
 
     // zombie_behaviour.cpp
     void SetState(State state);
+    void UpdateState(float dt);
     void UpdateIdle();
     void UpdateTurn(float dt);
     void UpdateWalk();
-    void UpdateAttack();
     void UpdateAttackFinished();
     void UpdateKnockDown();
     void ShowBlood();
@@ -159,16 +156,20 @@ private:
     void KeepFireUpright();
     engine::Vec3 BlowVector() const;
     void Face(engine::Vec3 direction);
-    void TouchGround(engine::Collider& ground);
+    void TouchGround(const engine::Collision& collision);
+    void Kick(const engine::Collision& collision) const;
     void TouchZombie(const engine::Collider& other);
 
     // zombie_death.cpp
     void OnDie(State state);
+    void RemoveBody();
     void EmitHurtParticles(engine::Vec3 direction) const;
     void ScatterHead();
     void DropHat(engine::Vec3 direction, float impulse, float torque);
     void LetHatFall();
+    void BlowHatOff(engine::Vec3 direction);
     void Fragmentate(engine::Vec3 direction, float impulse, bool bloodDecal);
+    void ScatterPieces(engine::Vec3 direction, float impulse);
     void Burst();
     void Shatter(engine::Vec3 from);
     void SpawnBlood(const Prefab& decal, engine::Vec3 source);

@@ -34,7 +34,7 @@ private:
     engine::AnimationState* AddAnimation(const ZombieAnimations::Set& set, const std::string& name,
                                          engine::WrapMode wrapMode, int layer);
     bool SamplePose(std::string_view name, float normalizedTime);
-    void CrossFadeFromPose(std::string_view name, float seconds);
+    void CrossFade(std::string_view name, float seconds);
     void LeaveIdlePose();
 
     engine::Ref<engine::Animation> m_animation;

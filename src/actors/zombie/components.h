@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ks {
+
+void RegisterZombieComponents();
+
+}  // namespace ks
