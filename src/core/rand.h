@@ -18,6 +18,8 @@ public:
     static float value2S() { return Value_2S(); }
     /// A point on the unit sphere.
     static engine::Vec3 dir();
+    /// Each component in [-1, 1), drawn in the order x, y, z.
+    static engine::Vec3 Vector_2S() { return engine::Vec3{Value_2S(), Value_2S(), Value_2S()}; }
 
     /// From 0 to `a` - 1. Like the next, it draws nothing when there is no choice.
     static int Random(int a);

@@ -58,6 +58,7 @@ private:
     int m_caseCount = 0;  // this hand's half of the rounds
     engine::Ref<engine::GameObject> m_clip;
     engine::Ref<LaserSight> m_laserSight;
+    engine::Ref<engine::Transform> m_lightProbeAnchor;
     engine::Ref<engine::Renderer> m_flash;
     float m_flashTime = 0;
     FlashLight m_light;

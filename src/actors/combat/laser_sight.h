@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace ks {
@@ -26,6 +27,9 @@ public:
     void OnDestroy() override;
 
 private:
+    /// From the chest to the dot, as the gun sees it.
+    engine::Vec3 Sway() const;
+
     engine::Ref<engine::GameObject> m_targetGlow;
     bool m_left = false;
 };

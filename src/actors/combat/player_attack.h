@@ -2,22 +2,20 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "actors/combat/held_weapon.h"
 #include "actors/combat/shoot_effect_manager.h"
 #include "actors/combat/target_finder.h"
 #include "actors/combat/worn_shocker.h"
+#include "actors/player/player_animation.h"
 #include "core/render/resource_texture.h"
 #include "engine/math/geometry.h"
 #include "engine/scene/component.h"
 
 class AimReticle;
-class Freezer;
 class Grenade;
 class GrenadeLauncher;
-class PlayerAnimation;
 class PlayerInventory;
 class PlayerMotor;
 class Renderer2D;
@@ -87,6 +85,7 @@ public:
 private:
     // player_attack.cpp
     void ReadWeaponValues(const ks::WeaponState& weaponState, bool raycastTargets);
+    void AdaptToWeaponKind(const Weapon& weapon);
     void CreateEnemyTrigger();
     void UpdateEffects(float dt);
     void UpdateDead();
@@ -95,7 +94,7 @@ private:
     void UpdateTarget(bool aimed);
     void ChooseRun(float nearestDistSq);
     void AimTo(const ks::Enemy& target);
-    void UpdateLaserSights(bool aimed, bool dead);
+    void UpdateLaserSights(const ks::Enemy* target);
     void UpdateReticle(bool aimed);
 
     // player_attack_shooting.cpp
@@ -106,17 +105,18 @@ private:
     void UpdateShooting(float dt, bool aimed);
     void StartShooting(bool aimed);
     void DoShoot(bool aimed);
-    std::optional<HeldWeapon::Side> PreferredSide(const ks::Enemy* target) const;
-    HeldWeapon* Recoil(const ks::Enemy* target);
-    void CreateShootLines(const Weapon& weapon, const ks::Enemy* target);
-    void FireProjectile(HeldWeapon& hand, ks::Enemy* target);
+    PlayerAnimation::ShootHand PreferredHand(const ks::Enemy* target) const;
+    void CreateShootLines(const HeldWeapon& hand, const ks::Enemy* target);
+    void ApplyShot(HeldWeapon& hand, ks::Enemy* target);
     void LaunchGrenade(const GrenadeLauncher& launcher);
     void LaunchStake(const StakeGun& stakeGun, const ks::Enemy* target) const;
     void HitWithBullet(ks::Enemy& target, const Shotgun* shotgun) const;
 
     // player_attack_items.cpp
     void DoThrowGrenade();
+    void TakeGrenadeInHand();
     void UpdateGrenade();
+    Grenade& ReleaseGrenade();
     void KeepThrown(engine::Component& grenade);
     void DoUseItem();
 
@@ -145,6 +145,7 @@ private:
     float m_damage = 0;
     float m_attackDistance = 0;
     float m_headshotProbability = 0;
+    bool m_automatic = false;
     float m_shootDelta = 1;  // seconds between the shots of a burst
     float m_shootingTime = 0;
     int m_minBurstLenght = 1;

@@ -1,5 +1,7 @@
 #include "actors/equipment/components.h"
 
+#include "actors/combat/launcher_grenade.h"
+#include "actors/combat/stake.h"
 #include "actors/equipment/consumables.h"
 #include "actors/equipment/shocker.h"
 #include "actors/equipment/shoot_line.h"
@@ -19,8 +21,6 @@ void RegisterEquipmentComponents() {
 
     RegisterComponent<Weapon>("KS_Weapon");
     RegisterComponent<Shocker>("KS_Shocker");
-    // PENDING(actors): register the thrown ::Grenade in place of its definition
-    RegisterComponent<Grenade>();
     RegisterComponent<Medic>();
     RegisterComponent<Ammo>();
     RegisterComponent<Battery>();
@@ -37,8 +37,8 @@ void RegisterEquipmentComponents() {
     RegisterComponent<Shotgun>();
     RegisterComponent<MachineGun>();
     RegisterComponent<Freezer>();
-    // PENDING(actors): RegisterComponent<StakeGun>(); once Stake exists
-    // PENDING(actors): RegisterComponent<GrenadeLauncher>(); once LauncherGrenade exists
+    RegisterComponent<StakeGun>();
+    RegisterComponent<GrenadeLauncher>();
     RegisterComponent<::Shocker>();
     RegisterComponent<ShootLine>();
 }

@@ -12,7 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/attachment.h"
 
 namespace ks {
 namespace {
@@ -178,7 +178,7 @@ void Zombie_Animated::ResetHat() {
     if (auto* body = m_hat->GetComponent<engine::RigidBody>()) body->setKinematic(true);
     if (auto* collider = m_hat->GetComponent<engine::Collider>()) collider->setEnabled(false);
     if (m_hatRenderer) m_hatRenderer->setSharedMaterial(m_originalMaterial);
-    if (!m_hat->parent()) m_hat->AttachTo(*m_head);
+    if (!m_hat->parent()) engine::Attach(*m_hat, *m_head);
 }
 
 void Zombie_Animated::ResetShadow() {

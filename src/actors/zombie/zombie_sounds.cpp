@@ -5,7 +5,7 @@
 #include "core/rand.h"
 #include "core/sound/sound.h"
 #include "engine/audio/audio_source.h"
-#include "engine/scene/game_object.h"
+#include "engine/scene/attachment.h"
 
 namespace ks {
 namespace {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ks {
+
+void RegisterCombatComponents();
+
+}  // namespace ks
