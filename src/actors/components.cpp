@@ -1,9 +1,15 @@
 #include "actors/components.h"
 
+#include "actors/combat/components.h"
 #include "actors/equipment/components.h"
+#include "actors/zombie/components.h"
 
 namespace ks {
 
-void RegisterActorsComponents() { RegisterEquipmentComponents(); }
+void RegisterActorsComponents() {
+    RegisterCombatComponents();
+    RegisterEquipmentComponents();
+    RegisterZombieComponents();
+}
 
 }  // namespace ks

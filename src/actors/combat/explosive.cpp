@@ -42,7 +42,8 @@ bool Explosive::BurnFuse() {
 int Explosive::Detonate(Vec3 center, float damageMultiplier, KillKind kind) const {
     ks::Particles::EmitParticles(_ExplosionParticles, center);
     int kills = 0;
-    for (const engine::Collider* collider : engine::Physics::OverlapSphere(center, _ExplosionRadius, ExplosionLayers())) {
+    for (const engine::Collider* collider :
+         engine::Physics::OverlapSphere(center, _ExplosionRadius, ExplosionLayers())) {
         if (Explode(collider->gameObject(), center, _ExplosionDamage * damageMultiplier, kind)) ++kills;
     }
     LeaveScorchMark(center);
@@ -82,7 +83,8 @@ void Explosive::LeaveScorchMark(Vec3 center) const {
 
 void Explosive::FlashAndBang(Vec3 center) const {
     if (_ExplosionLight && _ExplosionLightDuration > 0) {
-        const engine::Light& light = engine::Instantiate(*_ExplosionLight, center + engine::UP * LIGHT_HEIGHT, engine::Quat());
+        const engine::Light& light =
+            engine::Instantiate(*_ExplosionLight, center + engine::UP * LIGHT_HEIGHT, engine::Quat());
         engine::DestroyAfter(&light.gameObject(), _ExplosionLightDuration);
     }
     if (_ExplosionSound && _AudioSource && ks::Sound::soundEnabled()) {

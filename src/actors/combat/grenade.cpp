@@ -1,5 +1,6 @@
 #include "actors/combat/grenade.h"
 
+#include <utility>
 #include "core/app.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "account/catalogue/global_params.h"
 #include "actors/combat/laser_sight.h"

@@ -1,5 +1,7 @@
 #include "actors/combat/player_attack.h"
 
+#include <utility>
+#include "account/catalogue/fun_item.h"
 #include "actors/combat/aim_reticle.h"
 #include "actors/combat/grenade.h"
 #include "actors/equipment/weapon_model.h"
@@ -8,7 +10,6 @@
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_motor.h"
 #include "actors/zombie/enemy.h"
-#include "account/catalogue/fun_item.h"
 #include "core/app.h"
 #include "core/layers.h"
 #include "engine/physics/character_controller.h"
@@ -171,7 +172,8 @@ void PlayerAttack::UpdateTarget(bool aimed) {
         m_playerAnimation->Run_NoTarget();
         return;
     }
-    const TargetFinder::Result found = m_targetFinder.GetTarget(*App::enemies(), run.Player_Position, run.Player_Direction);
+    const TargetFinder::Result found =
+        m_targetFinder.GetTarget(*App::enemies(), run.Player_Position, run.Player_Direction);
     m_currentTarget = found.target;
     if (m_sweep && found.passed) m_missedEmeny = found.passed;
 

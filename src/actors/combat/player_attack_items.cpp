@@ -1,3 +1,4 @@
+#include <utility>
 #include "actors/combat/grenade.h"
 #include "actors/combat/player_attack.h"
 #include "actors/player/player_animation.h"

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <utility>
 #include "actors/combat/launcher_grenade.h"
 #include "actors/combat/player_attack.h"
 #include "actors/combat/stake.h"
@@ -26,10 +27,10 @@ using engine::Vec3;
 using ShootHand = PlayerAnimation::ShootHand;
 
 constexpr float UNAIMED_LINE_LENGTH = 10;
-constexpr float FLASH_YAW = 30;          // a flash that points straight away from the camera would hardly show
-constexpr float POINT_BLANK = 0.35F;     // the share of its range within which a shotgun bursts a body
+constexpr float FLASH_YAW = 30;       // a flash that points straight away from the camera would hardly show
+constexpr float POINT_BLANK = 0.35F;  // the share of its range within which a shotgun bursts a body
 constexpr float SPREAD_HEIGHT = 1.6F;
-constexpr float SPREAD_DAMAGE = 0.5F;    // the share that those behind the target take
+constexpr float SPREAD_DAMAGE = 0.5F;  // the share that those behind the target take
 
 void CountKill(const ks::Enemy& zombie) { App::LStates()->AddKilledZombie_Weapon(zombie.enemyType()); }
 
@@ -150,7 +151,8 @@ ShootHand PlayerAttack::PreferredHand(const ks::Enemy* target) const {
     const Vec3 ahead = App::LStates()->Player_Direction;
     const Vec3 offset = engine::Flat(target->position() - transform().position());
     const float distance = engine::Length(offset);
-    if (distance >= _MinPreferHandDistance || engine::Angle(ahead, offset) <= _MinPreferHandAngle) return ShootHand::None;
+    if (distance >= _MinPreferHandDistance || engine::Angle(ahead, offset) <= _MinPreferHandAngle)
+        return ShootHand::None;
 
     const bool onRight = engine::Cross(ahead, offset).y >= 0;
     const bool crossOver = distance <= _InvertPreferHandDistance;

@@ -14,8 +14,8 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float RAY_LEAD = 2;         // the stake may be well inside the body by the time that it is reported
-constexpr float PROTRUSION = 0.4F;    // of its length, from the wound back to its middle
+constexpr float RAY_LEAD = 2;       // the stake may be well inside the body by the time that it is reported
+constexpr float PROTRUSION = 0.4F;  // of its length, from the wound back to its middle
 
 float LengthOf(const engine::Collider& collider) {
     const engine::ColliderShape shape = collider.shape();

@@ -94,7 +94,9 @@ public:
     engine::Vec3 chestPosition() const override { return chest().position(); }
 
     /// Against the animated mesh, which is slow.
-    std::optional<bmor::SkinnedCollisionHelper::Hit> Raycast(const engine::Ray& ray) const { return m_skinnedCollisionHelper.Raycast(ray); }
+    std::optional<bmor::SkinnedCollisionHelper::Hit> Raycast(const engine::Ray& ray) const {
+        return m_skinnedCollisionHelper.Raycast(ray);
+    }
 
     void CacheAll() override { m_zombieAnimation.SetIdlePose(); }
     void Reset(float healthMultiplier) override;

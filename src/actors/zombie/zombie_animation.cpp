@@ -1,5 +1,6 @@
 #include "actors/zombie/zombie_animation.h"
 
+#include <utility>
 #include "actors/zombie/zombie_animated.h"
 #include "core/rand.h"
 #include "engine/animation/animation.h"

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <utility>
 #include "actors/zombie/zombie_animated.h"
 #include "core/layers.h"
 #include "engine/physics/collider.h"
@@ -15,9 +16,9 @@ using engine::Length;
 using engine::Normalize;
 using engine::Vec3;
 
-constexpr float REST_SPEED = 0.5F;          // a knocked-down body slower than this has stopped
+constexpr float REST_SPEED = 0.5F;           // a knocked-down body slower than this has stopped
 constexpr float FLYING_BODY_DAMAGE = 10000;  // more than any zombie has
-constexpr float MAX_SHADOW_DEPTH = 0.1F;    // a zombie further below the ground is falling
+constexpr float MAX_SHADOW_DEPTH = 0.1F;     // a zombie further below the ground is falling
 constexpr float MIN_GROUND_NORMAL_Y = 0.5F;  // anything steeper is a wall
 
 float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * engine::RAD_TO_DEG; }
@@ -124,7 +125,8 @@ void Zombie_Animated::UpdateShadow() {
 }
 
 void Zombie_Animated::PlaceShadow(float groundLevel) {
-    m_shadowDecal->transform().setPosition(Flat(_ShadowBone->position()) + engine::UP * (groundLevel + SHADOW_DECAL_HEIGHT));
+    m_shadowDecal->transform().setPosition(Flat(_ShadowBone->position()) +
+                                           engine::UP * (groundLevel + SHADOW_DECAL_HEIGHT));
 }
 
 void Zombie_Animated::KeepFireUpright() {

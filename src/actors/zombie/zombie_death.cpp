@@ -23,7 +23,9 @@ constexpr float HAT_BLOWN_OFF = 10;   // how much harder than it falls
 // The braces fix the order of the draws.
 Vec3 RandomVector() { return Vec3{Rand::Value(), Rand::Value(), Rand::Value()}; }
 
-Vec3 RandomHatDirection(float rise) { return engine::Normalize(Vec3{Rand::Value() - 0.5F, rise, Rand::Value() - 0.5F}); }
+Vec3 RandomHatDirection(float rise) {
+    return engine::Normalize(Vec3{Rand::Value() - 0.5F, rise, Rand::Value() - 0.5F});
+}
 
 /// Roughly along the hit, or anywhere upwards without one.
 Vec3 RandomPieceDirection(Vec3 hit) {
@@ -197,7 +199,8 @@ void Zombie_Animated::Fragmentate(Vec3 direction, float impulse, bool bloodDecal
 void Zombie_Animated::ScatterPieces(Vec3 direction, float impulse) {
     for (const Prefab& prefab : _ExplodePieces) {
         if (!prefab) continue;
-        const GameObject* piece = m_sectorManager->Spawn(prefab, Pos() + WOUND_OFFSET, engine::Euler(RandomVector() * 360.0F));
+        const GameObject* piece =
+            m_sectorManager->Spawn(prefab, Pos() + WOUND_OFFSET, engine::Euler(RandomVector() * 360.0F));
         if (!piece) continue;
         auto* renderer = piece->GetComponentInChildren<engine::Renderer>();
         if (renderer && m_skinnedRenderer) renderer->setSharedMaterial(m_skinnedRenderer->sharedMaterial());

@@ -1,6 +1,7 @@
 #include "actors/zombie/zombie_sounds.h"
 
 #include <limits>
+#include <utility>
 
 #include "core/rand.h"
 #include "core/sound/sound.h"

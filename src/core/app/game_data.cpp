@@ -1,5 +1,6 @@
 #include "core/app/game_data.h"
 
+#include "actors/zombie/enemy_manager.h"
 #include "core/app/sector_scenes.h"
 #include "core/ksi_app.h"
 #include "engine/scene/game_object.h"
@@ -11,7 +12,7 @@
 namespace ks {
 
 void GameData::StartLevel(LevelDesc& prefab) {
-    // PENDING(actors): enemyManager = std::make_shared<EnemyManager>();
+    enemyManager = std::make_shared<EnemyManager>();
     levelStates = std::make_shared<LevelStates>();
     sectorPrefabs = ksi::App::PrepareSectorPrefabs();
     levelPrefab = &prefab;

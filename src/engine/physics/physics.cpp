@@ -48,6 +48,10 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, floa
     return CapsuleCast(ray.origin, ray.origin, radius, ray.direction, maxDistance, mask);
 }
 
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask) {
+    return CastAll({ToBullet(ray.origin), ToBullet(ray.origin), radius}, ray.direction, maxDistance, mask);
+}
+
 std::optional<RaycastHit> Physics::CapsuleCast(Vec3 a, Vec3 b, float radius, Vec3 direction, float maxDistance,
                                                LayerMask mask) {
     const std::vector<RaycastHit> hits = CastAll({ToBullet(a), ToBullet(b), radius}, direction, maxDistance, mask);

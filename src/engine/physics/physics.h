@@ -21,6 +21,9 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = FAR, LayerMask mask = ALL_LAYERS);
     static std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = FAR,
                                                 LayerMask mask = ALL_LAYERS);
+    /// One hit for each collider, nearest first, those that the sphere starts in included.
+    static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = FAR,
+                                                 LayerMask mask = ALL_LAYERS);
     /// `a` and `b` are the centres of the capsule's two round ends.
     static std::optional<RaycastHit> CapsuleCast(Vec3 a, Vec3 b, float radius, Vec3 direction, float maxDistance = FAR,
                                                  LayerMask mask = ALL_LAYERS);
