@@ -63,8 +63,10 @@ out vec4 o_color;
 #ifdef TEXTURED
 uniform sampler2D _MainTex;
 #define MAIN_TEXEL(uv) texture(_MainTex, uv)
+#define SHARP_TEXEL(uv) texture(_MainTex, uv, -0.7)  // leans towards the larger mipmap
 #else
 #define MAIN_TEXEL(uv) vec4(1.0)
+#define SHARP_TEXEL(uv) vec4(1.0)
 #endif
 
 vec4 Fogged(vec4 color, float depth) {

@@ -16,6 +16,5 @@ void main() {
     gl_Position = u_viewProjection * WorldPosition();
 }
 #else
-const float SHARPER = -0.7;  // leans towards the larger mipmap
-void main() { o_color = texture(_MainTex, v_uv, SHARPER) * v_tint; }
+void main() { o_color = SHARP_TEXEL(v_uv) * v_tint; }
 #endif

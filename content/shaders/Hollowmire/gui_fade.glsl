@@ -21,6 +21,5 @@ void main() {
     v_fade = vec2((fromTop - _FadeEdges.x) * _FadeEdges.y, 1.0 - (fromTop - _FadeEdges.z) * _FadeEdges.w);
 }
 #else
-const float SHARPER = -0.7;  // leans towards the larger mipmap
-void main() { o_color = texture(_MainTex, v_uv, SHARPER) * v_tint * clamp(min(v_fade.x, v_fade.y), 0.0, 1.0); }
+void main() { o_color = SHARP_TEXEL(v_uv) * v_tint * clamp(min(v_fade.x, v_fade.y), 0.0, 1.0); }
 #endif

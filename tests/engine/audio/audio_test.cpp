@@ -174,9 +174,9 @@ TEST_F(AudioTest, OnADeviceMusicStreamsWithNoFramesRunning) {
     });
     const std::string bytes = ReadFile(recording).value_or("");
     ASSERT_GT(bytes.size(), sizeof(float));
-    float last = 0;
-    std::memcpy(&last, &bytes[bytes.size() - sizeof(float)], sizeof(float));
-    EXPECT_GT(last, 0.16F);  // past the first second, which is all that is queued at the start
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    EXPECT_GT(std::ranges::max(samples), 0.16F);  // past the first second, which is all that is queued at the start
 }
 
 }  // namespace

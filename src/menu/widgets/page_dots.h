@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/rect_helper.h"
+
+/// A centred row of dots, one for each page or card of a strip, of which those in view are highlighted.
+class PageDots {
+public:
+    struct Look {
+        const ui::Style_Image& dot;
+        const ui::Style_Image& highlighted;
+        /// Gives the anchor and the height of the row.
+        const ui::InspectorPos& pos;
+        int gap;
+    };
+
+    /// Highlights `inView` dots from `page` on. Does nothing for a page that would reach past the end.
+    void Show(const ui::RectHelper& screen, const Look& look, int count, int page, int inView = 1);
+    /// For a strip that has been rebuilt.
+    void Clear();
+
+private:
+    std::vector<engine::Ref<ui::Image>> m_dots;
+    int m_page = -1;
+};
