@@ -172,6 +172,40 @@ TEST_F(OnlineTest, IdsAndPictureAddressesFromRepliesCannotSteerRequests) {
     EXPECT_TRUE(game.log().TakeError("unable to get picture"));
 }
 
+TEST_F(OnlineTest, AnErrorThatQuotesATokenIsLoggedWithoutIt) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    server.SetMischief([](const Request& request) {
+        return Reply{.body = request.method == "POST" ? R"({"code": 1, "error": "session-1 of token-1 ended"})"
+                                                      : R"({"error": {"message": "malformed token-1"}})"};
+    });
+    Upload();
+    const auto player = Facebook::GetPlayerData("9");
+    ASSERT_TRUE(game.WaitForNetwork([&] { return player->gotPicture(); }));
+    EXPECT_TRUE(game.log().TakeError("RESPONSE:*** of *** ended"));
+    EXPECT_TRUE(game.log().TakeError("facebook error: malformed ***"));
+}
+
+TEST_F(OnlineTest, TokensForThisMachinePassNoProxy) {
+    const test::GameServer proxy;
+    setenv("http_proxy", proxy.url().c_str(), 1);
+    setenv("no_proxy", "elsewhere.example", 1);
+    test::StartServices();
+    EXPECT_TRUE(test::LogIn(game));
+    EXPECT_TRUE(proxy.RequestsTo("").empty());
+}
+
+TEST_F(OnlineTest, AHugeProfilePictureIsRefused) {
+    const std::string png = engine::Image{4096, 1, std::vector<std::uint8_t>(4096 * 4, 255)}.EncodePng();
+    server.SetMischief([png](const Request& request) {
+        return request.target == "/pictures/1" ? std::optional(Reply{.body = png}) : std::nullopt;
+    });
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    EXPECT_FALSE(Facebook::player()->picture());
+    EXPECT_TRUE(game.log().TakeError("unable to get picture"));
+}
+
 TEST_F(OnlineTest, APicturePostAsksForItsPermissionAndReportsBothOutcomes) {
     test::StartServices();
     ASSERT_TRUE(test::LogIn(game));
@@ -197,6 +231,15 @@ TEST(Online, WithoutSettingsLoginFailsAtOnceAndNothingIsLogged) {
     EXPECT_EQ(Facebook::Login()->status, Facebook::ActionStatus::Status::Error);
     game.LeaveFor(10);
     game.Wait(1);
+}
+
+TEST(Online, ATypingErrorInTheSettingsIsLoggedWithoutTheToken) {
+    test::GameHarness game;
+    const std::string file = engine::Device::info().dataFolder + "/config.json";
+    engine::WriteFile(file, "{\"social\": {\"token\": \"SECRET\n}}");
+    EXPECT_FALSE(platform::Config::Load(file));
+    EXPECT_TRUE(game.log().TakeError("at line"));
+    EXPECT_FALSE(game.log().Saw("SECRET"));
 }
 
 TEST(Protocol, ALoginFailureKeepsItsPrefixAndHidesEveryToken) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/preferences/player_preferences.h"
 #include "engine/assets/resources.h"
 #include "level/level_desc.h"
 #include "level/level_states.h"
@@ -96,6 +97,14 @@ TEST_F(TournamentsTest, ABestScoreGoesOutAtOnceAndMovesThePlaces) {
     AwaitReply();
     EXPECT_TRUE(cup->finalPrize()->noPrize);
     EXPECT_EQ(cup->finalPrize()->finalPlace, 1);
+}
+
+TEST_F(TournamentsTest, APlayerIdCannotBreakTheStoredPlaces) {
+    Announce("cup", {{"players", {{{"id", "Facebook_a\",\"b"}, {"score", 5}}}}});
+    test::StartServices();
+    ASSERT_TRUE(game.WaitForNetwork([] { return !Multiplayer::tournaments().empty(); }));
+    Multiplayer::SetJoinedTournament("cup");
+    EXPECT_EQ(PlayerPreferences::Prefs("multiplayer").GetString("currentTournamentPlaces"), R"({"a\",\"b":"0;0"})");
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ std::optional<Json> Parse(const std::string& file) {
     try {
         return Json::parse(*text, limitDepth, true, true);
     } catch (const Json::exception& error) {
-        LogError(fmt::format("{}: {}", file, error.what()));
+        // The parser goes on to quote what it read last, which in the settings may be a token.
+        const std::string_view problem = error.what();
+        LogError(fmt::format("{}: {}", file, problem.substr(0, problem.find("; last read:"))));
     } catch (const TooDeep&) {
         LogError(file + ": nested too deeply");
     }

@@ -17,6 +17,17 @@ constexpr long STATUS_SEE_OTHER = 303;
 /// libcurl reads 0 as "no limit".
 long ToTimeLimit(Seconds time) { return std::max(1L, static_cast<long>(time.count() * 1000)); }
 
+bool IsOnThisMachine(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
+    }
+    const std::string name = host ? host : "";
+    curl_free(host);
+    return name == "localhost" || name == "127.0.0.1" || name == "[::1]";
+}
+
 std::string ErrorText(CURLcode result, long status) {
     if (result == CURLE_WRITE_ERROR) return "The reply is too large";
     if (result != CURLE_OK) return curl_easy_strerror(result);
@@ -76,6 +87,8 @@ void WebExchange::SetLimits(const std::string& url) {
     m_secure = m_secure || curl_strnequal(url.c_str(), "https:", 6);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, m_secure ? "https" : "http,https");
     curl_easy_setopt(handle, CURLOPT_DEFAULT_PROTOCOL, "https");
+    // Callers trust this machine with tokens over plain http, which a proxy named in the environment would read.
+    if (IsOnThisMachine(url)) curl_easy_setopt(handle, CURLOPT_PROXY, "");
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, ToTimeLimit(Seconds(m_transfer->options.connectTimeout)));
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, ToTimeLimit(m_deadline - Clock::now()));
 }

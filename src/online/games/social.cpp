@@ -169,7 +169,6 @@ void Social::RequestPlatformValuesOnce() {
     }
     std::vector<std::string> ids;
     for (const auto& [id, achievement] : m_achievements) ids.push_back(id);
-    if (ids.empty()) return OnPlatformAchievements({}, "");
     m_provider->LoadAchievements(ids, std::bind_front(&Social::OnPlatformAchievements, this));
 }
 

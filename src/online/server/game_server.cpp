@@ -5,7 +5,7 @@
 #include "core/app.h"
 #include "engine/net/web_request.h"
 #include "online/server/protocol.h"
-#include "online/token_address.h"
+#include "online/tokens.h"
 #include "platform/config.h"
 
 namespace ks {
@@ -163,8 +163,10 @@ void ProcessResponse(Request& request) {
     const std::unique_ptr<WebRequest> www = std::move(request.m_www);
     const std::optional<std::string> error = TakeReply(request, *www);
     request.m_status = error ? Status::Error : Status::Done;
-    request.m_error = error.value_or("");
-    if (error) Server::Error("RESPONSE:" + *error);
+    if (!error) return;
+    const AzureToken& session = *g_client.azureToken;
+    request.m_error = MaskToken(MaskToken(*error, session.token), session.userToken.token);
+    Server::Error("RESPONSE:" + request.m_error);
 }
 
 void WorkThroughQueue() {

@@ -6,6 +6,7 @@
 #include "core/json/json_writer.h"
 #include "core/platform.h"
 #include "online/json_lists.h"
+#include "online/tokens.h"
 
 namespace ks::protocol {
 namespace {
@@ -14,15 +15,11 @@ constexpr std::size_t MAX_LOGGED_REPLY = 2000;
 
 /// The reply may be cut or garbled, so this goes by its text: whatever follows the token's member name is hidden.
 std::string WithoutTokens(std::string reply, const std::string& accessToken) {
-    constexpr std::string_view MASK = "***";
-    for (std::size_t at = 0; !accessToken.empty() && (at = reply.find(accessToken, at)) != std::string::npos;
-         at += MASK.size()) {
-        reply.replace(at, accessToken.size(), MASK);
-    }
+    reply = MaskToken(reply, accessToken);
     constexpr std::string_view MEMBER = "token";
     const auto sameLetter = [](unsigned char letter, char lower) { return std::tolower(letter) == lower; };
     const auto member = std::search(reply.begin(), reply.end(), MEMBER.begin(), MEMBER.end(), sameLetter);
-    if (member != reply.end()) reply.replace(member + MEMBER.size(), reply.end(), MASK);
+    if (member != reply.end()) reply.replace(member + MEMBER.size(), reply.end(), TOKEN_MASK);
     return reply.substr(0, MAX_LOGGED_REPLY);
 }
 

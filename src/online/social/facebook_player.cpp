@@ -3,6 +3,18 @@
 #include "platform/addresses.h"
 
 namespace ks {
+namespace {
+
+/// We ask for 64. A small file can unpack to hundreds of megabytes, and there is one for every friend.
+constexpr int MAX_PICTURE_SIDE = 512;
+
+std::unique_ptr<engine::Texture> DecodePicture(const std::string& bytes) {
+    const auto size = engine::Image::Measure(bytes);
+    const bool fits = size && size->width <= MAX_PICTURE_SIDE && size->height <= MAX_PICTURE_SIDE;
+    return fits ? engine::Texture::FromBytes(bytes) : nullptr;
+}
+
+}  // namespace
 
 void Facebook::Player::RequestPicture() {
     if (std::exchange(m_pictureRequested, true)) return;
@@ -40,8 +52,8 @@ void Facebook::Player::DownloadPicture(const std::optional<std::string>& url) {
     }
     graph::Download(*url, [self = shared_from_this()](const std::string& text, bool error) {
         self->m_gotPicture = true;
-        if (!error) self->m_picture = engine::Texture::FromBytes(text);
-        if (!self->m_picture) Error("unable to get picture. error=" + (error ? text : "not a picture"));
+        if (!error) self->m_picture = DecodePicture(text);
+        if (!self->m_picture) Error("unable to get picture. error=" + (error ? text : "not a usable picture"));
     });
 }
 

@@ -1,7 +1,7 @@
 #include "online/social/graph.h"
 
 #include "core/app.h"
-#include "online/token_address.h"
+#include "online/tokens.h"
 #include "platform/config.h"
 
 namespace ks::graph {
@@ -90,7 +90,8 @@ std::optional<JsonData> GetJSONData(const std::string& reply) {
     if (!json) return std::nullopt;
     if (auto data = json->GetData("data")) return data;
     if (const auto error = json->GetData("error")) {
-        Facebook::Error("facebook error: " + error->GetString("message").value_or("no message"));
+        const std::string message = error->GetString("message").value_or("no message");
+        Facebook::Error("facebook error: " + MaskToken(message, Facebook::accessToken()));
         return std::nullopt;
     }
     return json;
