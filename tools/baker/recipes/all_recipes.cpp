@@ -9,6 +9,7 @@
 #include "recipes/music/recipes.h"
 #include "recipes/posters/recipes.h"
 #include "recipes/sounds/recipes.h"
+#include "recipes/streets/night_city/recipes.h"
 
 namespace baker {
 
@@ -16,6 +17,7 @@ Cookbook AllRecipes(const std::string& content) {
     Cookbook book;
     AddMusicRecipes(book);  // first, because it takes longest
     AddSoundRecipes(book);
+    streets::AddNightCityRecipes(book);
     cast::AddRunnerRecipes(book);
     cast::AddGearRecipes(book);
     cast::AddZombieRecipes(book);

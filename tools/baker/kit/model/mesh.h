@@ -158,6 +158,8 @@ public:
     /// Drops the triangles that face away from every point of the space that the camera stays in.
     Mesh& dropUnseenFrom(const Bounds& eyes);
     Bounds bounds() const;
+    /// From the current scope to the mesh's own space.
+    const mat4& transform() const { return m_transform; }
 
     std::vector<Triangle> triangles;
     std::vector<Material> materials;
