@@ -2,6 +2,7 @@
 
 #include "actors/combat/components.h"
 #include "actors/equipment/components.h"
+#include "actors/player/components.h"
 #include "actors/zombie/components.h"
 
 namespace ks {
@@ -9,6 +10,7 @@ namespace ks {
 void RegisterActorsComponents() {
     RegisterCombatComponents();
     RegisterEquipmentComponents();
+    RegisterPlayerComponents();
     RegisterZombieComponents();
 }
 

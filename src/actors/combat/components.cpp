@@ -14,7 +14,7 @@
 namespace ks {
 
 void RegisterCombatComponents() {
-    // PENDING(player): engine::RegisterComponent<PlayerAttack>(); once PlayerAnimation, Motor and Inventory have bodies
+    engine::RegisterComponent<PlayerAttack>();
     engine::RegisterComponent<::Grenade>();
     engine::RegisterComponent<LauncherGrenade>();
     engine::RegisterComponent<Stake>();

@@ -11,6 +11,7 @@
 #include "actors/player/timed_effect.h"
 #include "engine/scene/layers.h"
 #include "level/generated_level_base.h"
+#include "level/spawning/bonus_set.h"
 #include "level/spawning/pickable.h"
 
 class FunItem;
@@ -39,7 +40,7 @@ class Level;
 /// `Init` and `UpdateSuit`. Both call `ManualDestroy` before they destroy the object.
 class Player : public engine::Component {
 public:
-    using Pickables = std::vector<engine::Ref<ks::Pickable>>;
+    using Pickables = ks::Pickables;
 
     struct PickedItem {
         ks::Pickable::Type type = ks::Pickable::Type::None;
@@ -113,13 +114,14 @@ private:
     };
 
     // player.cpp
+    static engine::GameObject& Attach(const engine::GameObject& prefab, engine::Transform& point);
+    void CreateShadow();
     void UpdateShadow();
     void UpdateImmortality(float dt);
     void SetImmortal(bool immortal);
     engine::SkinnedMeshRenderer* body() const;
 
     // player_equipment.cpp
-    void CreateShadow();
     Worn WearFunItems(const std::vector<ks::FunItem*>& funItems);
     void WearSuit(const ks::SuitData& suit, const std::set<std::string>& takenPoints);
     void ApplySuitAdvantage(const ks::Suit& suit);
@@ -133,6 +135,7 @@ private:
     bool ProcessMagnetItems(float dt);
     bool PickItem(ks::Pickable& item, bool forceDestroy);
     bool TakeItem(const ks::Pickable& item);
+    void TakeClips(int count);
     void SetMaterialIllumColor(engine::Color color);
 
     engine::Ref<PlayerBehaviour> m_playerBehaviour;

@@ -92,7 +92,7 @@ private:
     void SetRun(RunType type, const char* name, float fadeTime);
     void Idle(engine::AnimationClip* clip, const char* name);
     engine::AnimationState* FindState(const char* name) const;
-    engine::AnimationState* currentJump() const;
+    engine::AnimationState* FirstEnabled(const char* first, const char* second) const;
 
     engine::Ref<engine::Animation> m_animation;  // null before `Init`
     AimSystem m_aimSystem;

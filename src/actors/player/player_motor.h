@@ -146,16 +146,22 @@ private:
     void BeginFlight(float velocity, float gravity);
     float StepInFlight(float dt);
     void MoveBody(engine::Vec3 step, float dt);
+    void MoveFallingBody(engine::Vec3 step, float dt);
     void UpdateTurn();
 
     // player_motor_camera.cpp
     void DetachCamera();
+    void BeginFinishPose(engine::Vec3 cameraPoint);
     void UpdateFinishPose(float dt);
+    void FlyToMissingEnemy();
     void UpdateRunPose(float dt, float sway);
     Roll UpdateRoll();
     engine::Vec3 UpdateLineSwitchShift();
-    void FollowWithCamera(float dt, float sway, float roll);
+    void AimCamera(float sway, float roll);
+    void FollowWithCamera(engine::Vec3 shift);
+    void FlyToDeathPoint();
     engine::Vec3 UpdateShake(float dt);
+    float heightAboveGround() const;
     engine::Vec3 runDirection() const { return engine::Normalize(engine::Flat(m_trackFollower.CurrentDirection())); }
 
     engine::Ref<engine::CharacterController> m_characterController;

@@ -56,6 +56,20 @@ std::string PicturesFolder(const DesktopHost::Options& options) {
 
 Vec2 PictureSize() { return {Device::screenWidth(), Device::screenHeight()}; }
 
+void PressKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return Input::PressBack();
+        case SDLK_a: return Input::PressKey(Key::A);
+        case SDLK_d: return Input::PressKey(Key::D);
+        case SDLK_e: return Input::PressKey(Key::E);
+        case SDLK_q: return Input::PressKey(Key::Q);
+        case SDLK_w: return Input::PressKey(Key::W);
+        case SDLK_SPACE: return Input::PressKey(Key::Space);
+        case SDLK_RCTRL: return Input::PressKey(Key::RightControl);
+        default: return;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::Open(const Options& options) {
@@ -111,7 +125,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: return HandleFinger(event);
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBack();
+            if (!event.key.repeat) PressKey(event.key.keysym.sym);
             return;
         default: return;
     }

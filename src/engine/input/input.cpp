@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <utility>
@@ -33,6 +34,8 @@ bool g_intercepting = false;
 bool g_backIntercepted = false;
 bool g_backWaiting = false;
 bool g_backPressed = false;
+std::vector<Key> g_keysWaiting;
+std::vector<Key> g_keysPressed;
 
 Finger* FindFinger(int id, bool down) {
     return id >= 0 && id < Input::MAX_FINGERS && g_fingers[id].downForHost == down ? &g_fingers[id] : nullptr;
@@ -65,6 +68,8 @@ std::span<const Touch> Input::interceptedTouches() { return g_interceptedTouches
 
 bool Input::interceptedBackPressed() { return g_backPressed && g_backIntercepted; }
 
+bool Input::keyPressed(Key key) { return std::ranges::count(g_keysPressed, key) > 0; }
+
 void Input::Press(int id, Vec2 position) {
     if (Finger* finger = FindFinger(id, false)) {
         finger->downForHost = true;
@@ -96,7 +101,10 @@ void Input::CancelAll() {
 
 void Input::PressBack() { g_backWaiting = true; }
 
+void Input::PressKey(Key key) { g_keysWaiting.push_back(key); }
+
 void Input::BeginFrame() {
+    g_keysPressed = std::exchange(g_keysWaiting, {});
     g_backPressed = std::exchange(g_backWaiting, false);
     g_backIntercepted = g_intercepting;
     g_touches.clear();

@@ -8,6 +8,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
+/// The keys that a desktop adds to the phone's input.
+enum class Key { A, D, E, Q, W, Space, RightControl };
+
 struct Touch {
     int fingerId = 0;
     /// Pixels of the picture, from its bottom-left corner.
@@ -25,6 +28,7 @@ public:
     static std::span<const Touch> touches();
     /// True for one frame for each press.
     static bool backPressed();
+    static bool keyPressed(Key key);
 
     /// While something covers the game, new touches and the back key are kept for it and the game sees none of them.
     static void SetIntercepting(bool intercepting);
@@ -37,6 +41,7 @@ public:
     static void Release(int finger, Vec2 position);
     static void CancelAll();
     static void PressBack();
+    static void PressKey(Key key);
     static void BeginFrame();
 };
 

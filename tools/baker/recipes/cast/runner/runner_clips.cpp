@@ -4,7 +4,7 @@
 namespace baker::cast {
 namespace {
 
-constexpr int RUN_FRAMES = 20;  // the planted foot keeps pace with 7 m/s when the clip plays at 1.1
+constexpr int RUN_FRAMES = 18;  // the planted foot keeps pace with about 8 m/s when the clip plays at 1.1
 constexpr int JUMP_FRAMES = 20;
 constexpr int AIM_FRAMES = 19;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ks {
+
+void RegisterPlayerComponents();
+
+}  // namespace ks
