@@ -1,10 +1,17 @@
 #include "menu/components.h"
 
 #include "engine/authoring/component_registry.h"
+#include "menu/cards/level_cards.h"
+#include "menu/cards/mission_cards.h"
+#include "menu/cards/reward_cards.h"
 #include "menu/daily_bonus/screen_daily_bonus.h"
 #include "menu/dialogs/window_cloud_sync.h"
 #include "menu/dialogs/window_dialog.h"
 #include "menu/dialogs/window_loading.h"
+#include "menu/energy/widget_energy_indicator.h"
+#include "menu/energy/widget_watch_for_reward_button.h"
+#include "menu/energy/window_energy_charge.h"
+#include "menu/energy/window_watch_for_reward.h"
 #include "menu/intro/intro.h"
 #include "menu/ks_menu.h"
 #include "menu/main/screen_main_menu.h"
@@ -18,12 +25,71 @@
 #include "menu/prompts/window_login_to_facebook.h"
 #include "menu/prompts/window_rate_us.h"
 #include "menu/prompts/window_tap_to_turn_info.h"
+#include "menu/results/window_backpack.h"
+#include "menu/shop/screen_shop.h"
+#include "menu/shop/screen_special_offers.h"
+#include "menu/shop/widget_shop_item.h"
+#include "menu/shop/widget_special_offer.h"
+#include "menu/shop/widget_upgrade_param.h"
+#include "menu/shop/window_buy_or_die.h"
+#include "menu/shop/window_buy_or_upgrade.h"
+#include "menu/shop/window_special_offer.h"
+#include "menu/shop/window_unfinished_weapon_upgrade.h"
+#include "menu/shop/window_weapon_upgrade.h"
+#include "menu/widgets/has_item_indicator.h"
 #include "menu/widgets/widget_badge.h"
 #include "menu/widgets/widget_timer_button.h"
 
 namespace ks {
 
+namespace {
+
+void RegisterCards() {
+    engine::RegisterComponent<Widget_Level>();
+    engine::RegisterComponent<Widget_LevelPicture>();
+    engine::RegisterComponent<Widget_LevelStat>();
+    engine::RegisterComponent<Widget_Mission>();
+    engine::RegisterComponent<Widget_MissionTask>();
+    engine::RegisterComponent<Widget_MissionComplete>();
+    engine::RegisterComponent<Widget_Rewards>();
+    engine::RegisterComponent<Widget_RewardsSurvivial>();
+    engine::RegisterComponent<Widget_RewardsBonus>();
+    engine::RegisterComponent<Widget_RewardButton>();
+}
+
+void RegisterEnergy() {
+    engine::RegisterComponent<HasItemIndicator>();
+    engine::RegisterComponent<Widget_EnergyIndicator>();
+    engine::RegisterComponent<Window_EnergyCharge>();
+    engine::RegisterComponent<Widget_WatchForRewardButton>();
+    engine::RegisterComponent<Window_WatchForReward>();
+}
+
+void RegisterShop() {
+    engine::RegisterComponent<Screen_Shop>();
+    engine::RegisterComponent<Screen_SpecialOffers>();
+    engine::RegisterComponent<Widget_Shop_Item>();
+    engine::RegisterComponent<Widget_SpecialOffer>();
+    engine::RegisterComponent<Widget_UpgradeParam>();
+    engine::RegisterComponent<Window_BuyOrDie>();
+    engine::RegisterComponent<Window_BuyOrUpgrade>();
+    engine::RegisterComponent<Window_SpecialOffer>();
+    engine::RegisterComponent<Window_UnfinishedWeaponUpgrade>();
+    engine::RegisterComponent<Window_WeaponUpgrade>();
+}
+
+void RegisterResults() {
+    engine::RegisterComponent<Widget_BackpackSlot>();
+    engine::RegisterComponent<Window_Backpack>();
+}
+
+}  // namespace
+
 void RegisterMenuComponents() {
+    RegisterCards();
+    RegisterEnergy();
+    RegisterShop();
+    RegisterResults();
     engine::RegisterComponent<KS_Menu>();
     engine::RegisterComponent<Intro>();
     engine::RegisterComponent<Screen_MainMenu>();

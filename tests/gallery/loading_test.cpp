@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/loading/loading_screens.h"
+#include "engine/assets/resources.h"
 #include "level/level_desc.h"
 #include "support/gallery.h"
 #include "support/services.h"
@@ -25,10 +26,10 @@ TEST(LoadingGallery, LoadingScreens) {
     screens.CreateLoading(ks::SceneLoadingType::Static);
     gallery.Picture("screen_loading_static");
 
-    // PENDING(menu): show the catalogue's first level, and a survival level as "screen_loading_survival"
-    LevelDesc level;
-    screens.CreateLevelLoading(level);
+    screens.CreateLevelLoading(*engine::Resources::Load<LevelDesc>("Levels/Downtown/level01"));
     gallery.Picture("screen_loading_level");
+    screens.CreateLevelLoading(*engine::Resources::Load<LevelDesc>("Levels/Survival/survival_distance"));
+    gallery.Picture("screen_loading_survival");
 }
 
 }  // namespace

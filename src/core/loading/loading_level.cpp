@@ -1,5 +1,7 @@
 #include "core/loading/loading_level.h"
 
+#include "account/account.h"
+#include "core/ksi_app.h"
 #include "core/rand.h"
 #include "engine/scene/game_object.h"
 #include "level/goals/level_progress_helper.h"
@@ -29,12 +31,17 @@ void Loading_Level::ManualDestroy() {
     Loading::ManualDestroy();
 }
 
-void Loading_Level::AddCards([[maybe_unused]] const InspectorParams& param, [[maybe_unused]] LevelDesc* level) {
-    // PENDING(menu): if (level && param._Level) { Widget_Level& card = engine::Instantiate(*param._Level);
-    // card.Init(level, true, param._LevelPos, ::ui::UI::screenRect(), layer());
-    // m_cards.emplace_back(&card.gameObject()); } PENDING(menu): if (param._MissionWidget) { Widget_Mission& card =
-    // engine::Instantiate(*param._MissionWidget); card.Init(ksi::App::account().mission(), param._MissionPos,
-    // ::ui::UI::screenRect(), layer()); m_cards.emplace_back(&card.gameObject()); }
+void Loading_Level::AddCards(const InspectorParams& param, LevelDesc* level) {
+    if (level && param._Level) {
+        Widget_Level& card = engine::Instantiate(*param._Level);
+        card.Init(level, true, param._LevelPos, ::ui::UI::screenRect(), &layer());
+        m_cards.emplace_back(&card.gameObject());
+    }
+    if (param._MissionWidget) {
+        Widget_Mission& card = engine::Instantiate(*param._MissionWidget);
+        card.Init(ksi::App::account().mission().get(), param._MissionPos, ::ui::UI::screenRect(), &layer());
+        m_cards.emplace_back(&card.gameObject());
+    }
 }
 
 bool Loading_Level::AddRewardsLine(const InspectorParams& param, const LevelDesc* level) {

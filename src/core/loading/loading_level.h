@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/loading/loading.h"
+#include "menu/cards/level_cards.h"
+#include "menu/cards/mission_cards.h"
 
 class LevelDesc;
 
@@ -25,9 +27,9 @@ class Loading_Level : public Loading {
 public:
     struct InspectorParams {
         ::ui::Image::InspectorParams2 _Background;
-        // PENDING(menu): engine::Ref<Widget_Level> _Level; and list it below
+        engine::Ref<Widget_Level> _Level;
         ::ui::InspectorPos _LevelPos;
-        // PENDING(menu): engine::Ref<Widget_Mission> _MissionWidget; and list it below
+        engine::Ref<Widget_Mission> _MissionWidget;
         ::ui::InspectorPos _MissionPos;
         engine::Ref<Inspector_LoadingProgress> _LoadingProgress;
         ::ui::InspectorPos _LoadingPos;
@@ -35,8 +37,8 @@ public:
         engine::Ref<LoadingTips> _Tips;
         ::ui::InspectorPos _SurvivalRewardsLine;
         std::vector<UI_ImageGroup> _ImageGroups;
-        AUTHORED_FIELDS(_Background, _LevelPos, _MissionPos, _LoadingProgress, _LoadingPos, _Tip, _Tips,
-                        _SurvivalRewardsLine, _ImageGroups)
+        AUTHORED_FIELDS(_Background, _Level, _LevelPos, _MissionWidget, _MissionPos, _LoadingProgress, _LoadingPos,
+                        _Tip, _Tips, _SurvivalRewardsLine, _ImageGroups)
     };
 
     /// `level` may be null.

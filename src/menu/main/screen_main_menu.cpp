@@ -88,7 +88,7 @@ void Screen_MainMenu::CreateDiscountBanner() {
 
 void Screen_MainMenu::CreateSpecialOfferWindow(SpecialOfferShopItem* offer) {
     if (!offer || offer != CurrentOfferButton::currentOffer()) return;
-    // PENDING(shop): OpenWindow(_SpecialOfferWindow, offer, App::account().currentOfferTime());
+    OpenWindow(_SpecialOfferWindow, offer, App::account().currentOfferTime());
 }
 
 void Screen_MainMenu::CreateWaitWindow(WaitFor waitFor) {

@@ -2,6 +2,7 @@
 
 #include "menu/prompts/window_login_to_facebook.h"
 #include "menu/screen_params.h"
+#include "menu/shop/window_special_offer.h"
 #include "menu/widgets/current_offer_button.h"
 #include "menu/widgets/widget_badge.h"
 #include "ui/screen.h"
@@ -26,7 +27,7 @@ public:
     ui::InspectorPos _SocialNumberPos;
     engine::Ref<Widget_TimerButton> _SpecialOfferButtonWidget;
     ui::InspectorPos _SpecialOfferButtonPos;
-    // PENDING(shop): engine::Ref<Window_SpecialOffer> _SpecialOfferWindow; list it below and in Screens/MainMenu
+    engine::Ref<Window_SpecialOffer> _SpecialOfferWindow;
     engine::Ref<Window_LoginToFacebook> _LoginToFacebookWindow;
     engine::Ref<Widget_TimerButton> _TournamentButtonWidget;
     ui::InspectorPos _TournamentButtonPos;
@@ -34,8 +35,9 @@ public:
     ui::Image::InspectorParams2 _NewDiscountBadge;           ///< Inside the banner.
     AUTHORED_FIELDS_AFTER(ui::Screen, _ButtonPlay, _ButtonShop, _ButtonProgress, _ButtonOptions, _ButtonSocial,
                           _ButtonBrashmoorPage, _LikeButton, _BageWidget, _NewsNumberPos, _FacebookNumberPos,
-                          _SocialNumberPos, _SpecialOfferButtonWidget, _SpecialOfferButtonPos, _LoginToFacebookWindow,
-                          _TournamentButtonWidget, _TournamentButtonPos, _ButtonDiscountBanner, _NewDiscountBadge)
+                          _SocialNumberPos, _SpecialOfferButtonWidget, _SpecialOfferButtonPos, _SpecialOfferWindow,
+                          _LoginToFacebookWindow, _TournamentButtonWidget, _TournamentButtonPos, _ButtonDiscountBanner,
+                          _NewDiscountBadge)
 
     void Init(ui::LayerManager& layers, const ui::Param& param) override;
     void OnEvent(const ui::Event& e) override;

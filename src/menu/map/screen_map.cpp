@@ -46,7 +46,8 @@ void Screen_Map::Init(ui::LayerManager& layers, const ui::Param& param) {
     CreateLevels();
     CreateLockedLocations();
     CreateScroller(map);
-    // PENDING(results): if ((m_hasItemIndicator = InstantiateGui(_HasItemIndicator))) it->Init(layer(), false);
+    m_hasItemIndicator = InstantiateGui(_HasItemIndicator);
+    if (m_hasItemIndicator) m_hasItemIndicator->Init(layer(), false);
     OpenDueWindow();
     CreateOfferButtons();
 }
@@ -99,14 +100,11 @@ void Screen_Map::ManualDestroy() {
     Screen::ManualDestroy();
 }
 
-bool Screen_Map::onBlinkCharging() const {
-    // PENDING(results): return m_hasItemIndicator && m_hasItemIndicator->onBlinkCharging();
-    return false;
-}
+bool Screen_Map::onBlinkCharging() const { return m_hasItemIndicator && m_hasItemIndicator->onBlinkCharging(); }
 
 void Screen_Map::ManualUpdate() {
     Screen::ManualUpdate();
-    // PENDING(results): if (m_hasItemIndicator) m_hasItemIndicator->ManualUpdate();
+    if (m_hasItemIndicator) m_hasItemIndicator->ManualUpdate();
     m_mapLayerScroller.ManualUpdate();
     if (m_tournamentButton) m_tournamentButton->ManualUpdate();
     m_specialOfferButton.ManualUpdate();
@@ -119,8 +117,9 @@ void Screen_Map::ManualUpdate() {
 }
 
 void Screen_Map::UpdateLevelEffects() {
-    // PENDING(results): if (m_oldBlinkEnergy && m_hasItemIndicator) {
-    // m_hasItemIndicator->ShowBlinkChargeAnimation(*std::exchange(m_oldBlinkEnergy, {})); }
+    if (m_oldBlinkEnergy && m_hasItemIndicator) {
+        m_hasItemIndicator->ShowBlinkChargeAnimation(*std::exchange(m_oldBlinkEnergy, {}));
+    }
     if (!onBlinkCharging()) m_levelEffects.Update(App::gameDeltaTime(), _LevelEffectActionFrame, _LevelEffectSound);
 }
 

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "account/profile/records.h"
+#include "menu/energy/widget_watch_for_reward_button.h"
 #include "menu/map/level_effects.h"
 #include "menu/map/window_level.h"
 #include "menu/map/window_location.h"
+#include "menu/shop/window_special_offer.h"
 #include "menu/widgets/current_offer_button.h"
+#include "menu/widgets/has_item_indicator.h"
 #include "ui/screen.h"
 
 /// The city map, on which every level that the profile knows stands as a button. It is built anew after every change;
@@ -20,14 +23,14 @@ public:
     ui::TextButton::InspectorParams2 _ButtonProgress;
     ui::TextButton::InspectorParams2 _ButtonShop;
     ui::TextButton::InspectorParams2 _ButtonSubscription;
-    // PENDING(results): engine::Ref<HasItemIndicator> _HasItemIndicator; list it below and in Screens/Map
+    engine::Ref<HasItemIndicator> _HasItemIndicator;
     engine::Ref<Widget_TimerButton> _NotJoinedTourtamentTimerButtonWidget;
     ui::InspectorPos _NotJoinedTourtamentTimerButtonWidgetPos;  ///< On the map.
     engine::Ref<Widget_TimerButton> _SpecialOfferButtonWidget;
     ui::InspectorPos _SpecialOfferButtonPos;
-    // PENDING(shop): engine::Ref<Widget_WatchForRewardButton> _WatchForRewardButtonWidget; likewise
+    engine::Ref<Widget_WatchForRewardButton> _WatchForRewardButtonWidget;
     ui::InspectorPos _WatchForRewardButtonPos;
-    // PENDING(shop): engine::Ref<Window_SpecialOffer> _SpecialOfferWindow; likewise
+    engine::Ref<Window_SpecialOffer> _SpecialOfferWindow;
     engine::Ref<Window_Level> _LevelWindow;
     engine::Ref<Window_Location> _LocationWindow;
 
@@ -60,16 +63,16 @@ public:
     float _LevelEffectCompleteDeltaTime = 0;
     engine::Ref<engine::AudioClip> _LevelEffectSound;
 
-    AUTHORED_FIELDS_AFTER(ui::Screen, _ButtonHome, _ButtonProgress, _ButtonShop, _ButtonSubscription,
+    AUTHORED_FIELDS_AFTER(ui::Screen, _ButtonHome, _ButtonProgress, _ButtonShop, _ButtonSubscription, _HasItemIndicator,
                           _NotJoinedTourtamentTimerButtonWidget, _NotJoinedTourtamentTimerButtonWidgetPos,
-                          _SpecialOfferButtonWidget, _SpecialOfferButtonPos, _WatchForRewardButtonPos, _LevelWindow,
-                          _LocationWindow, _MapTexture, _MapTopBorder, _MapBottomBorder, _LevelNewIcon,
-                          _LevelCompleteIcon, _LevelDeathIcon, _LevelPassedIcon, _BronzeCupImage, _SilverCupImage,
-                          _GoldCupImage, _CupImagePos, _LevelMultiplayerPlace1Icon, _LevelMultiplayerPlace2Icon,
-                          _LevelMultiplayerPlace3Icon, _LevelMultiplayerPlaceBelow3Icon, _LevelTimer, _TournamentTimer,
-                          _BatteryCount, _LevelLightingEffect, _LevelLightingEffect2, _LevelEffect,
-                          _LevelEffectActionFrame, _LevelEffectSequenceDeltaTime, _LevelEffectCompleteDeltaTime,
-                          _LevelEffectSound)
+                          _SpecialOfferButtonWidget, _SpecialOfferButtonPos, _WatchForRewardButtonWidget,
+                          _WatchForRewardButtonPos, _SpecialOfferWindow, _LevelWindow, _LocationWindow, _MapTexture,
+                          _MapTopBorder, _MapBottomBorder, _LevelNewIcon, _LevelCompleteIcon, _LevelDeathIcon,
+                          _LevelPassedIcon, _BronzeCupImage, _SilverCupImage, _GoldCupImage, _CupImagePos,
+                          _LevelMultiplayerPlace1Icon, _LevelMultiplayerPlace2Icon, _LevelMultiplayerPlace3Icon,
+                          _LevelMultiplayerPlaceBelow3Icon, _LevelTimer, _TournamentTimer, _BatteryCount,
+                          _LevelLightingEffect, _LevelLightingEffect2, _LevelEffect, _LevelEffectActionFrame,
+                          _LevelEffectSequenceDeltaTime, _LevelEffectCompleteDeltaTime, _LevelEffectSound)
 
     // What other screens ask of the next map, which opens at most one window.
     /// Either may be null.
@@ -150,7 +153,7 @@ private:
 
     engine::Ref<ui::Layer> m_mapLayer;
     ui::LayerScroller m_mapLayerScroller;
-    // PENDING(results): engine::Ref<HasItemIndicator> m_hasItemIndicator;
+    engine::Ref<HasItemIndicator> m_hasItemIndicator;
     LevelEffects m_levelEffects;
     std::vector<engine::Ref<ui::Image_Animated>> m_animations;
     std::vector<engine::Ref<ui::MapLevel>> m_animatedLevels;

@@ -79,15 +79,17 @@ void Screen_Map::CreateOfferButtons() {
 
 void Screen_Map::CheckedCreateWatchForRewardButton() {
     if (App::account().mission()->rank() < 1) return;
-    // PENDING(shop): if (Widget_WatchForRewardButton::IsAvailable()) CreateWidget(_WatchForRewardButtonWidget,
-    // _WatchForRewardButtonPos, "watchForRewardButton_mapScreen");
+    if (!Widget_WatchForRewardButton::IsAvailable()) return;
+    CreateWidget(_WatchForRewardButtonWidget, _WatchForRewardButtonPos, "watchForRewardButton_mapScreen");
 }
 
 void Screen_Map::CreateSpecialOfferWindow(SpecialOfferShopItem* offer) {
     if (!offer) return;
-    [[maybe_unused]] std::optional<ks::TimeSpan> timeLeft;
-    if (offer == CurrentOfferButton::currentOffer()) timeLeft = App::account().currentOfferTime();
-    // PENDING(shop): OpenWindow(_SpecialOfferWindow, offer, timeLeft);
+    if (offer == CurrentOfferButton::currentOffer()) {
+        OpenWindow(_SpecialOfferWindow, offer, App::account().currentOfferTime());
+    } else {
+        OpenWindow(_SpecialOfferWindow, offer);
+    }
 }
 
 void Screen_Map::CreateLocationWindow(const Window_Location::Params* params) {
@@ -98,7 +100,7 @@ void Screen_Map::CreateLocationWindow(const Window_Location::Params* params) {
 void Screen_Map::CloseWatchForRewardWindow(bool rewardTaken) {
     DestroyCustomWindow();
     if (!rewardTaken) return;
-    // PENDING(shop): Widget_WatchForRewardButton::ClearCurrentReward();
+    Widget_WatchForRewardButton::ClearCurrentReward();
     FireEvent("screen_map");
 }
 
@@ -119,8 +121,8 @@ bool Screen_Map::OnWindowEvent(const ui::Event& e) {
     } else if (name == "specialOffer_mapScreen" || name == "subscribe_mapScreen") {
         CreateSpecialOfferWindow(e.param().As<SpecialOfferShopItem>());
     } else if (name == "watchForRewardButton_mapScreen") {
-        // PENDING(shop): CreateWatchForRewardWindow(Widget_WatchForRewardButton::reward(),
-        // Widget_WatchForRewardButton::rewardType(), "closeWatchForRewardWindow_mapScreen");
+        CreateWatchForRewardWindow(Widget_WatchForRewardButton::reward(), Widget_WatchForRewardButton::rewardType(),
+                                   "closeWatchForRewardWindow_mapScreen");
     } else if (name == "closeWatchForRewardWindow_mapScreen") {
         CloseWatchForRewardWindow(e.param().ValueOr(false));
     } else if (name == Window_Location::SHOW) {

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "level/goals/level_progress_helper.h"
 #include "level/level_desc.h"
+#include "menu/energy/widget_watch_for_reward_button.h"
 #include "menu/shop/shop_params.h"
 
 namespace {
@@ -53,16 +54,16 @@ void Window_Level::CreateEnergy() {
         CreateImage(_UnlimitedEnergy);
     } else {
         On(m_buttonsLayer).CreateButton(_ChargeEnergyButton, "chargeEnergy");
-        // PENDING(results): m_energyIndicator = CreateWidget(_EnergyIndicatorWidget, _EnergyIndicatorPos);
+        m_energyIndicator = CreateWidget(_EnergyIndicatorWidget, _EnergyIndicatorPos);
     }
 }
 
 void Window_Level::CreateCards() {
-    // PENDING(results): CreateWidget(_LevelWidget, _LevelPos, m_level, false);
+    CreateWidget(_LevelWidget, _LevelPos, m_level, false);
     if (m_level->special()) {
         CreateWidget(_SpecialLevelWidget, _LevelPicturePos, *m_level);
     } else {
-        // PENDING(results): CreateWidget(_LevelPicture, _LevelPicturePos, m_level);
+        CreateWidget(_LevelPicture, _LevelPicturePos, m_level);
     }
 }
 
@@ -100,8 +101,9 @@ void Window_Level::OnPlay() {
 
 bool Window_Level::OfferVideo() {
     if (App::account().CalculateCompletedLevels() < 1 || App::account().HasNoAdsItem()) return false;
-    // PENDING(shop): if (Widget_WatchForRewardButton::IsAvailable()) CreateWatchForRewardWindow(
-    // Widget_WatchForRewardButton::reward(), Widget_WatchForRewardButton::rewardType(), CLOSE_VIDEO_OFFER);
+    if (!Widget_WatchForRewardButton::IsAvailable()) return false;
+    CreateWatchForRewardWindow(Widget_WatchForRewardButton::reward(), Widget_WatchForRewardButton::rewardType(),
+                               CLOSE_VIDEO_OFFER);
     return customWindowPresent();
 }
 
@@ -112,10 +114,9 @@ void Window_Level::SpendEnergy() {
 
 void Window_Level::ManualUpdate() {
     Window::ManualUpdate();
-    // PENDING(results): if (m_energyIndicator) m_energyIndicator->ManualUpdate();
+    if (m_energyIndicator) m_energyIndicator->ManualUpdate();
     if (m_timer) UpdateTimer();
-    // PENDING(results): and (!m_energyIndicator || m_energyIndicator->spendEffectShown())
-    if (m_step == Step::SpendingEnergy) StartLevel();
+    if (m_step == Step::SpendingEnergy && (!m_energyIndicator || m_energyIndicator->spendEffectShown())) StartLevel();
 }
 
 void Window_Level::UpdateTimer() {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "menu/cards/level_cards.h"
+#include "menu/energy/widget_energy_indicator.h"
 #include "menu/map/widget_special_level.h"
 #include "ui/window.h"
 
@@ -16,17 +18,19 @@ public:
     ui::TextButton::InspectorParams2 _ButtonPlay;
     ui::TextButton::InspectorParams2 _ButtonClose;
     ui::TextButton::InspectorParams2 _ChargeEnergyButton;
-    // PENDING(results): engine::Ref<Widget_EnergyIndicator> _EnergyIndicatorWidget; list it below and in Windows/Level
+    engine::Ref<Widget_EnergyIndicator> _EnergyIndicatorWidget;
     ui::InspectorPos _EnergyIndicatorPos;
     ui::Image::InspectorParams2 _UnlimitedEnergy;
     ui::Image::InspectorParams2 _VIP;
-    // PENDING(results): engine::Ref<Widget_Level> _LevelWidget; engine::Ref<Widget_LevelPicture> _LevelPicture;
+    engine::Ref<Widget_Level> _LevelWidget;
+    engine::Ref<Widget_LevelPicture> _LevelPicture;
     ui::InspectorPos _LevelPos;
     ui::InspectorPos _LevelPicturePos;
     engine::Ref<Widget_SpecialLevel> _SpecialLevelWidget;
     ui::TimeControl::InspectorParams _Timer;  ///< In the place of Play, while the level must be waited for.
-    AUTHORED_FIELDS_AFTER(ui::Window, _ButtonPlay, _ButtonClose, _ChargeEnergyButton, _EnergyIndicatorPos,
-                          _UnlimitedEnergy, _VIP, _LevelPos, _LevelPicturePos, _SpecialLevelWidget, _Timer)
+    AUTHORED_FIELDS_AFTER(ui::Window, _ButtonPlay, _ButtonClose, _ChargeEnergyButton, _EnergyIndicatorWidget,
+                          _EnergyIndicatorPos, _UnlimitedEnergy, _VIP, _LevelWidget, _LevelPicture, _LevelPos,
+                          _LevelPicturePos, _SpecialLevelWidget, _Timer)
 
     void Init(LevelDesc& level, ui::LayerManager& layers);
     void OnEvent(const ui::Event& e) override;
@@ -50,7 +54,7 @@ private:
 
     engine::Ref<LevelDesc> m_level;
     engine::Ref<ui::Layer> m_buttonsLayer;
-    // PENDING(results): engine::Ref<Widget_EnergyIndicator> m_energyIndicator;
+    engine::Ref<Widget_EnergyIndicator> m_energyIndicator;
     engine::Ref<ui::TimeControl> m_timer;
     Step m_step = Step::Choosing;
 };

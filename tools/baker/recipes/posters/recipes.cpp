@@ -23,6 +23,8 @@ struct Figure {
     float frame;
     vec3 from;
     float centerX, top, size;
+    std::string suit = "default";  // the runner's gear
+    std::string weapon = "oldMag";
 };
 
 /// Its drawing is the symbols "<name>_0", "<name>_1" and on, from the back to the front.
@@ -43,7 +45,9 @@ Mesh Posed(const Figure& figure) {
         return Named(moves.clips, &Clip::name, figure.clip).poseAt(figure.frame);
     };
     if (figure.who == RUNNER) {
-        const Model runner = cast::DressedRunner(cast::Suits().front(), cast::Weapons().front().model.flatten());
+        const Model runner =
+            cast::DressedRunner(Named(cast::Suits(), &cast::Suit::id, figure.suit),
+                                Named(cast::Weapons(), &cast::Weapon::id, figure.weapon).model.flatten());
         return runner.flatten(pose(runner));
     }
     const cast::Zombie zombie = Named(cast::Zombies(), &cast::Zombie::id, figure.who);
@@ -104,6 +108,22 @@ std::vector<Poster> Comic() {
     };
 }
 
+/// Each offer has a wide picture for its card and a tall one for the shop, and shows only gear that it gives.
+std::vector<Poster> Offers() {
+    std::vector<Poster> posters;
+    const auto add = [&](const std::string& id, const std::string& suit, const std::string& weapon) {
+        posters.push_back({id, {{0, RUNNER, "run", 4, {0.7f, 0, 1}, 150, 14, 256, suit, weapon}}});
+        posters.push_back({id + "_tile", {{0, RUNNER, "run", 4, {0.7f, 0, 1}, 158, 52, 280, suit, weapon}}});
+    };
+    add("offer_survivor", "additionalHealth", "sawnOff");
+    add("offer_outlaw", "quickReload", "peacemaker");
+    add("offer_science", "default", "frostbite");
+    add("offer_demolition", "megaHealth", "thumper");
+    add("pack_premium", "default", "oldMag");
+    add("subs_premium", "default", "oldMag");
+    return posters;
+}
+
 void BakeMapViews(Oven& oven) {
     constexpr int WIDTH = 930, HEIGHT = 315;
     const Image map = LoadSvg(oven, "art/pictures/textures/map/city.svg").at("city");
@@ -124,6 +144,7 @@ void BakeMapViews(Oven& oven) {
 void AddPosterRecipes(Cookbook& book) {
     book.add("posters/title", [](Oven& oven) { BakePosters(oven, "title", Title()); });
     book.add("posters/comic", [](Oven& oven) { BakePosters(oven, "comic", Comic()); });
+    book.add("posters/offers", [](Oven& oven) { BakePosters(oven, "offers", Offers()); });
     book.add("posters/map", BakeMapViews);
 }
 

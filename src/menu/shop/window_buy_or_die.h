@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "ui/window.h"
+
+class Widget_Shop_Item;
+
+/// After a special level: offers the gear that it lent, as one or two cards.
+class Window_BuyOrDie : public ui::Window {
+public:
+    ui::TextButton::InspectorParams2 _ButtonClose;
+    engine::Ref<Widget_Shop_Item> _ShopItemWidget;
+    ui::InspectorPos _WeaponPos;
+    ui::InspectorPos _SuitPos;
+    AUTHORED_FIELDS_AFTER(ui::Window, _ButtonClose, _ShopItemWidget, _WeaponPos, _SuitPos)
+
+    /// Either entry may be null.
+    void Init(ks::ShopItemBase* first, ks::ShopItemBase* second, ui::LayerManager& layers);
+    void OnEvent(const ui::Event& e) override;
+    void CloseWindow() override { FireEvent("close_buyOrDieWindow"); }
+
+private:
+    struct Item {
+        engine::Ref<ks::ShopItemBase> entry;
+        engine::Ref<ui::Layer> layer;
+        engine::Ref<Widget_Shop_Item> widget;
+    };
+
+    void RecreateCards();
+
+    std::array<Item, 2> m_items;
+};
