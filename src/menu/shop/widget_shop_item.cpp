@@ -61,7 +61,8 @@ ui::Event Widget_Shop_Item::EventOfCard(const char* name) const {
 void Widget_Shop_Item::CreateOfferTile(const SpecialOfferShopItem& offer) {
     const auto& [picture, pos, fill] = offer._OfferShopImage;
     const int inset = ui::UI::smallScreen() ? std::min(picture._Width, picture._Height) / 3 : 0;
-    CreateButton({._Button = picture.Sized(picture._Width - inset, picture._Height - inset).Tinted({0, 0, 0, 0}), ._Position = pos},
+    CreateButton({._Button = picture.Sized(picture._Width - inset, picture._Height - inset).Tinted({0, 0, 0, 0}),
+                  ._Position = pos},
                  EventOfCard("offerTapped_shopItemWidget"));
     CreateImage(offer._OfferShopImage);
     CreateImage(offer._OfferShopBanner);
