@@ -233,7 +233,8 @@ TEST_F(Runner, FliesTheCameraToAMissedZombieWhileTimeStandsStill) {
 TEST_F(Runner, PicksUpWhatLiesInHisLaneAndLeavesTheBoxThatDoesNotFit) {
     game.SetFrameRate(10);
     float z = 2;
-    for (const char* name : {"Ammo2", "Grenade", "FirstAidKit", "Food", "Cash2"}) street.AddPickup(name, {0, 0, z += 2});
+    for (const char* name : {"Ammo2", "Grenade", "FirstAidKit", "Food", "Cash2"})
+        street.AddPickup(name, {0, 0, z += 2});
     street.AddPickup("Cash3", {0.51F, 0, 5});
     const int slots = App::account().backpackSlotCount();
     engine::Ref<ks::Pickable> lastBox;

@@ -6,6 +6,7 @@
 #include "actors/player/player_health.h"
 #include "core/app.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 #include "support/gallery.h"
 #include "support/practice_street.h"
 #include "ui/renderer_2d.h"
