@@ -25,7 +25,12 @@
 #include "menu/prompts/window_login_to_facebook.h"
 #include "menu/prompts/window_rate_us.h"
 #include "menu/prompts/window_tap_to_turn_info.h"
+#include "menu/results/screen_mission_complete.h"
+#include "menu/results/screen_results.h"
 #include "menu/results/window_backpack.h"
+#include "menu/reward/reward_dumpster.h"
+#include "menu/reward/reward_zombies.h"
+#include "menu/reward/screen_reward.h"
 #include "menu/shop/screen_shop.h"
 #include "menu/shop/screen_special_offers.h"
 #include "menu/shop/widget_shop_item.h"
@@ -81,6 +86,11 @@ void RegisterShop() {
 void RegisterResults() {
     engine::RegisterComponent<Widget_BackpackSlot>();
     engine::RegisterComponent<Window_Backpack>();
+    engine::RegisterComponent<Screen_Results>();
+    engine::RegisterComponent<Screen_MissionComplete>();
+    engine::RegisterComponent<Screen_Reward>();
+    engine::RegisterComponent<RewardZombies>();
+    engine::RegisterComponent<RewardDumpster>();
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ struct MissionCompleteParams {
     ui::Param screenParams;
 };
 
+struct RankParams {
+    /// The rank has just been reached, which the screen celebrates.
+    bool newRank = false;
+};
+
 struct LevelSurvivalParams {
     engine::Ref<LevelDesc> level;
     std::shared_ptr<ks::LevelStates> levelStates;

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/assets/resources.h"
@@ -45,6 +46,13 @@ void CollectTagged(GameObject& object, std::string_view tag, std::vector<GameObj
 bool Scene::Load(const std::string& name) { return Request(name, false); }
 
 bool Scene::LoadAdditive(const std::string& name) { return Request(name, true); }
+
+bool Scene::CancelLoad(const std::string& name) {
+    const auto load = std::ranges::find(g_pending, name, &PendingLoad::name);
+    if (load == g_pending.end()) return false;
+    g_pending.erase(load);
+    return true;
+}
 
 bool Scene::Exists(const std::string& name) { return FileOf(name).has_value(); }
 

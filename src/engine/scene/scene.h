@@ -15,6 +15,8 @@ public:
     static bool Load(const std::string& name);
     /// Adds the scene's objects to those in play and leaves the active name as it is.
     static bool LoadAdditive(const std::string& name);
+    /// Forgets the oldest pending load of that scene, and answers whether there was one.
+    static bool CancelLoad(const std::string& name);
     static bool Exists(const std::string& name);
     static bool isLoading();
 

@@ -9,6 +9,7 @@
 #include "recipes/music/recipes.h"
 #include "recipes/posters/recipes.h"
 #include "recipes/sounds/recipes.h"
+#include "recipes/stages/recipes.h"
 #include "recipes/streets/night_city/recipes.h"
 
 namespace baker {
@@ -22,6 +23,7 @@ Cookbook AllRecipes(const std::string& content) {
     cast::AddGearRecipes(book);
     cast::AddZombieRecipes(book);
     cast::AddEffectRecipes(book);
+    stages::AddStageRecipes(book);
     posters::AddPosterRecipes(book);
     AddLetteringRecipes(book);
     // Last, because the atlases take in the sprites that the recipes above generate.

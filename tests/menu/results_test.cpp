@@ -1,0 +1,191 @@
+#include "support/results.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "account/account.h"
+#include "account/shop/shop_item.h"
+#include "actors/player/player.h"
+#include "core/app.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "menu/map/screen_map.h"
+#include "menu/results/screen_mission_complete.h"
+#include "menu/results/screen_results.h"
+#include "menu/widgets/has_item_indicator.h"
+#include "support/interface.h"
+#include "support/menu.h"
+
+namespace {
+
+using engine::Scene;
+using test::ShowsText;
+using test::TapControl;
+
+constexpr const char* FIRST_LEVEL = "Levels/Downtown/level01";
+constexpr const char* CONTINUE = "continue_resultsScreen";
+constexpr const char* UNLOCK = "unlockSlot_backpackWindow";
+
+float MusicVolume() {
+    for (const engine::GameObject* root : Scene::roots()) {
+        if (const auto* music = root->transform().Find("@music"))
+            return music->GetComponent<engine::AudioSource>()->volume();
+    }
+    return 0;
+}
+
+class ResultsTest : public testing::Test {
+protected:
+    ResultsTest() {
+        test::LaunchToMenu(game);
+        while (account().energy() > 5) account().SpendEnergy();
+    }
+
+    static ks::Account& account() { return App::account(); }
+
+    /// The run is kept out of the mission, whose screen would come between the results and the map.
+    std::shared_ptr<ResultsParams> ShowResults(const std::string& level, int boxes = 0) {
+        const auto params = test::WinLevel(level, boxes);
+        account().mission()->taskValues() = {};
+        test::ShowScreen(game, MenuScreen::Results, params);
+        return params;
+    }
+
+    static float ModelAngle() { return engine::EulerAngles(Scene::FindComponent<Player>()->transform().rotation()).y; }
+
+    test::GameHarness game;
+};
+
+TEST_F(ResultsTest, BoxesAreOpenedBeforeTheMapGivesEnergyBack) {
+    game.Wait(2);
+    const float fullVolume = MusicVolume();
+    ShowResults(FIRST_LEVEL, 2);
+    const ks::Money paid = account().money();
+    game.Wait(1);
+    EXPECT_LT(MusicVolume(), fullVolume);
+    EXPECT_EQ(std::ranges::count(test::ShownTexts(), "2"), 1);
+
+    ASSERT_TRUE(TapControl(game, CONTINUE));
+    for (const int slot : {0, 0, 2}) test::TapBackpackSlot(game, slot);
+    EXPECT_FALSE(test::FindControl(ui::Screen::CLOSE_THIS_WINDOW));
+    test::TapBackpackSlot(game, 1);
+    ASSERT_TRUE(TapControl(game, ui::Screen::CLOSE_THIS_WINDOW));
+
+    ASSERT_TRUE(game.WaitUntil([] { return test::CurrentScreen<Screen_Map>(); }, 1));
+    EXPECT_TRUE(game.WaitUntil([] { return Scene::FindComponent<HasItemIndicator>()->onBlinkCharging(); }, 5));
+    EXPECT_EQ(account().energy(), 7);
+    EXPECT_EQ(account().money(), paid);
+    EXPECT_FALSE(Scene::FindWithTag("ui_player"));
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(MusicVolume(), fullVolume);
+}
+
+TEST_F(ResultsTest, TwoContinuesInOneFrameGiveTheEnergyOnce) {
+    ShowResults(FIRST_LEVEL);
+    test::menu().currentScreen()->FireEvent(CONTINUE);
+    test::menu().currentScreen()->FireEvent(CONTINUE);
+    game.Step(3);
+    EXPECT_TRUE(test::CurrentScreen<Screen_Map>());
+    EXPECT_EQ(account().energy(), 7);
+}
+
+TEST_F(ResultsTest, BuyingASlotBetweenFullOnesMovesNoBox) {
+    account().SpendMoney(account().money());
+    account().AddMoney({0, 13});
+    ASSERT_TRUE(account().UnlockBackpackSlot(4));
+    const auto params = ShowResults(FIRST_LEVEL, 12);
+    EXPECT_EQ(std::ranges::count(test::ShownTexts(), "4"), 1);
+    auto* prize = engine::Resources::Load<ks::ShopItem>("Catalogue/Prizes/cash50");
+    params->levelStates->SetRandomItems(
+        {prize, prize, prize, engine::Resources::Load<ks::ShopItem>("Catalogue/Prizes/cash1000")});
+
+    ASSERT_TRUE(TapControl(game, CONTINUE));
+    const int coins = account().money().coins();
+    test::menu().currentScreen()->FireEvent({UNLOCK, 3});
+    test::menu().currentScreen()->FireEvent({UNLOCK, 3});
+    game.Step(2);
+    EXPECT_EQ(account().money().coins(), coins - 5);
+    test::TapBackpackSlot(game, 4);
+    game.Wait(1);
+    EXPECT_TRUE(ShowsText("1000"));
+}
+
+TEST_F(ResultsTest, TheBankReturnsToTheBackpackAsItWasLeft) {
+    ShowResults(FIRST_LEVEL, 2);
+    account().SpendMoney(account().money());
+    ASSERT_TRUE(TapControl(game, CONTINUE));
+    test::TapBackpackSlot(game, 0);
+    ASSERT_TRUE(TapControl(game, UNLOCK));
+    ASSERT_TRUE(test::TapText(game, "yes"));
+    EXPECT_FALSE(test::CurrentScreen<Screen_Results>());
+
+    game.PressBack();
+    game.Wait(0.5);
+    test::TapBackpackSlot(game, 1);
+    ASSERT_TRUE(TapControl(game, ui::Screen::CLOSE_THIS_WINDOW));
+    EXPECT_EQ(account().energy(), 7);
+}
+
+TEST_F(ResultsTest, ASpecialLevelShowsItsGearAndThenOffersIt) {
+    ShowResults("Levels/Events/special_armour");
+    EXPECT_EQ(Scene::FindComponent<Player>()->suitType(), ks::Suit::SuitType::MegaHealth);
+    ASSERT_TRUE(TapControl(game, CONTINUE));
+    const std::string suit = engine::Resources::Load<ks::ShopItem>("Catalogue/Shop/megaHealth")->title();
+    EXPECT_TRUE(game.WaitUntil([&] { return ShowsText(suit); }, 10));
+}
+
+TEST_F(ResultsTest, TheModelFollowsADragThatStartsOnIt) {
+    ShowResults(FIRST_LEVEL);
+    const float start = ModelAngle();
+    game.Swipe({900, 300}, {800, 300});
+    EXPECT_NEAR(ModelAngle(), start, 0.01);
+
+    game.Press({350, 360});
+    game.Step();
+    game.Move({300, 360});
+    game.Step();
+    EXPECT_NEAR(ModelAngle(), start + 10, 0.01);
+}
+
+TEST_F(ResultsTest, AScreenLeftBeforeItsSceneCameLeavesNothingBehind) {
+    for (const char* screen : {"screen_results", "screen_reward"}) {
+        const std::size_t roots = Scene::roots().size();
+        test::menu().currentScreen()->FireEvent(screen);
+        test::menu().currentScreen()->FireEvent("screen_main");
+        game.Step(5);
+        EXPECT_EQ(Scene::roots().size(), roots) << screen;
+    }
+}
+
+TEST(Turntable, CoastsEvenlyToAStop) {
+    ui::Turntable table;
+    table.Grab(100);
+    table.Drag(0, 1.0F / 60);
+    table.Release();
+    table.Coast(0.2F);
+    EXPECT_NEAR(table.angle(), 20 + 180, 0.01);
+    table.Coast(5);
+    EXPECT_NEAR(table.angle(), 20 + 240, 0.01);
+}
+
+TEST_F(ResultsTest, EveryMissionPaysOnceAndFillsTheEnergy) {
+    for (int rank = 1;; ++rank) {
+        const auto mission = account().mission();
+        const ks::Money paid = account().money() + ks::Reward(mission->mission()->_Reward).money();
+        account().SpendEnergy();
+        test::FulfilMission();
+        test::ShowScreen(game, MenuScreen::Map);
+        ASSERT_TRUE(test::CurrentScreen<Screen_MissionComplete>());
+        EXPECT_TRUE(test::FindText(std::to_string(rank)));
+        EXPECT_EQ(account().energy(), 10);
+        EXPECT_EQ(account().money(), paid);
+
+        test::ShowScreen(game, MenuScreen::MissionComplete, MissionCompleteParams{mission});
+        EXPECT_EQ(account().money(), paid) << "rank " << rank;
+        EXPECT_EQ(account().mission()->rank(), rank);
+        if (!mission->mission()->_NextMission) break;
+    }
+}
+
+}  // namespace
