@@ -5,11 +5,11 @@
 #include "actors/equipment/weapon.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/authoring/component_registry.h"
-#include "level/generated_level_base.h"
 #include "level/goals/level_progress_distance.h"
 #include "level/goals/level_progress_survival.h"
 #include "level/level_desc.h"
 #include "level/map_location.h"
+#include "level/run/generated_level.h"
 #include "level/scene_settings.h"
 #include "level/sectors/sector.h"
 #include "level/sectors/sector_container.h"
@@ -73,7 +73,7 @@ void RegisterLevelComponents() {
     RegisterComponent<TrackPoint>();
     RegisterSectorComponents();
     RegisterGoalComponents();
-    RegisterComponent<GeneratedLevel>();
+    RegisterComponent<::GeneratedLevel>();
 }
 
 }  // namespace ks

@@ -11,6 +11,7 @@
 #include "recipes/sounds/recipes.h"
 #include "recipes/stages/recipes.h"
 #include "recipes/streets/night_city/recipes.h"
+#include "recipes/streets/tutorial/recipes.h"
 
 namespace baker {
 
@@ -19,6 +20,7 @@ Cookbook AllRecipes(const std::string& content) {
     AddMusicRecipes(book);  // first, because it takes longest
     AddSoundRecipes(book);
     streets::AddNightCityRecipes(book);
+    streets::AddTutorialRecipes(book);
     cast::AddRunnerRecipes(book);
     cast::AddGearRecipes(book);
     cast::AddZombieRecipes(book);

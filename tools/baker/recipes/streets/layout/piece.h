@@ -82,6 +82,7 @@ struct Piece {
     std::vector<Spawn> spawns;
     int props = 3;  // loose things to scatter
     std::vector<Trigger> triggers;
+    float finishLine = 4;  // where a finish takes the runner out of the player's hands
 };
 
 }  // namespace baker::streets

@@ -18,7 +18,6 @@ constexpr float SHOULDER_ROOM = 0.15f;    // on each side of an obstacle, within
 constexpr float PIT_TRIGGER_TOP = -0.1f;  // any lower, and a fast runner reaches the far edge first
 constexpr float BOUNDARY_HEIGHT = 8;
 constexpr float TRIGGER_HEIGHT = 6;
-constexpr float FINISH_LINE = 4;
 constexpr float TURN_ROOM = 8;  // nothing is scattered this near the middle of a junction
 constexpr float PICKUP_SPACING = 3;
 constexpr int SCATTER_TRIES = 40;
@@ -94,13 +93,13 @@ void LayFinish(Plan& plan, const Scenery& scenery, const Piece& piece) {
     const float door = piece.length, end = door + SAFE_ROOM_DEPTH;
     plan.joints[Down] = vec3(0);
     AddStretch(plan, scenery, Up, 0, end);
-    plan.volumes.push_back(TriggerAcross(FINISH_LINE, end, "finish"));
+    plan.volumes.push_back(TriggerAcross(piece.finishLine, end, "finish"));
     for (const Area& wall : Area{{-scenery.floorHalfWidth, door}, {scenery.floorHalfWidth, door + 1}}.without(
              {Area::Around({0, door}, {DOOR_SIZE.x, 4})})) {
         plan.volumes.push_back({Over(wall, 0, BOUNDARY_HEIGHT), "Default"});
     }
     plan.track = {{PortOf(Down), {0, 0, PORT_INSET}, "", FINISH_WALK},
-                  {FINISH_WALK, {0, 0, FINISH_LINE + 2}, "", "Doorstep"},
+                  {FINISH_WALK, {0, 0, piece.finishLine + 2}, "", "Doorstep"},
                   {"Doorstep", {0, 0, door - 5}, "", "Inside"},
                   {"Inside", {0, 0, end - 3}}};
 }
@@ -187,6 +186,7 @@ void Populate(Plan& plan, const Scenery& scenery, const Piece& piece) {
     Scatter scatter(piece, plan.seed);
     Dice dice(plan.seed + 1);
     plan.stains = scatter.places(3, 0, 3, 1.2f);
+    plan.spawns = piece.spawns;
     if (piece.kind == Piece::Kind::Finish) return;
 
     for (const vec3& place : scatter.places(scenery.props.empty() ? 0 : piece.props, 0.7f, 2.7f, 0.8f)) {
@@ -195,7 +195,6 @@ void Populate(Plan& plan, const Scenery& scenery, const Piece& piece) {
     if (piece.kind == Piece::Kind::Start) return;
 
     plan.pickupSpots = scatter.laneSpots();
-    plan.spawns = piece.spawns;
     for (const vec3& place : scatter.places(piece.spawns.empty() ? piece.zombies : 0, 0, 2.8f, 1)) {
         plan.spawns.push_back({{place.x, place.z}});
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "hud/windows/window_defeat_base.h"
+
+class Widget_RewardsBonus;
+class Widget_RewardsSurvivial;
+
+/// The end of a survival run, with what it has earned or how its tournament stands.
+class Window_DefeatSurvival : public Window_DefeatBase {
+public:
+    engine::Ref<Widget_RewardsSurvivial> _RewardsWidget;
+    engine::Ref<Widget_RewardsBonus> _RewardsBonusWidget;
+    // PENDING(social): engine::Ref<Widget_TournamentInfo> _TournamentInfoWidget; list it below and in Windows/Defeat
+    ui::InspectorPos _RewardsPos;
+    AUTHORED_FIELDS_AFTER(Window_DefeatBase, _RewardsWidget, _RewardsBonusWidget, _RewardsPos)
+
+    void Init(LevelDesc& level, const ks::LevelStates& lstates, int countDownTime, ui::LayerManager& layers);
+    void OnEvent(const ui::Event& e) override;
+
+private:
+    void OnRestartButton() override;
+    void Advance(float dt) override;
+    void CreateRewards(const ks::LevelStates& lstates);
+    void LeaveToBuyBatteries();
+    bool needsBattery() const;
+    bool isTournament() const;
+
+    engine::Ref<LevelDesc> m_level;
+    std::shared_ptr<ks::Tournament> m_tournament;  // null also when the server has withdrawn it
+    engine::Ref<Widget> m_tournamentInfo;
+};

@@ -1,0 +1,151 @@
+#include "support/tutorial.h"
+
+#include "account/catalogue/global_params.h"
+#include "engine/base/enum_names.h"
+#include "engine/host/time.h"
+#include "menu/map/screen_map.h"
+#include "menu/results/screen_results.h"
+#include "run_test.h"
+
+namespace test {
+namespace {
+
+using enum hud::Tutorial::State;
+
+const std::vector<Lesson> ALL_LESSONS{
+    OnTrigger_SwitchLineLeft, OnTrigger_SwitchLineRight, OnTrigger_Jump,   OnTurn_Left, OnTurn_Right,
+    OnTrigger_Fire,           OnTrigger_Reload,          OnTrigger_Grenade};
+
+class Tutorial : public testing::Test {
+protected:
+    Tutorial() { LaunchToTutorial(game); }
+
+    void ExpectAFlawlessRun() {
+        const std::shared_ptr<ks::LevelStates> run = App::LStates();
+        EXPECT_EQ(PlayTutorial(game), ALL_LESSONS);
+        EXPECT_TRUE(run->safePlaceReached());
+        EXPECT_EQ(run->Player_Resurrect(), 0);
+        EXPECT_EQ(run->player_Hurt(), 0);
+        EXPECT_GE(run->zombieKilled_Grenade(), 4);
+    }
+
+    /// Kills the runner and waits until he is back.
+    void Die() {
+        const int before = App::LStates()->Player_Resurrect();
+        ASSERT_TRUE(game.WaitUntil(
+            [] { return runner().Health().Hurt(100, engine::FORWARD, false), App::LStates()->Player_Dead; }));
+        ASSERT_TRUE(game.WaitUntil([&] { return App::LStates()->Player_Resurrect() > before; }, 4));
+    }
+
+    GameHarness game;
+};
+
+TEST_F(Tutorial, EightLessonsLeadUnhurtToTheSafeHouse) {
+    const int cash = App::account().money().cash();
+    ExpectAFlawlessRun();
+    EXPECT_TRUE(CurrentScreen<Screen_Results>());
+    EXPECT_TRUE(App::account().settings().tutorialShown);
+    EXPECT_GT(App::account().money().cash(), cash);
+    EXPECT_EQ(App::account().energy(), 10);
+}
+
+TEST_F(Tutorial, TheCourseAlsoWorksOnASlowMachine) {
+    game.SetFrameRate(20);
+    ExpectAFlawlessRun();
+}
+
+TEST_F(Tutorial, EachLessonWaitsForItsOwnGesture) {
+    const auto gestureOf = [&](Lesson lesson) {
+        switch (lesson) {
+            case OnTrigger_SwitchLineLeft: return Drag(game, LEFTWARDS);
+            case OnTrigger_SwitchLineRight: return Drag(game, RIGHTWARDS);
+            case OnTrigger_Jump: return Drag(game, UPWARDS);
+            case OnTurn_Left: return Drag(game, LEFTWARDS, ArrowOf(hud::Side::Right));
+            case OnTrigger_Fire: return game.Tap(game.screenCenter());
+            case OnTrigger_Reload: return Drag(game, DOWNWARDS);
+            case OnTrigger_Grenade: return game.Tap(*FindControl("grenade"));
+            default: return;
+        }
+    };
+    const std::vector<Lesson> lessons = PlayTutorial(game, [&](Lesson lesson) {
+        const engine::Vec3 place = runner().transform().position();
+        const int ammo = runner().Inventory().totalAmmo();
+        for (const Lesson other : ALL_LESSONS) {
+            if (other != lesson && !(lesson == OnTrigger_SwitchLineLeft && other == OnTurn_Left)) gestureOf(other);
+        }
+        game.Wait(2);
+        EXPECT_TRUE(tutorial()->awaitsGesture()) << engine::EnumName(lesson);
+        EXPECT_LT(engine::Distance(runner().transform().position(), place), 0.01F);
+        EXPECT_EQ(runner().Inventory().totalAmmo(), ammo);
+        EXPECT_EQ(runner().Inventory().grenades(), App::globalParams()._Tutorial._GrenadeCount);
+    });
+    EXPECT_EQ(lessons, ALL_LESSONS);
+}
+
+TEST_F(Tutorial, DeathsCostNothingAndRepeatNoLesson) {
+    const ks::Money money = App::account().money();
+    const std::pair<Lesson, const char*> deaths[] = {
+        {OnTrigger_SwitchLineRight, "OUCH"}, {OnTurn_Left, "LOOK AHEAD"}, {OnTrigger_Fire, "NOT AGAIN"}};
+    for (const auto& [after, tip] : deaths) {
+        ASSERT_TRUE(RunToLesson(game, after));
+        AnswerLesson(game);
+        game.Wait(after == OnTurn_Left ? 2 : 1);
+        const engine::Vec3 place = runner().transform().position();
+        Die();
+        EXPECT_LT(engine::Distance(runner().transform().position(), place), 6) << tip;
+        EXPECT_TRUE(game.WaitUntil([&] { return ShowsText(tip); }, 1)) << tip;
+    }
+    EXPECT_EQ(App::account().money(), money);
+    EXPECT_EQ(PlayTutorial(game), std::vector<Lesson>({OnTrigger_Reload, OnTrigger_Grenade}));
+}
+
+TEST_F(Tutorial, APlayerWhoOnlyAnswersTheLessonsStillArrives) {
+    const std::shared_ptr<ks::LevelStates> run = App::LStates();
+    std::vector<Lesson> lessons;
+    while (game.WaitUntil([] { return !tutorial() || tutorial()->awaitsGesture(); }, 60) && tutorial() &&
+           lessons.size() < 9) {
+        lessons.push_back(tutorial()->state());
+        AnswerLesson(game);
+    }
+    EXPECT_EQ(lessons, ALL_LESSONS);
+    EXPECT_GT(run->Player_Resurrect(), 0);
+    EXPECT_TRUE(run->safePlaceReached());
+}
+
+TEST_F(Tutorial, ADialogLeavesALessonWaitingAndAHintItsWay) {
+    ASSERT_TRUE(RunToNextLesson(game));
+    ASSERT_TRUE(TapText(game, "SKIP"));
+    Drag(game, LEFTWARDS);
+    ASSERT_TRUE(TapText(game, "NO"));
+    game.PressBack();
+    EXPECT_TRUE(ShowsText("quit the game?"));
+    game.PressBack();
+    EXPECT_FALSE(ShowsText("quit the game?"));
+    EXPECT_TRUE(App::gamePaused());
+    EXPECT_TRUE(tutorial()->awaitsGesture());
+
+    ASSERT_TRUE(RunToLesson(game, OnTrigger_SwitchLineRight));
+    AnswerLesson(game);
+    ASSERT_TRUE(game.WaitUntil([] { return tutorial()->state() == OnTrigger_Jump; }));
+    game.LeaveFor(5);
+    EXPECT_TRUE(ShowsText("PAUSED"));
+    ASSERT_TRUE(TapText(game, "OK"));
+    ASSERT_TRUE(RunToLesson(game, OnTurn_Left));
+    EXPECT_EQ(App::LStates()->Player_Resurrect(), 0) << "the jump has cleared its hurdle";
+}
+
+TEST_F(Tutorial, SkippingWhileAHintSlidesOutLeavesTheMapAtFullSpeed) {
+    ASSERT_TRUE(RunToNextLesson(game));
+    AnswerLesson(game);
+    ASSERT_TRUE(TapText(game, "SKIP"));
+    App::account().UpdateDailyBonus();
+    App::account().DropNewDailyBonus();
+    ASSERT_TRUE(TapText(game, "YES"));
+    ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(App::gamePaused());
+    EXPECT_TRUE(App::account().settings().tutorialShown);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,254 @@
+#include "account/catalogue/global_params.h"
+#include "core/constants.h"
+#include "core/sound/sound.h"
+#include "engine/audio/audio_source.h"
+#include "engine/host/time.h"
+#include "engine/scene/scene.h"
+#include "menu/map/screen_map.h"
+#include "menu/shop/screen_shop.h"
+#include "run_test.h"
+
+namespace test {
+namespace {
+
+using Pause = RunTest;
+using Defeat = RunTest;
+
+constexpr const char* RESTART_AFTER_DEFEAT = "restart_defeatWindow";
+
+float MusicVolume() {
+    for (const engine::GameObject* root : engine::Scene::roots()) {
+        if (const auto* music = root->transform().Find("@music"))
+            return music->GetComponent<engine::AudioSource>()->volume();
+    }
+    return 0;
+}
+
+/// Where the HUD's pictures are drawn.
+std::vector<engine::Vec2> HudPictures() {
+    std::vector<engine::Vec2> places;
+    for (const ui::Layer* layer : ui::Layer::all()) {
+        if (layer->name() != "hud") continue;
+        for (const auto& control : layer->baseControls()) {
+            if (dynamic_cast<const ui::Image*>(control.get())) places.push_back(control->rect().position());
+        }
+    }
+    return places;
+}
+
+void DrainEnergy() {
+    while (App::account().SpendEnergy()) {
+    }
+}
+
+TEST_F(Pause, FreezesTheRunAndLowersTheMusicHoweverItBegins) {
+    Start();
+    game.Wait(2);
+    const float volume = MusicVolume();
+    ASSERT_GT(volume, 0);
+
+    const std::function<void()> ways[] = {[&] { ASSERT_TRUE(TapControl(game, "pause")); }, [&] { game.PressBack(); },
+                                          [&] { game.LeaveFor(5); }};
+    for (const auto& pause : ways) {
+        pause();
+        game.Step();
+        const float distance = motor().distanceMoved();
+        game.Wait(1);
+        EXPECT_TRUE(Shows("PAUSED"));
+        EXPECT_EQ(motor().distanceMoved(), distance);
+        EXPECT_FLOAT_EQ(MusicVolume(), volume * 0.2F);
+
+        game.PressBack();
+        game.Wait(1);
+        EXPECT_FALSE(Shows("PAUSED"));
+        EXPECT_GT(motor().distanceMoved(), distance + 5);
+        EXPECT_FLOAT_EQ(MusicVolume(), volume);
+    }
+}
+
+TEST_F(Pause, AConfirmedRestartCostsOneEnergyAndBuildsTheSameHud) {
+    Start();
+    const std::vector<engine::Vec2> pictures = HudPictures();
+    game.Wait(2);
+    game.PressBack();
+    ASSERT_TRUE(TapText(game, "RESTART"));
+    ASSERT_TRUE(TapText(game, "NO"));
+    EXPECT_EQ(account().energy(), 10);
+
+    ASSERT_TRUE(TapText(game, "RESTART"));
+    ASSERT_TRUE(TapText(game, "YES"));
+    game.PressBack();  // too late to take it back
+    ASSERT_TRUE(Restarts());
+    game.Step();
+    EXPECT_EQ(account().energy(), 9);
+    EXPECT_LT(motor().distanceMoved(), 1);
+    EXPECT_FALSE(App::gamePaused());
+    EXPECT_EQ(HudPictures(), pictures);
+}
+
+TEST_F(Pause, WithoutEnergyItOffersAChargeAndComesBack) {
+    DrainEnergy();
+    Start();
+    game.PressBack();
+    ASSERT_TRUE(TapText(game, "RESTART"));
+    EXPECT_TRUE(ShowsText("You have no energy."));
+    ASSERT_TRUE(TapText(game, "YES"));
+    EXPECT_FALSE(Shows("PAUSED"));
+    game.PressBack();
+    game.Step(3);
+    EXPECT_TRUE(Shows("PAUSED"));
+}
+
+TEST_F(Pause, LeavingKeepsWhatWasUsedUp) {
+    Start();
+    const int grenades = inventory().grenades();
+    ASSERT_TRUE(TapControl(game, "grenade"));
+    game.Wait(1.5);
+    game.PressBack();
+    ASSERT_TRUE(TapText(game, "MAP"));
+    ASSERT_TRUE(TapText(game, "YES"));
+    ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
+    EXPECT_EQ(account().equippedGrenade().count(), grenades - 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(Pause, ABatteryLevelCannotBeRestarted) {
+    Start(BATTERY_LEVEL);
+    game.PressBack();
+    EXPECT_FALSE(Shows("RESTART"));
+    ASSERT_TRUE(TapText(game, "CONTINUE"));
+    EXPECT_FALSE(runHud().paused());
+}
+
+TEST_F(Defeat, TheOfferComesThreeSecondsAfterADeathAndRunsOutInTen) {
+    Start();
+    game.Wait(4);
+    const float death = App::realTime();
+    LoseRun(game);
+    EXPECT_NEAR(App::realTime() - death, 3, 0.1);
+
+    game.Wait(0.5);
+    for (int left = 9; left > 0; --left, game.Wait(1)) EXPECT_TRUE(Shows(std::to_string(left))) << left;
+    EXPECT_TRUE(FindControl("buy_item"));
+    game.Wait(0.6);
+    EXPECT_FALSE(FindControl("buy_item"));
+    EXPECT_TRUE(Shows("TOO LATE"));
+
+    game.PressBack();
+    EXPECT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
+    EXPECT_EQ(account().statistics().deathCount, 1);
+}
+
+TEST_F(Defeat, ResurrectionsCostFourSixAndEightCoins) {
+    SetCoins(27);
+    Start();
+    for (const int left : {23, 17, 9}) {
+        LoseRun(game);
+        EXPECT_TRUE(Shows(std::to_string(account().money().coins() - left)));
+        ASSERT_TRUE(TapText(game, "REVIVE"));
+        EXPECT_EQ(account().money().coins(), left);
+        EXPECT_FALSE(App::gamePaused());
+
+        const int before = lane();
+        Drag(game, before == 0 ? RIGHTWARDS : LEFTWARDS);
+        game.Wait(0.5);
+        EXPECT_NE(lane(), before) << "the new runner takes commands";
+    }
+    LoseRun(game);
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    EXPECT_TRUE(ShowsText("You have not enough coins."));
+    EXPECT_EQ(account().money().coins(), 9);
+}
+
+TEST_F(Defeat, AVipGetsUpForFreeWithoutRaisingThePrice) {
+    account().SetBoughtSubscription(App::globalParams().GetShopItemByID(ks::Constants::vipSubscriptionID), "order");
+    while (account().freeResurectCount() > 1) account().UseFreeResurrect();
+    SetCoins(0);
+    Start();
+    LoseRun(game);
+    EXPECT_TRUE(Shows("X1 FREE"));
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    EXPECT_FALSE(run().Player_Dead);
+
+    SetCoins(5);
+    LoseRun(game);
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    EXPECT_EQ(account().money().coins(), 1);
+}
+
+TEST_F(Defeat, TheOfferWaitsUnderADialogAndForTheEnergyWindow) {
+    SetCoins(0);
+    Start();
+    LoseRun(game);
+    game.Wait(3.5);
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    game.Wait(20);
+    ASSERT_TRUE(TapText(game, "NO"));
+    EXPECT_TRUE(Shows("6"));
+
+    ASSERT_TRUE(TapControl(game, "chargeEnergy_defeatWindow"));
+    game.Wait(20);
+    game.PressBack();
+    game.Wait(6.5);
+    EXPECT_TRUE(FindControl("no_enough_money")) << "6.4 seconds were rounded up";
+    game.Wait(1);
+    EXPECT_FALSE(FindControl("no_enough_money"));
+}
+
+TEST_F(Defeat, CoinsFromTheShopPayForTheResurrection) {
+    SetCoins(0);
+    Start();
+    LoseRun(game);
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    ASSERT_TRUE(TapText(game, "YES"));
+    ASSERT_TRUE(engine::Scene::FindComponent<Screen_Shop>());
+    EXPECT_FALSE(FindControl("grenade"));
+
+    SetCoins(4);
+    ASSERT_TRUE(TapControl(game, "buy_item")) << "the shop's video";
+    EXPECT_TRUE(run().Player_Dead);
+    ASSERT_TRUE(TapText(game, "OK"));
+
+    ASSERT_TRUE(TapControl(game, "close_shop"));
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    EXPECT_FALSE(run().Player_Dead);
+    EXPECT_TRUE(FindControl("grenade"));
+}
+
+TEST_F(Defeat, ARestartCostsEnergyAndBooksTheLostRun) {
+    Start();
+    game.Wait(5);
+    LoseRun(game);
+    game.Wait(1);
+    ASSERT_TRUE(TapControl(game, RESTART_AFTER_DEFEAT));
+    ASSERT_TRUE(Restarts());
+    EXPECT_EQ(account().energy(), 9);
+    EXPECT_EQ(account().statistics().deathCount, 1);
+
+    DrainEnergy();
+    LoseRun(game);
+    ASSERT_TRUE(TapControl(game, RESTART_AFTER_DEFEAT));
+    EXPECT_TRUE(ShowsText("You have no energy."));
+}
+
+TEST_F(Defeat, RestartingABatteryLevelCostsItsBattery) {
+    account().SetBatteries(3);
+    Start(BATTERY_LEVEL);
+    LoseRun(game);
+    ASSERT_TRUE(TapControl(game, RESTART_AFTER_DEFEAT));
+    ASSERT_TRUE(Restarts());
+    EXPECT_EQ(account().batteries(), 2);
+    EXPECT_EQ(inventory().batteries(), 2);
+
+    while (inventory().UseBattery()) {
+    }
+    LoseRun(game);
+    ASSERT_TRUE(TapControl(game, RESTART_AFTER_DEFEAT));
+    EXPECT_TRUE(ShowsText("You have no batteries."));
+    ASSERT_TRUE(TapText(game, "YES"));
+    EXPECT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Shop>(); }));
+    EXPECT_EQ(account().statistics().deathCount, 2);
+}
+
+}  // namespace
+}  // namespace test
