@@ -46,7 +46,7 @@ TEST(ShopGallery, Windows) {
     ui::Screen& map = *test::menu().currentScreen();
     map.CreateEnergyChargeWindow();
     game.Picture("window_energy");
-    map.CreateWatchForRewardWindow(App::account().GetWatchReward(), "Supplies", ui::Screen::DESTROY_CUSTOM_WINDOW);
+    map.CreateWatchForRewardWindow(Entry("firstAidKit"), "Supplies", ui::Screen::DESTROY_CUSTOM_WINDOW);
     game.Picture("window_watch_for_reward");
     map.CreateBuyOrUpgradeWindow();
     game.Picture("window_buy_or_upgrade");

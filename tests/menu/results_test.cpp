@@ -6,6 +6,7 @@
 
 #include "account/account.h"
 #include "account/shop/shop_item.h"
+#include "actors/equipment/suit.h"
 #include "actors/player/player.h"
 #include "core/app.h"
 #include "engine/audio/audio_source.h"
@@ -156,6 +157,24 @@ TEST_F(ResultsTest, AScreenLeftBeforeItsSceneCameLeavesNothingBehind) {
         game.Step(5);
         EXPECT_EQ(Scene::roots().size(), roots) << screen;
     }
+}
+
+TEST_F(ResultsTest, AShowroomThatDressesCopiesShowsOneAtATimeAndReplacesTheLastShowroom) {
+    ShowResults(FIRST_LEVEL);
+    ui::PlayerSceneLoader showroom;
+    showroom.Init("character_social", nullptr, true);
+    ASSERT_TRUE(game.WaitUntil([&] {
+        showroom.ManualUpdate();
+        return showroom.loaded();
+    }));
+    EXPECT_FALSE(Scene::FindComponent<Player>());
+
+    for (const char* name : {"Catalogue/Suits/magnet", "Catalogue/Suits/megaHealth"})
+        showroom.ResetPlayer(engine::Resources::Load<ks::Suit>(name), account().equippedWeapon(), {}, nullptr, 0, 1);
+    const auto showrooms = Scene::FindAllWithTag("ui_player");
+    ASSERT_EQ(showrooms.size(), 1U);
+    EXPECT_EQ(showrooms.front()->GetComponentsInChildren<Player>(), std::vector{showroom.player()});
+    EXPECT_EQ(showroom.player()->suitType(), ks::Suit::SuitType::MegaHealth);
 }
 
 TEST(Turntable, CoastsEvenlyToAStop) {
