@@ -12,6 +12,7 @@
 #include "recipes/stages/recipes.h"
 #include "recipes/streets/night_city/recipes.h"
 #include "recipes/streets/tutorial/recipes.h"
+#include "recipes/streets/places/recipes.h"
 
 namespace baker {
 
@@ -20,6 +21,7 @@ Cookbook AllRecipes(const std::string& content) {
     AddMusicRecipes(book);  // first, because it takes longest
     AddSoundRecipes(book);
     streets::AddNightCityRecipes(book);
+    streets::AddPlaceRecipes(book);
     streets::AddTutorialRecipes(book);
     cast::AddRunnerRecipes(book);
     cast::AddGearRecipes(book);

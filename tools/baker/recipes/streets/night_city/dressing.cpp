@@ -15,25 +15,26 @@ constexpr float MAX_SET_BACK = 0.5f;
 constexpr Color FLAGSTONES = 0x84848e, KERBSTONE = 0xa8a8ac, STEEL = 0x4c5668, SAFE_GREEN = 0x50f080;
 constexpr Color WALLS[] = {0xa8665a, 0x8c7468, 0x6c7890, 0xb09878, 0x7c6484, 0x5c8080};
 constexpr Color NEONS[] = {PINK, CYAN, VIOLET, RED};
+constexpr Color CANVAS[] = {0xc8443c, 0x2c8868, 0x3868a8, 0xd88c28};
 constexpr Color PAINTWORK[] = {0x8a3a34, 0x3c6488, 0x4c7460, 0xa8a49c, 0x6c4878};
 constexpr const char* SHOPS[] = {"DINER", "PAWN", "DRUGS", "BOOKS", "PIZZA", "RADIO", "DELI", "TOOLS", "CAFE"};
 constexpr const char* BLADES[] = {"BAR", "HOTEL", "EAT", "CLUB", "JAZZ", "OPEN", "POOL", "24H"};
 
-Building AnyBuilding(Dice& dice, float width) {
+Building AnyBuilding(Dice& dice, Hour hour, float width) {
     Building building{.width = width,
                       .storeys = dice.roll(2, 4),
                       .wall = dice.pick(WALLS),
                       .front = dice.pick({Shop, Shop, Shop, Shuttered, BoardedUp, Entrance}),
                       .sign = dice.pick(SHOPS),
-                      .accent = dice.pick(NEONS),
+                      .accent = hour == Hour::Night ? dice.pick(NEONS) : dice.pick(CANVAS),
                       .fireEscape = dice.chance(0.3f),
-                      .litShare = 0.42f};
+                      .litShare = hour == Hour::Night ? 0.42f : 0};
     building.awning = building.front == Shop && dice.chance(0.6f);
     return building;
 }
 
-void House(Site& site, float width, bool withNeon) {
-    const Building building = AnyBuilding(site.dice, width);
+void House(Site& site, Hour hour, float width, bool withNeon) {
+    const Building building = AnyBuilding(site.dice, hour, width);
     const auto setBack = site.at({0, 0, site.dice.pick({0.0f, MAX_SET_BACK})});
     Facade(site, building);
     Flanks(site, building);
@@ -68,24 +69,24 @@ void Clutter(Site& site, float z) {
     }
 }
 
-void Lamp(Site& site, float z) {
+void Lamp(Site& site, Hour hour, float z) {
     const auto place = OnPavement(site, KERB + 0.5f, z);
-    StreetLamp(site, LAMPLIGHT);
+    StreetLamp(site, hour == Hour::Night ? LAMPLIGHT : Color(0x000000));
 }
 
 /// Lamps stand a quarter of the way along, so that those of the two sides take turns.
-void Side(Site& site, float length) {
+void Side(Site& site, Hour hour, float length) {
     Pavement(site, {{KERB, 0}, {BUILDING_LINE + MAX_SET_BACK, length}}, FLAGSTONES);
     Kerb(site, KERB, 0, length, KERBSTONE);
     int plot = 0;
-    Terrace(site, BUILDING_LINE, length, 9.5f, [&](float width) { House(site, width, plot++ % 3 == 1); });
-    Lamp(site, length / 4);
+    Terrace(site, BUILDING_LINE, length, 9.5f, [&](float width) { House(site, hour, width, plot++ % 3 == 1 && hour == Hour::Night); });
+    Lamp(site, hour, length / 4);
     if (site.distant) return;
     ParkedCar(site, site.dice.between(length * 0.74f, length - 3));
     for (const float share : {0.1f, 0.38f, 0.57f}) Clutter(site, length * share);
 }
 
-void InnerCorner(Site& site) {
+void InnerCorner(Site& site, Hour hour) {
     constexpr float WIDTH = ARM_LENGTH - BUILDING_LINE, MIDDLE = BUILDING_LINE + WIDTH / 2;
     Pavement(site, {{KERB, KERB}, {BUILDING_LINE, ARM_LENGTH}}, FLAGSTONES);
     Pavement(site, {{BUILDING_LINE, KERB}, {ARM_LENGTH, BUILDING_LINE}}, FLAGSTONES);
@@ -95,7 +96,7 @@ void InnerCorner(Site& site) {
         Kerb(site, KERB, -ARM_LENGTH, -KERB, KERBSTONE);
     }
 
-    Building building = AnyBuilding(site.dice, WIDTH);
+    Building building = AnyBuilding(site.dice, hour, WIDTH);
     building.front = Shop;
     for (const auto& [place, yaw] :
          {std::pair(vec3(BUILDING_LINE, 0, MIDDLE), 90), {vec3(MIDDLE, 0, BUILDING_LINE), 0}}) {
@@ -108,7 +109,7 @@ void InnerCorner(Site& site) {
                LEFT | BACK | TOP | BOTTOM)
         .detail(0);
 
-    Lamp(site, 13);
+    Lamp(site, hour, 13);
     Clutter(site, 17);
     const auto corner = site.at({KERB + 0.6f, KERB_HEIGHT, KERB + 0.8f});
     TrafficLight(site, 3.6f);
@@ -124,6 +125,8 @@ void OuterCorner(Site& site) {
     const auto nook = site.at({TOWER - 0.9f, KERB_HEIGHT, TOWER - 0.9f});
     BurningBarrel(site);
 }
+
+}  // namespace
 
 void SafeHouse(Site& site) {
     constexpr float HALF = BUILDING_LINE + 1, HEIGHT = 11, JAMB = DOOR_SIZE.x / 2;
@@ -152,13 +155,11 @@ void SafeHouse(Site& site) {
     SafeRoom(site);
 }
 
-}  // namespace
-
-Dressing Streets() {
+Dressing Streets(Hour hour) {
     return {.road = [](Site& site, float length) { Road(site, TARMAC, length); },
-            .side = Side,
+            .side = [hour](Site& site, float length) { Side(site, hour, length); },
             .crossing = [](Site& site) { RoadCrossing(site, TARMAC); },
-            .innerCorner = InnerCorner,
+            .innerCorner = [hour](Site& site) { InnerCorner(site, hour); },
             .outerCorner = OuterCorner,
             .deadEnd = [](Site& site, Ways ways) { TurnBarricade(site, 2 * KERB - 1, ways); },
             .safeHouse = SafeHouse};
