@@ -11,8 +11,8 @@
 #include "recipes/sounds/recipes.h"
 #include "recipes/stages/recipes.h"
 #include "recipes/streets/night_city/recipes.h"
-#include "recipes/streets/tutorial/recipes.h"
 #include "recipes/streets/places/recipes.h"
+#include "recipes/streets/tutorial/recipes.h"
 
 namespace baker {
 

@@ -79,7 +79,8 @@ void Side(Site& site, Hour hour, float length) {
     Pavement(site, {{KERB, 0}, {BUILDING_LINE + MAX_SET_BACK, length}}, FLAGSTONES);
     Kerb(site, KERB, 0, length, KERBSTONE);
     int plot = 0;
-    Terrace(site, BUILDING_LINE, length, 9.5f, [&](float width) { House(site, hour, width, plot++ % 3 == 1 && hour == Hour::Night); });
+    Terrace(site, BUILDING_LINE, length, 9.5f,
+            [&](float width) { House(site, hour, width, plot++ % 3 == 1 && hour == Hour::Night); });
     Lamp(site, hour, length / 4);
     if (site.distant) return;
     ParkedCar(site, site.dice.between(length * 0.74f, length - 3));

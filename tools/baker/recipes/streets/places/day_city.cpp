@@ -24,7 +24,9 @@ void BusStop(Site& site) {
     }
     Cable(site, {-7.5f, 7.4f, -1}, {7.5f, 7.4f, 1}, 0.5f);
     site.paint(0xe8e0c8).box({0, 6.3f, 0}, {7.4f, 1.2f, 0.04f});
-    BothWays(site, [&] { Signboard(site, "EVACUATE", {0, 6.3f, -0.05f}, {7, 1}, Glowing(0xf0e8d0), Glowing(0xb02820)); });
+    BothWays(site, [&] {
+        Signboard(site, "EVACUATE", {0, 6.3f, -0.05f}, {7, 1}, Glowing(0xf0e8d0), Glowing(0xb02820));
+    });
 }
 
 void Footbridge(Site& site) {
@@ -49,9 +51,15 @@ Scenery DayCity() {
             .dressing = night_city::Streets(night_city::Hour::Day),
             .door = RollerDoor(),
             .props = {TrafficCone(), Dustbin(), Carton()},
-            .pieces = PiecesOf({.wall = StalledVan({.body = 0xd8a030}), .otherWall = Hoarding("KEEP OUT"), .wideWall = CrashedBus({.body = 0xe0a428}),
-                                .hurdle = Trestle(), .otherHurdle = ConcreteBarrier(), .pit = Trench(), .barrier = SandbagWall(),
-                                .landmark = BusStop, .otherLandmark = Footbridge})};
+            .pieces = PiecesOf({.wall = StalledVan({.body = 0xd8a030}),
+                                .otherWall = Hoarding("KEEP OUT"),
+                                .wideWall = CrashedBus({.body = 0xe0a428}),
+                                .hurdle = Trestle(),
+                                .otherHurdle = ConcreteBarrier(),
+                                .pit = Trench(),
+                                .barrier = SandbagWall(),
+                                .landmark = BusStop,
+                                .otherLandmark = Footbridge})};
 }
 
 }  // namespace baker::streets

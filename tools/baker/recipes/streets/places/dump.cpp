@@ -21,7 +21,8 @@ Mesh SmogSky() {
 void Dirt(Site& site, const Area& area) {
     site.pave(area, 0, DIRT, 1.5f, 0.09f);
     Scatter(site, area, 5, [](Site& spot) {
-        if (!spot.hasHoleIn(Area::Around(vec2(0), vec2(2.6f)))) Blot(spot, {0, PAINT_HEIGHT, 0}, {0.6f, 1.1f}, DIRT * 0.5f, DIRT * 0.85f);
+        if (!spot.hasHoleIn(Area::Around(vec2(0), vec2(2.6f))))
+            Blot(spot, {0, PAINT_HEIGHT, 0}, {0.6f, 1.1f}, DIRT * 0.5f, DIRT * 0.85f);
     });
 }
 
@@ -36,14 +37,17 @@ void Wrecks(Site& site, int count, vec2 size) {
     for (int i = 0; i < count; ++i) {
         const auto layer = site.at({0, HEIGHT * float(i), 0}, {0, site.dice.spread(6), site.dice.spread(3)});
         site.paint(site.dice.pick(RUSTS)).box({0, 0.28f, 0}, {size.x, 0.5f, size.y}, BOTTOM);
-        site.paint(0x2c3038).taper({0, 0.53f, 0}, size * vec2(0.6f, 0.92f), {0, HEIGHT + 0.03f, 0}, size * vec2(0.45f, 0.8f), BOTTOM);
+        site.paint(0x2c3038).taper({0, 0.53f, 0}, size * vec2(0.6f, 0.92f), {0, HEIGHT + 0.03f, 0},
+                                   size * vec2(0.45f, 0.8f), BOTTOM);
     }
     if (site.dice.chance(0.4f)) Crow(site, {0, HEIGHT * float(count), 0});
 }
 
 void Tyres(Site& site, int count) {
     for (int i = 0; i < count; ++i) {
-        site.paint(site.dice.vary(RUBBER, 0.3f)).lathe({site.dice.spread(0.07f), 0.28f * float(i), 0}, {{0.4f, 0}, {0.5f, 0.14f}, {0.4f, 0.28f}, {0.2f, 0.22f}}, 6);
+        site.paint(site.dice.vary(RUBBER, 0.3f))
+            .lathe({site.dice.spread(0.07f), 0.28f * float(i), 0},
+                   {{0.4f, 0}, {0.5f, 0.14f}, {0.4f, 0.28f}, {0.2f, 0.22f}}, 6);
     }
 }
 
@@ -64,7 +68,8 @@ void Heaps(Site& site, const Area& area) {
         spot.paint(spot.dice.vary(0x7c604c, 0.2f)).lathe(vec3(0), {{5.2f, 0}, {3.2f, height * 0.55f}, {0, height}}, 6);
         for (int i = 0; i < 5; ++i) {
             const vec2 slope = OnCircle(72 * float(i)) * 2.7f;
-            const auto junk = spot.at({slope.x, height * 0.6f, slope.y}, {spot.dice.spread(40), spot.dice.spread(90), 20});
+            const auto junk =
+                spot.at({slope.x, height * 0.6f, slope.y}, {spot.dice.spread(40), spot.dice.spread(90), 20});
             spot.paint(spot.dice.pick(RUSTS)).box(vec3(0), {1.6f, 0.9f, 1}, BOTTOM);
         }
     });
@@ -72,7 +77,10 @@ void Heaps(Site& site, const Area& area) {
 
 void Crane(Site& site) {
     const vec3 foot(-7.5f, 0, 0), head(-7.5f, 9, 0), tip(1, 11.5f, 0);
-    site.paint(CRANE).beam(foot, head, vec2(0.9f)).beam(head, tip, vec2(0.5f)).box(head + vec3(-0.6f, -0.6f, 0), {2.6f, 1.8f, 1.8f});
+    site.paint(CRANE)
+        .beam(foot, head, vec2(0.9f))
+        .beam(head, tip, vec2(0.5f))
+        .box(head + vec3(-0.6f, -0.6f, 0), {2.6f, 1.8f, 1.8f});
     site.paint(SOOT).beam(tip, {tip.x, 7.6f, 0}, vec2(0.07f)).cylinder({tip.x, 7.2f, 0}, {tip.x, 7.6f, 0}, 0.9f);
     const auto hanging = site.at({tip.x, 5.8f, 0}, {0, 70, 0});
     Car(site, {.body = RUSTS[5]});
@@ -87,38 +95,52 @@ void YardGate(Site& site) {
 
 Obstacle Bale() {
     return {Obstacle::Kind::Wall, 1.8f, [](Site& site, vec3 size) {
-        Wrecks(site, 3, {size.x - 0.1f, size.z - 0.3f});
-        MarkObstacle(site, size, 1.1f);
-    }};
+                Wrecks(site, 3, {size.x - 0.1f, size.z - 0.3f});
+                MarkObstacle(site, size, 1.1f);
+            }};
 }
 
 Obstacle TyreWall() {
     return {Obstacle::Kind::Hurdle, 1, [](Site& site, vec3 size) {
-        const int stacks = int(std::round(size.x));
-        for (int i = 0; i < stacks; ++i) {
-            const auto place = site.at({size.x * ((float(i) + 0.5f) / float(stacks) - 0.5f), 0, 0});
-            Tyres(site, 3);
-        }
-        MarkObstacle(site, size, 0.55f);
-    }};
+                const int stacks = int(std::round(size.x));
+                for (int i = 0; i < stacks; ++i) {
+                    const auto place = site.at({size.x * ((float(i) + 0.5f) / float(stacks) - 0.5f), 0, 0});
+                    Tyres(site, 3);
+                }
+                MarkObstacle(site, size, 0.55f);
+            }};
 }
 
 }  // namespace
 
 Scenery Dump() {
-    return {.name = "Dump",
-            .scene = "scene_sectors_loc8_dump",
-            .roadHalfWidth = TRACK,
-            .walled = false,
-            .lighting = {.sky = 0xc4b49c, .ground = 0x887058, .sun = 0x705028},
-            .atmosphere = {.fog = FOG, .fogStart = 10, .ambientSky = 0xc4bca8, .ambientGround = 0x807060, .sun = 0x605038},
-            .sky = SmogSky,
-            .dressing = DressingOf({TRACK, [](Site& site, float length) { Dirt(site, {{-TRACK, 0}, {TRACK, length}}); },
-                                    [](Site& site) { Dirt(site, {vec2(-TRACK), vec2(TRACK)}); }, Stacks, Heaps}),
-            .door = RollerDoor(),
-            .props = {Dustbin(), Carton()},
-            .pieces = PiecesOf({.wall = Bale(), .otherWall = BurningWreck(), .wideWall = Bale(), .hurdle = TyreWall(), .otherHurdle = ConcreteBarrier(),
-                                .pit = Trench(DIRT, 0x587818), .barrier = TyreWall(), .landmark = Crane, .otherLandmark = YardGate})};
+    return {
+        .name = "Dump",
+        .scene = "scene_sectors_loc8_dump",
+        .roadHalfWidth = TRACK,
+        .walled = false,
+        .lighting = {.sky = 0xc4b49c, .ground = 0x887058, .sun = 0x705028},
+        .atmosphere = {.fog = FOG, .fogStart = 10, .ambientSky = 0xc4bca8, .ambientGround = 0x807060, .sun = 0x605038},
+        .sky = SmogSky,
+        .dressing = DressingOf({TRACK,
+                                [](Site& site, float length) {
+                                    Dirt(site, {{-TRACK, 0}, {TRACK, length}});
+                                },
+                                [](Site& site) {
+                                    Dirt(site, {vec2(-TRACK), vec2(TRACK)});
+                                },
+                                Stacks, Heaps}),
+        .door = RollerDoor(),
+        .props = {Dustbin(), Carton()},
+        .pieces = PiecesOf({.wall = Bale(),
+                            .otherWall = BurningWreck(),
+                            .wideWall = Bale(),
+                            .hurdle = TyreWall(),
+                            .otherHurdle = ConcreteBarrier(),
+                            .pit = Trench(DIRT, 0x587818),
+                            .barrier = TyreWall(),
+                            .landmark = Crane,
+                            .otherLandmark = YardGate})};
 }
 
 }  // namespace baker::streets

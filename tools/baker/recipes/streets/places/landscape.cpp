@@ -30,28 +30,35 @@ void InnerCorner(Site& site, const Landscape& land) {
 
 Dressing DressingOf(const Landscape& land) {
     return {.road = land.road,
-            .side = [land](Site& site, float length) {
-                land.fill(site, {{land.halfWidth, 0}, {ARM_LENGTH, length}});
-                land.edge(site, length);
-            },
+            .side =
+                [land](Site& site, float length) {
+                    land.fill(site, {{land.halfWidth, 0}, {ARM_LENGTH, length}});
+                    land.edge(site, length);
+                },
             .crossing = land.crossing,
             .innerCorner = [land](Site& site) { InnerCorner(site, land); },
-            .outerCorner = [land](Site& site) { land.fill(site, {vec2(land.halfWidth), vec2(ARM_LENGTH)}); },
-            .deadEnd = [](Site& site, Ways ways) {
-                const auto beforeTheEdge = site.at({0, 0, -0.5f});
-                TurnBarricade(site, 7, ways);
-            },
-            .safeHouse = [land](Site& site) {
-                night_city::SafeHouse(site);
-                land.fill(site, {{SAFE_HOUSE_HALF_WIDTH, 0}, {ARM_LENGTH, 12}});
-                land.fill(site, {{-ARM_LENGTH, 0}, {-SAFE_HOUSE_HALF_WIDTH, 12}});
-            }};
+            .outerCorner =
+                [land](Site& site) {
+                    land.fill(site, {vec2(land.halfWidth), vec2(ARM_LENGTH)});
+                },
+            .deadEnd =
+                [](Site& site, Ways ways) {
+                    const auto beforeTheEdge = site.at({0, 0, -0.5f});
+                    TurnBarricade(site, 7, ways);
+                },
+            .safeHouse =
+                [land](Site& site) {
+                    night_city::SafeHouse(site);
+                    land.fill(site, {{SAFE_HOUSE_HALF_WIDTH, 0}, {ARM_LENGTH, 12}});
+                    land.fill(site, {{-ARM_LENGTH, 0}, {-SAFE_HOUSE_HALF_WIDTH, 12}});
+                }};
 }
 
 void Scatter(Site& site, const Area& area, float cellSize, const std::function<void(Site&)>& draw) {
     const int columns = CellsIn(area.size().x, cellSize), rows = CellsIn(area.size().y, cellSize);
     for (int i = 0; i < columns * rows; ++i) {
-        const vec2 cell{float(i % columns) + site.dice.between(0.35f, 0.75f), float(i / columns) + site.dice.between(0.35f, 0.75f)};
+        const vec2 cell{float(i % columns) + site.dice.between(0.35f, 0.75f),
+                        float(i / columns) + site.dice.between(0.35f, 0.75f)};
         const vec2 spot = area.low + area.size() * cell / vec2(columns, rows);
         const auto place = site.at({spot.x, 0, spot.y}, {0, site.dice.spread(180), 0});
         draw(site);
@@ -75,7 +82,9 @@ std::vector<Piece> PiecesOf(const StreetKit& kit) {
         {.name = "narrows", .hazards = {{kit.wideWall, LEFT_LANES, 15}}, .zombies = 5},
         {.name = "slalom", .length = 36, .hazards = {{kit.otherWall, LEFT_LANE, 9}, {kit.wall, RIGHT_LANE, 27}}},
         {.name = "hole", .hazards = {{kit.pit, LEFT_LANES, 15}, {kit.hurdle, RIGHT_LANE, 15}}},
-        {.name = "steps", .hazards = {{kit.hurdle, RIGHT_LANES, 8}, {kit.otherHurdle, LEFT_LANES, 22}}, .dress = At(15, kit.otherLandmark)},
+        {.name = "steps",
+         .hazards = {{kit.hurdle, RIGHT_LANES, 8}, {kit.otherHurdle, LEFT_LANES, 22}},
+         .dress = At(15, kit.otherLandmark)},
         {.name = "blaze", .length = 36, .hazards = {{BurningFuel(), RIGHT_LANES, 9}, {kit.otherWall, MIDDLE_LANE, 27}}},
         {.name = "leap", .hazards = {{kit.barrier, ALL_LANES, 15}}},
         {.name = "leftTurn", .kind = LeftTurn, .weight = 0.7f, .zombies = 4, .props = 2},
@@ -95,15 +104,18 @@ void MarkObstacle(Site& site, vec3 size, float height) {
 
 Obstacle Gap(Color edge, Color depths, float halfWidth) {
     return {Obstacle::Kind::Chasm, 3, [=](Site& site, vec3 size) {
-        constexpr float LIP = 0.5f, DEPTH = 14;
-        BothWays(site, [&] {
-            const float z = size.z / 2;
-            site.gradient({{{-halfWidth, 0, z}, edge}, {{halfWidth, 0, z}, edge}, {{halfWidth, -2, z}, Glowing(depths)}, {{-halfWidth, -2, z}, Glowing(depths)}});
-            site.paint(Glowing(depths)).panel({0, -1 - DEPTH / 2, z}, {2 * halfWidth, DEPTH - 2});
-            const auto flat = site.at({0, 2 * PAINT_HEIGHT, z + LIP / 2}, {90, 0, 0});
-            Stripes(site, vec3(0), {2 * halfWidth, LIP});
-        });
-    }};
+                constexpr float LIP = 0.5f, DEPTH = 14;
+                BothWays(site, [&] {
+                    const float z = size.z / 2;
+                    site.gradient({{{-halfWidth, 0, z}, edge},
+                                   {{halfWidth, 0, z}, edge},
+                                   {{halfWidth, -2, z}, Glowing(depths)},
+                                   {{-halfWidth, -2, z}, Glowing(depths)}});
+                    site.paint(Glowing(depths)).panel({0, -1 - DEPTH / 2, z}, {2 * halfWidth, DEPTH - 2});
+                    const auto flat = site.at({0, 2 * PAINT_HEIGHT, z + LIP / 2}, {90, 0, 0});
+                    Stripes(site, vec3(0), {2 * halfWidth, LIP});
+                });
+            }};
 }
 
 }  // namespace baker::streets

@@ -1,6 +1,6 @@
-#include "recipes/streets/parts/roads.h"
 #include "recipes/streets/parts/furniture.h"
 #include "recipes/streets/parts/obstacles.h"
+#include "recipes/streets/parts/roads.h"
 #include "recipes/streets/parts/signs.h"
 #include "recipes/streets/parts/sky.h"
 #include "recipes/streets/places/landscape.h"
@@ -22,7 +22,8 @@ void Pine(Site& site) {
     const auto grown = site.at(vec3(0), vec3(0), vec3(site.dice.between(0.85f, 1.3f)));
     site.paint(TIMBER).cylinder(vec3(0), {0, 1.2f, 0}, 0.22f, 4, TOP | BOTTOM);
     site.paint(site.dice.vary(NEEDLES, 0.2f));
-    for (const float tier : {0.0f, 1.0f, 2.0f}) site.cone({0, 0.8f + tier * 2, 0}, {0, 4.2f + tier * 2, 0}, 2.1f - tier * 0.5f, 0, 6, TOP | BOTTOM);
+    for (const float tier : {0.0f, 1.0f, 2.0f})
+        site.cone({0, 0.8f + tier * 2, 0}, {0, 4.2f + tier * 2, 0}, 2.1f - tier * 0.5f, 0, 6, TOP | BOTTOM);
 }
 
 void Forest(Site& site, const Area& area) {
@@ -48,7 +49,9 @@ void FillingStation(Site& site) {
     const auto place = site.at({6.2f, 0, 0});
     site.paint(0x9c9c98).box({0, 0.06f, 0}, {4.2f, 0.12f, 9}, BOTTOM);
     site.paint(Glowing(0xc03830)).box({0, 4.6f, 0}, {5, 0.8f, 9.4f}, BOTTOM);
-    site.paint(Glowing(0xf0f4e0)).box({0, 4.15f, 0}, {4.6f, 0.1f, 9}, TOP).lamp({-1.5f, 3, 0}, Color(0xe8f8f0) * 1.5f, 10);
+    site.paint(Glowing(0xf0f4e0))
+        .box({0, 4.15f, 0}, {4.6f, 0.1f, 9}, TOP)
+        .lamp({-1.5f, 3, 0}, Color(0xe8f8f0) * 1.5f, 10);
     BothWays(site, [&] {
         Signboard(site, "LAST GAS", {0, 4.6f, -4.73f}, {4.6f, 0.7f}, Glowing(0xc03830), Glowing(0xfff8e0));
         site.paint(0xd8d8d0).box({0, 2.1f, -3.4f}, {0.3f, 4.2f, 0.3f}, TOP | BOTTOM);
@@ -65,12 +68,13 @@ void DitchedCar(Site& site) {
 
 Obstacle Logs(Obstacle::Kind kind, int courses) {
     return {kind, 0.8f, [courses](Site& site, vec3 size) {
-        for (int i = 0; i < courses; ++i) {
-            const float y = 0.4f + 0.74f * float(i);
-            site.paint(site.dice.vary(TIMBER * 1.4f, 0.2f)).cylinder({-size.x / 2, y, 0}, {size.x / 2, y, 0}, 0.41f, 7);
-        }
-        MarkObstacle(site, size, 0.74f * float(courses) - 0.34f);
-    }};
+                for (int i = 0; i < courses; ++i) {
+                    const float y = 0.4f + 0.74f * float(i);
+                    site.paint(site.dice.vary(TIMBER * 1.4f, 0.2f))
+                        .cylinder({-size.x / 2, y, 0}, {size.x / 2, y, 0}, 0.41f, 7);
+                }
+                MarkObstacle(site, size, 0.74f * float(courses) - 0.34f);
+            }};
 }
 
 }  // namespace
@@ -88,9 +92,15 @@ Scenery NightRoad() {
                                     [](Site& site) { RoadCrossing(site, HIGHWAY); }, Verge, Forest}),
             .door = RollerDoor(),
             .props = {TrafficCone(), Carton()},
-            .pieces = PiecesOf({.wall = StalledVan({.body = 0xc87830, .lightsOn = true}), .otherWall = BurningWreck(),
-                                .wideWall = Logs(Obstacle::Kind::Wall, 3), .hurdle = trunk, .otherHurdle = Trestle(), .pit = Trench(),
-                                .barrier = trunk, .landmark = FillingStation, .otherLandmark = DitchedCar})};
+            .pieces = PiecesOf({.wall = StalledVan({.body = 0xc87830, .lightsOn = true}),
+                                .otherWall = BurningWreck(),
+                                .wideWall = Logs(Obstacle::Kind::Wall, 3),
+                                .hurdle = trunk,
+                                .otherHurdle = Trestle(),
+                                .pit = Trench(),
+                                .barrier = trunk,
+                                .landmark = FillingStation,
+                                .otherLandmark = DitchedCar})};
 }
 
 }  // namespace baker::streets

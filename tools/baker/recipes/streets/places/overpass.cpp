@@ -1,11 +1,11 @@
-#include "recipes/streets/parts/roads.h"
-#include "recipes/streets/places/towers.h"
 #include "recipes/streets/parts/furniture.h"
 #include "recipes/streets/parts/obstacles.h"
+#include "recipes/streets/parts/roads.h"
 #include "recipes/streets/parts/signs.h"
 #include "recipes/streets/parts/sky.h"
 #include "recipes/streets/places/landscape.h"
 #include "recipes/streets/places/places.h"
+#include "recipes/streets/places/towers.h"
 
 namespace baker::streets {
 namespace {
@@ -47,8 +47,11 @@ void Shoulder(Site& site, float length) {
 
 void Gantry(Site& site, const char* left, const char* right) {
     constexpr float BEAM = 6.4f;
-    for (const float y : {BEAM - 0.4f, BEAM + 0.4f}) site.paint(STEEL).box({0, y, 0}, {2 * DECK.halfWidth + 0.6f, 0.18f, 0.18f});
-    site.mirrored([&](int) { site.box({DECK.halfWidth + 0.2f, BEAM / 2 + 0.3f, 0}, {0.35f, BEAM + 0.6f, 0.35f}, BOTTOM); });
+    for (const float y : {BEAM - 0.4f, BEAM + 0.4f})
+        site.paint(STEEL).box({0, y, 0}, {2 * DECK.halfWidth + 0.6f, 0.18f, 0.18f});
+    site.mirrored([&](int) {
+        site.box({DECK.halfWidth + 0.2f, BEAM / 2 + 0.3f, 0}, {0.35f, BEAM + 0.6f, 0.35f}, BOTTOM);
+    });
     BothWays(site, [&] {
         Signboard(site, left, {-2.5f, BEAM, -0.15f}, {4.4f, 1.6f}, Glowing(0x1c6848), Glowing(0xf0f0e0));
         Signboard(site, right, {2.5f, BEAM, -0.15f}, {4.4f, 1.6f}, Glowing(0x24488c), Glowing(0xf0f0e0));
@@ -58,7 +61,9 @@ void Gantry(Site& site, const char* left, const char* right) {
 }  // namespace
 
 Scenery Overpass() {
-    const auto cityBelow = [](Site& site, const Area& area) { Towers(site, area, -9, -1.5f, {0x9c7080, 0x806888, 0xb08878}, FOG, 0xffd890); };
+    const auto cityBelow = [](Site& site, const Area& area) {
+        Towers(site, area, -9, -1.5f, {0x9c7080, 0x806888, 0xb08878}, FOG, 0xffd890);
+    };
     return {.name = "Overpass",
             .scene = "scene_sectors_loc3",
             .roadHalfWidth = DECK.halfWidth,
@@ -70,9 +75,13 @@ Scenery Overpass() {
                                     [](Site& site) { RoadCrossing(site, DECK); }, Shoulder, cityBelow}),
             .door = RollerDoor(),
             .props = {TrafficCone(), Carton()},
-            .pieces = PiecesOf({.wall = StalledVan({.body = 0xd89030, .lightsOn = true}), .otherWall = BurningWreck(),
-                                .wideWall = CrashedBus({.body = 0xd07828}), .hurdle = ConcreteBarrier(), .otherHurdle = Trestle(),
-                                .pit = Trench(CONCRETE, 0x40242c), .barrier = Gap(CONCRETE, 0x40242c, DECK.halfWidth),
+            .pieces = PiecesOf({.wall = StalledVan({.body = 0xd89030, .lightsOn = true}),
+                                .otherWall = BurningWreck(),
+                                .wideWall = CrashedBus({.body = 0xd07828}),
+                                .hurdle = ConcreteBarrier(),
+                                .otherHurdle = Trestle(),
+                                .pit = Trench(CONCRETE, 0x40242c),
+                                .barrier = Gap(CONCRETE, 0x40242c, DECK.halfWidth),
                                 .landmark = [](Site& site) { Gantry(site, "< PARK", "DOCKS >"); },
                                 .otherLandmark = [](Site& site) { Gantry(site, "EXIT 9", "NO ENTRY"); }})};
 }

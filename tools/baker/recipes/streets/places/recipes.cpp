@@ -14,12 +14,20 @@ void BakePicture(Oven& oven, const Scenery& scenery) {
     float z = 0;
     for (const size_t index : {2, 1, 3}) {
         const Piece& piece = scenery.pieces[index];
-        street.add(LightAndDivide(BuildPiece(scenery, piece, Plan(scenery, piece)), scenery.lighting, {}).flatten(), {0, 0, z});
+        street.add(LightAndDivide(BuildPiece(scenery, piece, Plan(scenery, piece)), scenery.lighting, {}).flatten(),
+                   {0, 0, z});
         z += piece.length;
     }
     const Atmosphere& air = scenery.atmosphere;
-    const Camera camera{.width = 768, .height = 468, .eye = {-1.5f, 2.4f, 1}, .target = {0, 3, 20}, .fieldOfView = 52,
-                        .background = air.fog, .fog = air.fog, .fogRange = {air.fogStart, air.fogEnd}, .samples = 2};
+    const Camera camera{.width = 768,
+                        .height = 468,
+                        .eye = {-1.5f, 2.4f, 1},
+                        .target = {0, 3, 20},
+                        .fieldOfView = 52,
+                        .background = air.fog,
+                        .fog = air.fog,
+                        .fogRange = {air.fogStart, air.fogEnd},
+                        .samples = 2};
     SavePicture(oven, "textures/levels/" + scenery.name, Render(street, camera));
 }
 

@@ -1,10 +1,10 @@
-#include "recipes/streets/places/towers.h"
 #include "recipes/streets/parts/furniture.h"
 #include "recipes/streets/parts/obstacles.h"
 #include "recipes/streets/parts/signs.h"
 #include "recipes/streets/parts/sky.h"
 #include "recipes/streets/places/landscape.h"
 #include "recipes/streets/places/places.h"
+#include "recipes/streets/places/towers.h"
 
 namespace baker::streets {
 namespace {
@@ -20,7 +20,8 @@ Mesh DawnSky() {
 
 void Felt(Site& site, const Area& area) {
     site.pave(area, 0, FELT, 1.5f, 0.05f);
-    for (float z = area.low.y + 1; z < area.high.y; z += 3) site.mark(Area::Around({0, z}, {2 * HALF, 0.08f}), FELT * 0.7f);
+    for (float z = area.low.y + 1; z < area.high.y; z += 3)
+        site.mark(Area::Around({0, z}, {2 * HALF, 0.08f}), FELT * 0.7f);
 }
 
 void RoofClutter(Site& site) {
@@ -28,11 +29,10 @@ void RoofClutter(Site& site) {
     switch (site.dice.roll(0, 2)) {
         case 0:
             site.paint(BRICK).box({0, 1, 0}, {1.4f, 2, 0.8f}, BOTTOM);
-            for (const float x : {-0.35f, 0.35f}) site.paint(0xc88858).cylinder({x, 2, 0}, {x, 2.6f, 0}, 0.16f, 5, BOTTOM);
+            for (const float x : {-0.35f, 0.35f})
+                site.paint(0xc88858).cylinder({x, 2, 0}, {x, 2.6f, 0}, 0.16f, 5, BOTTOM);
             return;
-        case 1:
-            site.paint(TIN).lathe(vec3(0), {{0.3f, 0}, {0.3f, 1}, {0.6f, 1}, {0, 1.5f}}, 6);
-            return;
+        case 1: site.paint(TIN).lathe(vec3(0), {{0.3f, 0}, {0.3f, 1}, {0.6f, 1}, {0, 1.5f}}, 6); return;
         default:
             site.paint(0x484c58).beam(vec3(0), {0, 4, 0}, vec2(0.07f));
             for (const float y : {3.0f, 3.4f, 3.8f}) site.box({0, y, 0}, {0.04f, 0.04f, 4.8f - y});
@@ -41,8 +41,12 @@ void RoofClutter(Site& site) {
 
 void Parapet(Site& site, float length) {
     for (const Area& part : Area{{HALF - 0.1f, 0}, {HALF + 0.4f, length}}.without(site.holes())) {
-        site.detail(4).paint(BRICK).block({part.low.x, -12, part.low.y}, {part.high.x, 0.6f, part.high.y}, TOP | BOTTOM).detail(0);
-        site.paint(0xd0c8c0).box({part.center().x, 0.66f, part.center().y}, {part.size().x + 0.15f, 0.14f, part.size().y}, BOTTOM);
+        site.detail(4)
+            .paint(BRICK)
+            .block({part.low.x, -12, part.low.y}, {part.high.x, 0.6f, part.high.y}, TOP | BOTTOM)
+            .detail(0);
+        site.paint(0xd0c8c0).box({part.center().x, 0.66f, part.center().y},
+                                 {part.size().x + 0.15f, 0.14f, part.size().y}, BOTTOM);
     }
     Along(site, HALF - 1, length, 7, RoofClutter);
 }
@@ -50,7 +54,8 @@ void Parapet(Site& site, float length) {
 void WaterTower(Site& site) {
     const auto place = site.at({-HALF + 0.7f, 0, 0});
     for (const float x : {-1, 1}) {
-        for (const float z : {-1, 1}) site.paint(0x484c58).beam({x * 0.8f, 0, z * 1.2f}, {x * 0.8f, 3.4f, z}, vec2(0.16f));
+        for (const float z : {-1, 1})
+            site.paint(0x484c58).beam({x * 0.8f, 0, z * 1.2f}, {x * 0.8f, 3.4f, z}, vec2(0.16f));
     }
     site.paint(WOOD).cylinder({0, 3.4f, 0}, {0, 6.2f, 0}, 1.6f, 10);
     site.paint(0x585060).cone({0, 6.2f, 0}, {0, 7.3f, 0}, 1.8f, 0, 10);
@@ -69,32 +74,35 @@ void Billboard(Site& site) {
 
 Obstacle Duct() {
     return {Obstacle::Kind::Hurdle, 0.8f, [](Site& site, vec3 size) {
-        site.paint(TIN).bevelBox({0, size.y / 2, 0}, size, 0.08f, BOTTOM);
-        MarkObstacle(site, size, size.y / 2);
-    }};
+                site.paint(TIN).bevelBox({0, size.y / 2, 0}, size, 0.08f, BOTTOM);
+                MarkObstacle(site, size, size.y / 2);
+            }};
 }
 
 Obstacle Chiller() {
-    return {Obstacle::Kind::Wall, 1.8f, [](Site& site, vec3 size) {
-        site.paint(TIN).bevelBox({0, 1.1f, 0}, {size.x, 2.2f, size.z}, 0.1f, BOTTOM);
-        site.paint(0x30343c).cylinder({0, 1.45f, -size.z / 2 - 0.03f}, {0, 1.45f, size.z / 2 + 0.03f}, 0.55f, 10);
-        MarkObstacle(site, size, 0.5f);
-    }};
+    return {
+        Obstacle::Kind::Wall, 1.8f, [](Site& site, vec3 size) {
+            site.paint(TIN).bevelBox({0, 1.1f, 0}, {size.x, 2.2f, size.z}, 0.1f, BOTTOM);
+            site.paint(0x30343c).cylinder({0, 1.45f, -size.z / 2 - 0.03f}, {0, 1.45f, size.z / 2 + 0.03f}, 0.55f, 10);
+            MarkObstacle(site, size, 0.5f);
+        }};
 }
 
 Obstacle Stairhead() {
     return {Obstacle::Kind::Wall, 3, [](Site& site, vec3 size) {
-        site.paint(BRICK).box({0, 1.3f, 0}, {size.x, 2.6f, size.z}, BOTTOM);
-        site.paint(0x585060).box({0, 2.7f, 0}, {size.x + 0.3f, 0.2f, size.z + 0.3f});
-        site.paint(0x486070).box({0, 1, 0}, {1, 2, size.z + 0.05f}, BOTTOM);
-        MarkObstacle(site, size, 2.3f);
-    }};
+                site.paint(BRICK).box({0, 1.3f, 0}, {size.x, 2.6f, size.z}, BOTTOM);
+                site.paint(0x585060).box({0, 2.7f, 0}, {size.x + 0.3f, 0.2f, size.z + 0.3f});
+                site.paint(0x486070).box({0, 1, 0}, {1, 2, size.z + 0.05f}, BOTTOM);
+                MarkObstacle(site, size, 2.3f);
+            }};
 }
 
 }  // namespace
 
 Scenery Roofs() {
-    const auto neighbours = [](Site& site, const Area& area) { Towers(site, area, -5, 4, {0xa88080, 0x8890b0, 0xc0a890}, FOG, 0xffe8b0); };
+    const auto neighbours = [](Site& site, const Area& area) {
+        Towers(site, area, -5, 4, {0xa88080, 0x8890b0, 0xc0a890}, FOG, 0xffe8b0);
+    };
     const Obstacle drop = Gap(BRICK, 0x30283c, HALF);
     return {.name = "Roofs",
             .scene = "scene_sectors_loc6_daily",
@@ -103,12 +111,25 @@ Scenery Roofs() {
             .lighting = {.sky = 0xb8b4d0, .ground = 0x9888a0, .sun = 0x886040, .toSun = {-0.6f, 0.5f, -0.2f}},
             .atmosphere = {.fog = FOG, .ambientSky = 0xc0bcd0, .ambientGround = 0x807888, .sun = 0x705038},
             .sky = DawnSky,
-            .dressing = DressingOf({HALF, [](Site& site, float length) { Felt(site, {{-HALF, 0}, {HALF, length}}); },
-                                    [](Site& site) { Felt(site, {vec2(-HALF), vec2(HALF)}); }, Parapet, neighbours}),
+            .dressing = DressingOf({HALF,
+                                    [](Site& site, float length) {
+                                        Felt(site, {{-HALF, 0}, {HALF, length}});
+                                    },
+                                    [](Site& site) {
+                                        Felt(site, {vec2(-HALF), vec2(HALF)});
+                                    },
+                                    Parapet, neighbours}),
             .door = RollerDoor(),
             .props = {Carton(), Dustbin()},
-            .pieces = PiecesOf({.wall = Chiller(), .otherWall = Stairhead(), .wideWall = Stairhead(), .hurdle = Duct(), .otherHurdle = Duct(),
-                                .pit = Trench(BRICK, 0x30283c), .barrier = drop, .landmark = WaterTower, .otherLandmark = Billboard})};
+            .pieces = PiecesOf({.wall = Chiller(),
+                                .otherWall = Stairhead(),
+                                .wideWall = Stairhead(),
+                                .hurdle = Duct(),
+                                .otherHurdle = Duct(),
+                                .pit = Trench(BRICK, 0x30283c),
+                                .barrier = drop,
+                                .landmark = WaterTower,
+                                .otherLandmark = Billboard})};
 }
 
 }  // namespace baker::streets

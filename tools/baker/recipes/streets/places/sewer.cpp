@@ -12,7 +12,9 @@ constexpr float WALK = 3.5f, HALF = 5.4f, SPRING = 3.8f, CROWN = 6.8f;
 constexpr int VAULT_FACETS = 4;  // on each side
 constexpr Color FOG = 0x12261e, BRICK = 0x9a6c58, FLAGS = 0x848880, WATER = 0x48a838, RUST = 0x9c6038, LAMP = 0xffd890;
 
-vec2 OnVault(int facet) { return vec2(0, SPRING) + OnCircle(90 * float(facet) / VAULT_FACETS) * vec2(HALF, CROWN - SPRING); }
+vec2 OnVault(int facet) {
+    return vec2(0, SPRING) + OnCircle(90 * float(facet) / VAULT_FACETS) * vec2(HALF, CROWN - SPRING);
+}
 
 /// An arch, and the wall above it that closes the vault where it meets a crossing.
 void Rib(Site& site, float z) {
@@ -33,11 +35,15 @@ void Tunnel(Site& site, float length) {
         site.paint(FLAGS * 1.2f).block({WALK, -0.3f, 0}, {WALK + 0.25f, 0.1f, length}, BOTTOM | FRONT | BACK);
         for (float z = 0; z < length; z += 1.5f) {
             const float end = std::min(z + 1.5f, length);
-            site.paint(Glowing(site.dice.vary(WATER * 0.75f, 0.14f))).floor({(WALK + HALF) / 2 + 0.1f, -0.12f, (z + end) / 2}, {HALF - WALK, end - z});
+            site.paint(Glowing(site.dice.vary(WATER * 0.75f, 0.14f)))
+                .floor({(WALK + HALF) / 2 + 0.1f, -0.12f, (z + end) / 2}, {HALF - WALK, end - z});
         }
         for (int i = 0; i < VAULT_FACETS; ++i) {
             const vec2 a = OnVault(i), b = OnVault(i + 1);
-            site.detail(3).paint(site.dice.vary(BRICK, 0.1f)).polygon({vec3(a, 0), vec3(a, length), vec3(b, length), vec3(b, 0)}).detail(0);
+            site.detail(3)
+                .paint(site.dice.vary(BRICK, 0.1f))
+                .polygon({vec3(a, 0), vec3(a, length), vec3(b, length), vec3(b, 0)})
+                .detail(0);
         }
     });
     const int bays = int(std::round(length / 10));
@@ -47,11 +53,16 @@ void Tunnel(Site& site, float length) {
 void Chamber(Site& site) {
     site.pave({vec2(-HALF), vec2(HALF)}, 0, FLAGS, 1.2f, 0.1f);
     site.detail(3).paint(BRICK).box({0, CROWN + 0.2f, 0}, {2 * HALF, 0.4f, 2 * HALF}, TOP).detail(0);
-    site.paint(Glowing(0xd8f0e0)).cylinder({0, CROWN - 0.05f, 0}, {0, CROWN, 0}, 0.9f).lamp({0, 4, 0}, Color(0xc0e8d8), 10);
+    site.paint(Glowing(0xd8f0e0))
+        .cylinder({0, CROWN - 0.05f, 0}, {0, CROWN, 0}, 0.9f)
+        .lamp({0, 4, 0}, Color(0xc0e8d8), 10);
 }
 
 void BrickWall(Site& site, float length) {
-    site.detail(1.9f).paint(BRICK).block({HALF, -0.2f, 0}, {HALF + 0.3f, CROWN, length}, RIGHT | TOP | BOTTOM | FRONT | BACK).detail(0);
+    site.detail(1.9f)
+        .paint(BRICK)
+        .block({HALF, -0.2f, 0}, {HALF + 0.3f, CROWN, length}, RIGHT | TOP | BOTTOM | FRONT | BACK)
+        .detail(0);
     for (const auto& [y, radius, color] : {std::tuple(2.9f, 0.22f, RUST), {3.4f, 0.12f, Color(0x5c8088)}}) {
         site.paint(color).cylinder({HALF - 0.3f, y, 0}, {HALF - 0.3f, y, length}, radius, 6);
     }
@@ -69,48 +80,64 @@ void BrickWall(Site& site, float length) {
 void Outfall(Site& site) {
     site.mirrored([&](int) {
         site.paint(RUST).cylinder({HALF, 1.7f, 0}, {HALF - 0.9f, 1.7f, 0}, 0.7f, 8);
-        site.paint(Glowing(WATER * 1.3f)).tube({{HALF - 0.8f, 1.4f, 0}, {HALF - 1.25f, 1.1f, 0}, {HALF - 1.4f, -0.1f, 0}}, 0.28f, 5);
+        site.paint(Glowing(WATER * 1.3f))
+            .tube({{HALF - 0.8f, 1.4f, 0}, {HALF - 1.25f, 1.1f, 0}, {HALF - 1.4f, -0.1f, 0}}, 0.28f, 5);
         site.lamp({HALF - 2, 1, 0}, WATER * 1.2f, 6);
     });
 }
 
 void Mains(Site& site) {
     for (const float z : {-1.0f, 0.0f}) site.paint(RUST).cylinder({-HALF, 5.6f, z}, {HALF, 5.6f, z}, 0.32f, 6);
-    BothWays(site, [&] { Signboard(site, "DRAIN 4", {0, 5.6f, -1.4f}, {3, 0.7f}, Glowing(0x20404c), Glowing(0xc8e0e0)); });
+    BothWays(site, [&] {
+        Signboard(site, "DRAIN 4", {0, 5.6f, -1.4f}, {3, 0.7f}, Glowing(0x20404c), Glowing(0xc8e0e0));
+    });
 }
 
 Obstacle Pipe() {
     return {Obstacle::Kind::Hurdle, 0.7f, [](Site& site, vec3 size) {
-        site.paint(RUST).cylinder({-size.x / 2, 0.48f, 0}, {size.x / 2, 0.48f, 0}, 0.35f, 8);
-        site.mirrored([&](int) { site.paint(FLAGS).box({size.x / 2 - 0.15f, 0.42f, 0}, {0.3f, 0.84f, size.z}, BOTTOM); });
-        MarkObstacle(site, size, 0.5f);
-    }};
+                site.paint(RUST).cylinder({-size.x / 2, 0.48f, 0}, {size.x / 2, 0.48f, 0}, 0.35f, 8);
+                site.mirrored([&](int) {
+                    site.paint(FLAGS).box({size.x / 2 - 0.15f, 0.42f, 0}, {0.3f, 0.84f, size.z}, BOTTOM);
+                });
+                MarkObstacle(site, size, 0.5f);
+            }};
 }
 
 Obstacle Pump() {
     return {Obstacle::Kind::Wall, 1.6f, [](Site& site, vec3 size) {
-        site.paint(0x4c7480).bevelBox({0, 1.1f, 0}, {size.x, 2.2f, size.z}, 0.15f, BOTTOM);
-        site.paint(RUST).cylinder({0, 2.2f, 0}, {0, 2.8f, 0}, 0.4f, 6);
-        site.paint(0xd84830).cylinder({0, 1.5f, -size.z / 2 - 0.08f}, {0, 1.5f, size.z / 2 + 0.08f}, 0.36f, 8);
-        MarkObstacle(site, size, 0.7f);
-    }};
+                site.paint(0x4c7480).bevelBox({0, 1.1f, 0}, {size.x, 2.2f, size.z}, 0.15f, BOTTOM);
+                site.paint(RUST).cylinder({0, 2.2f, 0}, {0, 2.8f, 0}, 0.4f, 6);
+                site.paint(0xd84830).cylinder({0, 1.5f, -size.z / 2 - 0.08f}, {0, 1.5f, size.z / 2 + 0.08f}, 0.36f, 8);
+                MarkObstacle(site, size, 0.7f);
+            }};
 }
 
 }  // namespace
 
 Scenery Sewer() {
-    return {.name = "Canalization",
-            .scene = "scene_sectors_loc5_canalisation",
-            .roadHalfWidth = HALF,
-            .floorHalfWidth = HALF,
-            .lighting = {.sky = 0x5c7870, .ground = 0x48604c},
-            .atmosphere = {.fog = FOG, .fogStart = 8, .ambientSky = 0x98b0a0, .ambientGround = 0x587858, .sun = 0x404030},
-            .sky = [] { return Sky(FOG, {{90, FOG}}).mesh(); },
-            .dressing = DressingOf({HALF, Tunnel, Chamber, BrickWall, [](Site&, const Area&) {}}),
-            .door = RollerDoor(),
-            .props = {TrafficCone(), Carton()},
-            .pieces = PiecesOf({.wall = Pump(), .otherWall = Hoarding("TOXIC"), .wideWall = Pump(), .hurdle = Pipe(), .otherHurdle = SandbagWall(),
-                                .pit = Trench(BRICK, WATER), .barrier = Pipe(), .landmark = Outfall, .otherLandmark = Mains})};
+    return {
+        .name = "Canalization",
+        .scene = "scene_sectors_loc5_canalisation",
+        .roadHalfWidth = HALF,
+        .floorHalfWidth = HALF,
+        .lighting = {.sky = 0x5c7870, .ground = 0x48604c},
+        .atmosphere = {.fog = FOG, .fogStart = 8, .ambientSky = 0x98b0a0, .ambientGround = 0x587858, .sun = 0x404030},
+        .sky =
+            [] {
+                return Sky(FOG, {{90, FOG}}).mesh();
+            },
+        .dressing = DressingOf({HALF, Tunnel, Chamber, BrickWall, [](Site&, const Area&) {}}),
+        .door = RollerDoor(),
+        .props = {TrafficCone(), Carton()},
+        .pieces = PiecesOf({.wall = Pump(),
+                            .otherWall = Hoarding("TOXIC"),
+                            .wideWall = Pump(),
+                            .hurdle = Pipe(),
+                            .otherHurdle = SandbagWall(),
+                            .pit = Trench(BRICK, WATER),
+                            .barrier = Pipe(),
+                            .landmark = Outfall,
+                            .otherLandmark = Mains})};
 }
 
 }  // namespace baker::streets

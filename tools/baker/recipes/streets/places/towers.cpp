@@ -7,10 +7,12 @@ constexpr float FOOT = -24, WINDOWS_DOWN_TO = -9, STOREY = 3;
 
 void Wall(Site& site, float width, float top, Color wall, Color haze, Color windows) {
     const float x = width / 2;
-    site.gradient({{{-x, top, 0}, wall}, {{x, top, 0}, wall}, {{x, FOOT, 0}, Glowing(haze)}, {{-x, FOOT, 0}, Glowing(haze)}});
+    site.gradient(
+        {{{-x, top, 0}, wall}, {{x, top, 0}, wall}, {{x, FOOT, 0}, Glowing(haze)}, {{-x, FOOT, 0}, Glowing(haze)}});
     for (float y = top - 1.8f; y > WINDOWS_DOWN_TO && !site.distant; y -= STOREY) {
         for (const float share : {-0.5f, 0.5f}) {
-            site.paint(site.dice.chance(0.3f) ? Glowing(windows) : Paint(wall * 0.5f)).panel({x * share, y, -0.04f}, {x * 0.55f, 1.3f});
+            site.paint(site.dice.chance(0.3f) ? Glowing(windows) : Paint(wall * 0.5f))
+                .panel({x * share, y, -0.04f}, {x * 0.55f, 1.3f});
         }
     }
 }
@@ -28,7 +30,8 @@ void Tower(Site& site, vec2 size, float top, Color wall, Color haze, Color windo
     site.paint(wall * 0.8f).box({size.x / 5, top + 0.8f, 0}, {1.6f, 1.3f, 2}, BOTTOM);
 }
 
-void Towers(Site& site, const Area& area, float lowest, float highest, const std::vector<Color>& walls, Color haze, Color windows) {
+void Towers(Site& site, const Area& area, float lowest, float highest, const std::vector<Color>& walls, Color haze,
+            Color windows) {
     constexpr float PLOT = 9, ALLEY = 2.6f;
     const glm::ivec2 plots = glm::max(glm::ivec2(glm::round(area.size() / PLOT)), 1);
     const vec2 plot = area.size() / vec2(plots);

@@ -8,6 +8,7 @@ namespace baker::streets {
 void Tower(Site& site, vec2 size, float top, Color wall, Color haze, Color windows);
 
 /// Towers that stand square to the street and fill the area, their roofs between the two heights.
-void Towers(Site& site, const Area& area, float lowest, float highest, const std::vector<Color>& walls, Color haze, Color windows);
+void Towers(Site& site, const Area& area, float lowest, float highest, const std::vector<Color>& walls, Color haze,
+            Color windows);
 
 }  // namespace baker::streets
