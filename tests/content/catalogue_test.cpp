@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "account/catalogue/account_resources.h"
+#include "account/catalogue/fun_item.h"
+#include "account/catalogue/global_params.h"
+#include "account/catalogue/mission.h"
+#include "account/shop/shop_helpers.h"
+#include "account/shop/shop_item.h"
+#include "actors/equipment/suit.h"
+#include "actors/equipment/weapon.h"
+#include "core/app.h"
+#include "engine/assets/resources.h"
+#include "level/goals/level_progress_helper.h"
+#include "level/level_desc.h"
+#include "level/location.h"
+#include "online/tournaments/multiplayer.h"
+#include "support/content.h"
+#include "support/game_harness.h"
+#include "support/services.h"
+
+namespace ks {
+namespace {
+
+using engine::Resources;
+
+class Catalogue : public ::testing::Test {
+protected:
+    Catalogue() { test::StartServices(); }
+
+    template <class T>
+    static std::vector<T*> AllIn(std::initializer_list<const char*> folders) {
+        std::vector<T*> found;
+        for (const char* folder : folders) {
+            for (const std::string& path : test::TemplatePaths(folder)) {
+                if (T* component = Resources::Load<T>(path); component && !path.starts_with("Levels/Sceneries/")) found.push_back(component);
+            }
+        }
+        return found;
+    }
+
+    test::GameHarness game;
+};
+
+TEST_F(Catalogue, IdentifiersAreUnique) {
+    std::set<std::string> ids{UID().GetAsString(), ""};
+    for (PrefabUID* item : AllIn<PrefabUID>({"Catalogue", "Levels"})) EXPECT_TRUE(ids.insert(item->prefabUID().GetAsString()).second) << item->name();
+    for (const ShopItem* entry : AllIn<ShopItem>({"Catalogue"})) EXPECT_TRUE(ids.insert(entry->productID()).second) << entry->name();
+    for (const Level* level : AllIn<Level>({"Levels"})) EXPECT_TRUE(ids.insert(level->_LevelID).second) << level->name();
+}
+
+TEST_F(Catalogue, EveryEntryIsListedAndEveryItemHasAnEntryAndAModel) {
+    for (const ShopItem* entry : AllIn<ShopItem>({"Catalogue"})) {
+        EXPECT_EQ(App::globalParams().GetShopItemByID(entry->productID()), entry) << entry->name();
+        EXPECT_TRUE(entry->shopIcon() && !entry->title().empty()) << entry->name();
+    }
+    for (PrefabUID* item : AllIn<PrefabUID>({"Catalogue"})) {
+        if (dynamic_cast<Mission*>(item)) continue;
+        const ShopHelpers::ItemType type = ShopHelpers::GetType(item->prefabUID());
+        EXPECT_NE(type, ShopHelpers::ItemType::None) << item->name();
+        const auto* location = dynamic_cast<Location*>(item);
+        const bool isFree = type == ShopHelpers::ItemType::Ammo || (location && location->_CompleteLevelsToUnlock == 0);
+        EXPECT_TRUE(isFree || ShopHelpers::GetItem(item->prefabUID())) << item->name();
+    }
+    for (const Weapon* weapon : App::globalParams()._Weapons) EXPECT_TRUE(weapon->valid() && weapon->LoadWeapon()) << weapon->name();
+    for (const Suit* suit : App::globalParams()._Suits) EXPECT_TRUE(suit->LoadSuitData()) << suit->name();
+    for (const FunItem* item : App::globalParams()._FunItems) EXPECT_TRUE(Resources::Load<::FunItem>("FunItems/" + item->_ItemID)) << item->name();
+}
+
+TEST_F(Catalogue, EveryLevelCanBeReachedByPlayAlone) {
+    std::set<const Level*> reached{App::globalParams()._Tutorial._Level};
+    int completed = 0;
+    const std::function<void(const Level*)> play = [&](const Level* level) {
+        if (!level || !reached.insert(level).second) return;
+        const LevelProgress* goal = LevelProgressHelper::GetProgress(level);
+        completed += !LevelProgressHelper::IsSurvival(goal) && !LevelProgressHelper::IsBattery(goal) && !LevelProgressHelper::IsDailyChallenge(goal);
+        for (const Level* next : level->_OpenLevels) play(next);
+    };
+    const auto& newPlayer = *Resources::Load<AccountInspector>(AccountInspector::RESOURCE);
+    play(newPlayer._Level);
+    for (std::size_t pass = 0; pass < App::globalParams()._Locations.size(); ++pass) {
+        for (const Location* location : App::globalParams()._Locations) {
+            if (completed < location->_CompleteLevelsToUnlock) continue;
+            for (const Level* level : location->_OpenLevels) play(level);
+        }
+    }
+    for (const Mission* mission = newPlayer._Mission; mission; mission = mission->_NextMission) play(mission->_UnlockedZone);
+    for (const Level* level : Resources::Load<AccountSpecialLevels>(AccountSpecialLevels::RESOURCE)->_SpecialLevels) play(level);
+    for (const Level* level : Resources::Load<MultiplayerLevels>("Common/MultiplayerLevels")->_TournamentLevels) play(level);
+
+    for (const Level* level : AllIn<Level>({"Levels"})) EXPECT_TRUE(reached.contains(level)) << level->name();
+}
+
+}  // namespace
+}  // namespace ks
