@@ -34,7 +34,8 @@ protected:
         std::vector<T*> found;
         for (const char* folder : folders) {
             for (const std::string& path : test::TemplatePaths(folder)) {
-                if (T* component = Resources::Load<T>(path); component && !path.starts_with("Levels/Sceneries/")) found.push_back(component);
+                if (T* component = Resources::Load<T>(path); component && !path.starts_with("Levels/Sceneries/"))
+                    found.push_back(component);
             }
         }
         return found;
@@ -45,9 +46,12 @@ protected:
 
 TEST_F(Catalogue, IdentifiersAreUnique) {
     std::set<std::string> ids{UID().GetAsString(), ""};
-    for (PrefabUID* item : AllIn<PrefabUID>({"Catalogue", "Levels"})) EXPECT_TRUE(ids.insert(item->prefabUID().GetAsString()).second) << item->name();
-    for (const ShopItem* entry : AllIn<ShopItem>({"Catalogue"})) EXPECT_TRUE(ids.insert(entry->productID()).second) << entry->name();
-    for (const Level* level : AllIn<Level>({"Levels"})) EXPECT_TRUE(ids.insert(level->_LevelID).second) << level->name();
+    for (PrefabUID* item : AllIn<PrefabUID>({"Catalogue", "Levels"}))
+        EXPECT_TRUE(ids.insert(item->prefabUID().GetAsString()).second) << item->name();
+    for (const ShopItem* entry : AllIn<ShopItem>({"Catalogue"}))
+        EXPECT_TRUE(ids.insert(entry->productID()).second) << entry->name();
+    for (const Level* level : AllIn<Level>({"Levels"}))
+        EXPECT_TRUE(ids.insert(level->_LevelID).second) << level->name();
 }
 
 TEST_F(Catalogue, EveryEntryIsListedAndEveryItemHasAnEntryAndAModel) {
@@ -63,9 +67,11 @@ TEST_F(Catalogue, EveryEntryIsListedAndEveryItemHasAnEntryAndAModel) {
         const bool isFree = type == ShopHelpers::ItemType::Ammo || (location && location->_CompleteLevelsToUnlock == 0);
         EXPECT_TRUE(isFree || ShopHelpers::GetItem(item->prefabUID())) << item->name();
     }
-    for (const Weapon* weapon : App::globalParams()._Weapons) EXPECT_TRUE(weapon->valid() && weapon->LoadWeapon()) << weapon->name();
+    for (const Weapon* weapon : App::globalParams()._Weapons)
+        EXPECT_TRUE(weapon->valid() && weapon->LoadWeapon()) << weapon->name();
     for (const Suit* suit : App::globalParams()._Suits) EXPECT_TRUE(suit->LoadSuitData()) << suit->name();
-    for (const FunItem* item : App::globalParams()._FunItems) EXPECT_TRUE(Resources::Load<::FunItem>("FunItems/" + item->_ItemID)) << item->name();
+    for (const FunItem* item : App::globalParams()._FunItems)
+        EXPECT_TRUE(Resources::Load<::FunItem>("FunItems/" + item->_ItemID)) << item->name();
 }
 
 TEST_F(Catalogue, EveryLevelCanBeReachedByPlayAlone) {
@@ -74,7 +80,8 @@ TEST_F(Catalogue, EveryLevelCanBeReachedByPlayAlone) {
     const std::function<void(const Level*)> play = [&](const Level* level) {
         if (!level || !reached.insert(level).second) return;
         const LevelProgress* goal = LevelProgressHelper::GetProgress(level);
-        completed += !LevelProgressHelper::IsSurvival(goal) && !LevelProgressHelper::IsBattery(goal) && !LevelProgressHelper::IsDailyChallenge(goal);
+        completed += !LevelProgressHelper::IsSurvival(goal) && !LevelProgressHelper::IsBattery(goal) &&
+                     !LevelProgressHelper::IsDailyChallenge(goal);
         for (const Level* next : level->_OpenLevels) play(next);
     };
     const auto& newPlayer = *Resources::Load<AccountInspector>(AccountInspector::RESOURCE);
@@ -85,9 +92,12 @@ TEST_F(Catalogue, EveryLevelCanBeReachedByPlayAlone) {
             for (const Level* level : location->_OpenLevels) play(level);
         }
     }
-    for (const Mission* mission = newPlayer._Mission; mission; mission = mission->_NextMission) play(mission->_UnlockedZone);
-    for (const Level* level : Resources::Load<AccountSpecialLevels>(AccountSpecialLevels::RESOURCE)->_SpecialLevels) play(level);
-    for (const Level* level : Resources::Load<MultiplayerLevels>("Common/MultiplayerLevels")->_TournamentLevels) play(level);
+    for (const Mission* mission = newPlayer._Mission; mission; mission = mission->_NextMission)
+        play(mission->_UnlockedZone);
+    for (const Level* level : Resources::Load<AccountSpecialLevels>(AccountSpecialLevels::RESOURCE)->_SpecialLevels)
+        play(level);
+    for (const Level* level : Resources::Load<MultiplayerLevels>("Common/MultiplayerLevels")->_TournamentLevels)
+        play(level);
 
     for (const Level* level : AllIn<Level>({"Levels"})) EXPECT_TRUE(reached.contains(level)) << level->name();
 }

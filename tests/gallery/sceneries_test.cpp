@@ -34,7 +34,8 @@ TEST_P(Sceneries, InMidRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Location, Sceneries,
-                         testing::Values(Scene::City_Night, Scene::City_Day, Scene::Overpass, Scene::Park, Scene::Canalization, Scene::Roofs, Scene::NightRoad, Scene::Dump),
+                         testing::Values(Scene::City_Night, Scene::City_Day, Scene::Overpass, Scene::Park,
+                                         Scene::Canalization, Scene::Roofs, Scene::NightRoad, Scene::Dump),
                          [](const auto& test) { return std::string(engine::EnumName(test.param)); });
 
 }  // namespace

@@ -30,8 +30,12 @@ protected:
             StartRun(game, GetParam().path);
             const std::shared_ptr<ks::LevelStates> run = App::LStates();
             Bot bot(game);
-            for (const double end = engine::Time::realTime() + LONGEST_RUN; Bot::playing() && !goodEnough(*run) && engine::Time::realTime() < end;) bot.Act();
-            if (goodEnough(*run)) return fmt::print("reached at {} m with {} kills{}\n", run->metersRunned(), run->totalZombieKilled(), losses);
+            for (const double end = engine::Time::realTime() + LONGEST_RUN;
+                 Bot::playing() && !goodEnough(*run) && engine::Time::realTime() < end;)
+                bot.Act();
+            if (goodEnough(*run))
+                return fmt::print("reached at {} m with {} kills{}\n", run->metersRunned(), run->totalZombieKilled(),
+                                  losses);
             losses += fmt::format("; lost to \"{}\" at {} m", run->Player_Death, run->metersRunned());
             ShowScreen(game, MenuScreen::Main);
         }
@@ -57,7 +61,9 @@ TEST_P(EndlessLevel, PaysItsFirstReward) {
     });
 }
 
-std::string NameOf(const testing::TestParamInfo<CampaignLevel>& info) { return info.param.path.substr(info.param.path.rfind('/') + 1); }
+std::string NameOf(const testing::TestParamInfo<CampaignLevel>& info) {
+    return info.param.path.substr(info.param.path.rfind('/') + 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelWithAnEnd, testing::ValuesIn(LevelsWithAnEnd()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Campaign, EndlessLevel, testing::ValuesIn(EndlessLevels()), NameOf);

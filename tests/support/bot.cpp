@@ -14,13 +14,13 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "hud/hud_events.h"
 #include "level/level_desc.h"
 #include "level/run/generated_level.h"
 #include "level/sectors/sector_prefabs.h"
 #include "level/spawning/pickable.h"
 #include "support/game_harness.h"
 #include "support/interface.h"
-#include "hud/hud_events.h"
 #include "support/run.h"
 
 namespace test {
@@ -74,12 +74,14 @@ bool Bot::Lane::ClearBetween(float from, float to) const {
 }
 
 Vec3 Bot::View::ToStreet(Vec3 point) const {
-    return {engine::Dot(point - origin, engine::Cross(engine::UP, forward)), point.y, engine::Dot(point - origin, forward)};
+    return {engine::Dot(point - origin, engine::Cross(engine::UP, forward)), point.y,
+            engine::Dot(point - origin, forward)};
 }
 
 Bot::Lane* Bot::View::LaneAt(float x, float tolerance) {
     const int index = engine::RoundToInt(x / laneWidth);
-    const bool onLane = index >= 0 && index < std::ssize(lanes) && std::abs(x - static_cast<float>(index) * laneWidth) < tolerance;
+    const bool onLane =
+        index >= 0 && index < std::ssize(lanes) && std::abs(x - static_cast<float>(index) * laneWidth) < tolerance;
     return onLane ? &lanes[index] : nullptr;
 }
 
@@ -110,7 +112,8 @@ Bot::View Bot::Look(const Player& player) {
     const ks::TrackFollower& track = player.Motor().TrackFollower();
 
     View view{.forward = track.CurrentDirection(), .laneWidth = layout._LineDistance, .lane = track.CurrentLine()};
-    view.origin = track.CurrentPosition() - engine::Cross(engine::UP, view.forward) * (view.laneWidth * static_cast<float>(view.lane));
+    view.origin = track.CurrentPosition() -
+                  engine::Cross(engine::UP, view.forward) * (view.laneWidth * static_cast<float>(view.lane));
     view.lanes.resize(layout._LineCount);
     // What lies straight on beyond a corner is not on the way.
     const bool turning = player.Motor().OnTurn() || !track.CurrentToPoint()->forwardPoint();
@@ -118,7 +121,8 @@ Bot::View Bot::Look(const Player& player) {
 
     const Vec3 middle = track.CurrentPosition() + view.forward * (SIGHT / 2);
     const engine::LayerMask solids = player.playerColliderMask() & ~ks::Layers::enemies();
-    for (const engine::Collider* solid : engine::Physics::OverlapSphere(middle, SIGHT * 0.6F, solids)) AddObstacle(view, *solid);
+    for (const engine::Collider* solid : engine::Physics::OverlapSphere(middle, SIGHT * 0.6F, solids))
+        AddObstacle(view, *solid);
     for (const engine::Collider* trap : m_traps) {
         if (trap && trap->running()) AddObstacle(view, *trap);
     }
@@ -153,7 +157,8 @@ void Bot::AddObstacle(View& view, const engine::Collider& collider) {
     for (std::size_t i = 0; i < view.lanes.size(); ++i) {
         const float x = static_cast<float>(i) * view.laneWidth;
         if (x < low.x - HALF_BODY || x > high.x + HALF_BODY) continue;
-        view.lanes[i].obstacles.push_back({low.z, high.z, high.y <= HIGHEST_JUMPABLE && high.z - low.z < JUMP_LENGTH - 2});
+        view.lanes[i].obstacles.push_back(
+            {low.z, high.z, high.y <= HIGHEST_JUMPABLE && high.z - low.z < JUMP_LENGTH - 2});
     }
 }
 
@@ -164,7 +169,8 @@ void Bot::WeighZombies(View& view) {
         Lane* lane = place.z > -1 && place.z < view.reach ? view.LaneAt(place.x, view.laneWidth * 0.6F) : nullptr;
         if (!lane) continue;
         lane->appeal -= place.z < 8 ? 2 : 0.3F;
-        if (zombie->enemyType() == ks::EnemyType::Fat && place.z < 10) lane->obstacles.push_back({place.z - 1, place.z + 1, false});
+        if (zombie->enemyType() == ks::EnemyType::Fat && place.z < 10)
+            lane->obstacles.push_back({place.z - 1, place.z + 1, false});
     }
 }
 
@@ -175,7 +181,8 @@ void Bot::WeighPickups(View& view, const Player& player) const {
         const Vec3 place = view.ToStreet(pickup->transform().position());
         Lane* lane = place.z > 0 && place.z < view.reach ? view.LaneAt(place.x, HALF_BODY) : nullptr;
         if (!lane) continue;
-        const bool needed = pickup->type == ks::Pickable::Type::Food || (pickup->type == ks::Pickable::Type::Ammo && lowOnAmmo);
+        const bool needed =
+            pickup->type == ks::Pickable::Type::Food || (pickup->type == ks::Pickable::Type::Ammo && lowOnAmmo);
         lane->appeal += (needed ? 3.0F : 1.5F) * (1 - place.z / SIGHT);
     }
 }
@@ -230,7 +237,8 @@ bool Bot::UseItems(const Player& player) {
     const Vec3 landing = player.transform().position() + player.Motor().TrackFollower().CurrentDirection() * 14.0F;
     if (player.Health().health() <= 1 && player.Inventory().firstAidKit() > 0) {
         button = FindControl(hud::events::FIRST_AID_KIT);
-    } else if (player.Inventory().grenades() > 0 && Time::realTime() >= m_nextGrenade && ZombiesNear(landing, 4) >= CROWD) {
+    } else if (player.Inventory().grenades() > 0 && Time::realTime() >= m_nextGrenade &&
+               ZombiesNear(landing, 4) >= CROWD) {
         m_nextGrenade = Time::realTime() + GRENADE_INTERVAL;
         button = FindControl(hud::events::GRENADE);
     }

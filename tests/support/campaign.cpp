@@ -33,14 +33,17 @@ std::vector<CampaignLevel> EndlessLevels() {
     for (const char* kind : {"distance", "kill", "collect", "noWeapon", "cash", "backpack"}) {
         levels.push_back({fmt::format("Levels/Survival/survival_{}", kind), 16});
     }
-    for (const char* kind : {"distance", "kill"}) levels.push_back({fmt::format("Levels/Events/tournament_{}", kind), 10});
+    for (const char* kind : {"distance", "kill"})
+        levels.push_back({fmt::format("Levels/Events/tournament_{}", kind), 10});
     return levels;
 }
 
 void GearUp(int levelsWon) {
-    constexpr std::pair<int, const char*> PURCHASES[] = {{5, "streetNine"}, {12, "sawnOff"}, {18, "additionalHealth"}, {22, "desertHawk"}, {32, "peacemaker"}};
+    constexpr std::pair<int, const char*> PURCHASES[] = {
+        {5, "streetNine"}, {12, "sawnOff"}, {18, "additionalHealth"}, {22, "desertHawk"}, {32, "peacemaker"}};
     for (const auto& [after, entry] : PURCHASES) {
-        if (levelsWon >= after) App::account().AddShopItem(engine::Resources::Load<ks::ShopItem>(fmt::format("Catalogue/Shop/{}", entry)));
+        if (levelsWon >= after)
+            App::account().AddShopItem(engine::Resources::Load<ks::ShopItem>(fmt::format("Catalogue/Shop/{}", entry)));
     }
     App::account().SetFirstAidKit(2 + levelsWon / LEVELS_IN_LOCATION);
 }
