@@ -14,11 +14,17 @@
 #include "menu/energy/window_watch_for_reward.h"
 #include "menu/intro/intro.h"
 #include "menu/ks_menu.h"
+#include "menu/lobby/screen_level_survival.h"
+#include "menu/lobby/screen_level_tournament.h"
 #include "menu/main/screen_main_menu.h"
 #include "menu/map/screen_map.h"
 #include "menu/options/screen_credits.h"
 #include "menu/options/screen_options.h"
 #include "menu/options/screen_statistics.h"
+#include "menu/post/screen_picture_post.h"
+#include "menu/progress/screen_complete.h"
+#include "menu/progress/screen_progress.h"
+#include "menu/progress/screen_rank.h"
 #include "menu/prompts/window_gift.h"
 #include "menu/prompts/window_google_play.h"
 #include "menu/prompts/window_invite_friends.h"
@@ -41,6 +47,8 @@
 #include "menu/shop/window_special_offer.h"
 #include "menu/shop/window_unfinished_weapon_upgrade.h"
 #include "menu/shop/window_weapon_upgrade.h"
+#include "menu/social/screen_social.h"
+#include "menu/social/window_tournament_results.h"
 #include "menu/widgets/has_item_indicator.h"
 #include "menu/widgets/widget_badge.h"
 #include "menu/widgets/widget_timer_button.h"
@@ -109,6 +117,24 @@ void RegisterMenuComponents() {
     engine::RegisterComponent<Window_Level>();
     engine::RegisterComponent<Window_Location>();
     engine::RegisterComponent<Widget_SpecialLevel>();
+    engine::RegisterComponent<Screen_LevelSurvival>();
+    engine::RegisterComponent<Screen_LevelTournament>();
+    engine::RegisterComponent<Widget_RecordsSurvivalFB>();
+    engine::RegisterComponent<Widget_RecordsTournament>();
+    engine::RegisterComponent<Screen_Social>();
+    engine::RegisterComponent<Widget_Ranks>();
+    engine::RegisterComponent<Widget_TournamentInfo>();
+    engine::RegisterComponent<Widget_TournamentReward>();
+    engine::RegisterComponent<Window_TournamentResults>();
+    engine::RegisterComponent<Screen_Progress>();
+    engine::RegisterComponent<Screen_Rank>();
+    engine::RegisterComponent<Screen_Complete>();
+    engine::RegisterComponent<Screen_PicturePost>();
+    engine::RegisterComponent<Widget_Post_Image>();
+    engine::RegisterComponent<Widget_Post_Complete>();
+    engine::RegisterComponent<Widget_Post_Rank>();
+    engine::RegisterComponent<Widget_Post_LevelResults>();
+    engine::RegisterComponent<Widget_Post_SurvivalResults>();
     engine::RegisterComponent<Window_Dialog_Ok>();
     engine::RegisterComponent<Window_Dialog_YesNo>();
     engine::RegisterComponent<Window_CloudSync>();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "menu/menu_screen.h"
 #include "online/server/game_server.h"
@@ -8,6 +10,7 @@
 
 class LevelDesc;
 class SpecialOfferShopItem;
+class Widget_Post;
 
 namespace ks {
 class LevelStates;
@@ -50,6 +53,33 @@ struct LevelSurvivalParams {
 
 struct LevelTournamentParams {
     std::shared_ptr<ks::Tournament> tournament;
+};
+
+struct PicturePostParams {
+    /// IOS is the system's share sheet, on every platform.
+    enum class ShareType { Facebook, Twitter, IOS };
+
+    struct WidgetParams {
+        engine::Ref<Widget_Post> widget;
+        ui::Param widgetParam;
+    };
+
+    /// One page for each template, all with the same parameter.
+    template <class Page>
+    static std::vector<WidgetParams> Pages(const std::vector<engine::Ref<Page>>& templates,
+                                           const ui::Param& param = {}) {
+        std::vector<WidgetParams> pages;
+        for (Page* page : templates) pages.push_back({page, param});
+        return pages;
+    }
+
+    /// Sharing fails without one.
+    std::string message;
+    std::vector<WidgetParams> widgets;
+    ShareType shareType = ShareType::IOS;
+    /// The event that leads back, and its parameter.
+    std::string returnScreen;
+    ui::Param returnScreenParams;
 };
 
 enum class SocialTab { Rank, Events, PvP, None };

@@ -157,6 +157,9 @@ bool Layer::OnTouchBegin(int x, int y, float deltaTime) {
     const glm::ivec2 point = ToLocal(x, y);
     const bool scrolling = m_scroller && m_scroller->OnTouchBegin(point.x, point.y);
 
+    // What has scrolled out of the window must not catch touches meant for the layers below.
+    if (m_scroller && !scrolling) return false;
+
     const Control* formerFocus = m_focusedControl;
     if (OfferToFocused(&Control::OnTouchBegin, point)) return true;
     // By index, since a transmitter's callback may add controls.

@@ -14,6 +14,7 @@
 #include "menu/shop/window_buy_or_die.h"
 #include "menu/shop/window_buy_or_upgrade.h"
 #include "menu/shop/window_unfinished_weapon_upgrade.h"
+#include "menu/social/window_tournament_results.h"
 #include "online/tournaments/tournament.h"
 #include "ui/screen.h"
 
@@ -56,8 +57,8 @@ void Screen::CreateTapToTurnInfoWindow() { OpenWindow(WindowTemplate<Window_TapT
 
 void Screen::CreateTournamentRewardWindow(const std::shared_ptr<ks::Tournament>& tournament) {
     const auto prize = tournament->finalPrize();
-    [[maybe_unused]] const char* name = prize && prize->noPrize ? "TournamentResultsNoReward" : "TournamentResults";
-    // PENDING(social): OpenWindow(WindowTemplate<Window_TournamentResults>(name), tournament);
+    const char* name = prize && prize->noPrize ? "TournamentResultsNoReward" : "TournamentResults";
+    OpenWindow(WindowTemplate<Window_TournamentResults>(name), tournament);
 }
 
 void Screen::OpenBrashmoorFacebookPage() {

@@ -5,6 +5,7 @@
 #include "engine/authoring/field_list.h"
 #include "engine/render/image.h"
 #include "online/server/game_server.h"
+#include "online/server/game_server_helper.h"
 #include "online/social/facebook.h"
 #include "platform/config.h"
 #include "support/game_harness.h"
@@ -259,6 +260,15 @@ bool LogIn(GameHarness& game) {
     if (!game.WaitUntil(ks::Facebook::initialized)) return false;
     ks::Facebook::Login();
     return game.WaitForNetwork([] { return ks::GameServer_Azure::lastResponce() && ks::Facebook::allDataReceived(); });
+}
+
+bool Synchronise(GameHarness& game) {
+    ks::GameServerHelper::DropConnectionTimer();
+    const auto request = ks::GameServerHelper::SendGameData(true);
+    if (!game.WaitForNetwork([&] { return request->status() == ks::GameServer_Azure::RequestStatus::Done; }))
+        return false;
+    game.Step(3);
+    return true;
 }
 
 }  // namespace test

@@ -79,5 +79,7 @@ private:
 
 /// Logs in to the social network, as its button does, and waits for the reply to the start-up upload.
 [[nodiscard]] bool LogIn(GameHarness& game);
+/// Uploads at once, asking for the friends, and waits until the game has taken in the reply.
+[[nodiscard]] bool Synchronise(GameHarness& game);
 
 }  // namespace test

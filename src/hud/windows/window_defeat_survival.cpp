@@ -33,8 +33,7 @@ bool Window_DefeatSurvival::isTournament() const { return Goals::IsTournament(Go
 
 void Window_DefeatSurvival::CreateRewards(const ks::LevelStates& lstates) {
     if (isTournament()) {
-        // PENDING(social): if (m_tournament) m_tournamentInfo = CreateWidget(_TournamentInfoWidget, _RewardsPos,
-        // m_tournament);
+        if (m_tournament) m_tournamentInfo = CreateWidget(_TournamentInfoWidget, _RewardsPos, *m_tournament, false);
     } else if (needsBattery()) {
         CreateWidget(_RewardsBonusWidget, _RewardsPos, m_level, &lstates);
     } else {

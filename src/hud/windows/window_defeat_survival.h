@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "hud/windows/window_defeat_base.h"
+#include "menu/social/widget_tournament_info.h"
 
 class Widget_RewardsBonus;
 class Widget_RewardsSurvivial;
@@ -12,9 +13,9 @@ class Window_DefeatSurvival : public Window_DefeatBase {
 public:
     engine::Ref<Widget_RewardsSurvivial> _RewardsWidget;
     engine::Ref<Widget_RewardsBonus> _RewardsBonusWidget;
-    // PENDING(social): engine::Ref<Widget_TournamentInfo> _TournamentInfoWidget; list it below and in Windows/Defeat
+    engine::Ref<Widget_TournamentInfo> _TournamentInfoWidget;
     ui::InspectorPos _RewardsPos;
-    AUTHORED_FIELDS_AFTER(Window_DefeatBase, _RewardsWidget, _RewardsBonusWidget, _RewardsPos)
+    AUTHORED_FIELDS_AFTER(Window_DefeatBase, _RewardsWidget, _RewardsBonusWidget, _TournamentInfoWidget, _RewardsPos)
 
     void Init(LevelDesc& level, const ks::LevelStates& lstates, int countDownTime, ui::LayerManager& layers);
     void OnEvent(const ui::Event& e) override;
@@ -29,5 +30,5 @@ private:
 
     engine::Ref<LevelDesc> m_level;
     std::shared_ptr<ks::Tournament> m_tournament;  // null also when the server has withdrawn it
-    engine::Ref<Widget> m_tournamentInfo;
+    engine::Ref<Widget_TournamentInfo> m_tournamentInfo;
 };

@@ -1,4 +1,5 @@
 #include "menu/main/screen_main_menu.h"
+#include "menu/social/widget_ranks.h"
 
 #include "account/account.h"
 #include "account/scores.h"
@@ -44,7 +45,7 @@ void Screen_MainMenu::Init(ui::LayerManager& layers, const ui::Param& param) {
     CreateButtons();
     m_newsCount = CreateBadge(App::unreadNewsCount(), _NewsNumberPos);
     m_facebookCount = CreateBadge(App::unreadFacebookCount(), _FacebookNumberPos);
-    // PENDING(social): CreateBadge(Widget_Ranks::GetChangesCount(), _SocialNumberPos);
+    CreateBadge(Widget_Ranks::GetChangesCount(), _SocialNumberPos);
 
     if (const Params params = param.ValueOr(Params()); params.showCloudSynkWindow)
         CreateCloudSynkWindow(params.request);

@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/sound/sound.h"
 #include "core/url.h"
+#include "menu/screen_params.h"
 #include "menu/widgets/widget_badge.h"
 #include "online/ads/ad_manager.h"
 #include "online/social/facebook.h"
@@ -211,7 +212,9 @@ bool Screen_Options::OnSoundEvent(const ui::Event& e) {
 }
 
 void Screen_Options::Share() {
-    // PENDING(social): fire "screen_picturePost" with IOS, _GamePostText, _GamePostWidgets, back to "screen_options"
+    FireEvent({"screen_picturePost", PicturePostParams{.message = _GamePostText,
+                                                       .widgets = PicturePostParams::Pages(_GamePostWidgets),
+                                                       .returnScreen = "screen_options"}});
 }
 
 void Screen_Options::PayFollowRewardIfDue() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "menu/post/post_pages.h"
 #include "ui/screen.h"
 
 class Widget_Badge;
@@ -38,8 +39,7 @@ public:
     ui::Image::InspectorParams2 _RewardInvite;
     ui::Image::InspectorParams2 _RewardShare;
     ui::Image::InspectorParams2 _RewardFollow;
-    // PENDING(social): std::vector<engine::Ref<Widget_Post_Image>> _GamePostWidgets; (list it below, and author the
-    // pages)
+    std::vector<engine::Ref<Widget_Post_Image>> _GamePostWidgets;
     std::string _GamePostText;
 
     std::vector<UI_ImageGroup> _ImageGroupsGame;
@@ -64,11 +64,11 @@ public:
     AUTHORED_FIELDS_AFTER(ui::Screen, _TabSocial, _TabGame, _TabSound, _ButtonHome, _ButtonStats, _ButtonCredits,
                           _ImageGroupsSocial, _TextsSocial, _ButtonLoginFacebook, _PlayerPicture, _PlayerName,
                           _MaxPlayerNameLength, _ButtonInviteFriends, _ButtonShareAndroid, _ButtonFollowUsFacebook,
-                          _ButtonFollowUsTwitter, _RewardInvite, _RewardShare, _RewardFollow, _GamePostText,
-                          _ImageGroupsGame, _TextsGame, _ButtonIntro, _ButtonTutorial, _ButtonResetProgress,
-                          _ButtonPrivacy, _ButtonSupport, _SwipeToTurn, _ButtonMoreGames, _MoreGamesWidget,
-                          _MoreGamesPos, _ImageGroupsSound, _TextsSound, _SoundVolume, _MusicVolume, _SoundCheckbox,
-                          _MusicCheckbox)
+                          _ButtonFollowUsTwitter, _RewardInvite, _RewardShare, _RewardFollow, _GamePostWidgets,
+                          _GamePostText, _ImageGroupsGame, _TextsGame, _ButtonIntro, _ButtonTutorial,
+                          _ButtonResetProgress, _ButtonPrivacy, _ButtonSupport, _SwipeToTurn, _ButtonMoreGames,
+                          _MoreGamesWidget, _MoreGamesPos, _ImageGroupsSound, _TextsSound, _SoundVolume, _MusicVolume,
+                          _SoundCheckbox, _MusicCheckbox)
 
     void Init(ui::LayerManager& layers, const ui::Param& param) override;
     void OnEvent(const ui::Event& e) override;

@@ -70,6 +70,12 @@ void Screen_MissionComplete::ShowMission(const ks::MissionState& state) const {
 }
 
 void Screen_MissionComplete::Share() const {
-    // PENDING(social): fire "screen_picturePost": IOS, "Rank <the profile's rank> reached!", _RankPostWidgets with
-    // {_RankIconBig, missionState->rank()}, back to {"screen_missionComplete", m_params}
+    const auto& state = m_params.missionState;
+    if (!state || !state->mission()) return;
+    const Widget_Post_Rank::Params page{state->mission()->_RankIconBig, state->rank()};
+    const std::string message = "Rank " + std::to_string(App::account().mission()->rank()) + " reached!";
+    FireEvent({"screen_picturePost", PicturePostParams{.message = message,
+                                                       .widgets = PicturePostParams::Pages(_RankPostWidgets, page),
+                                                       .returnScreen = "screen_missionComplete",
+                                                       .returnScreenParams = m_params}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/post/post_pages.h"
 #include "menu/screen_params.h"
 #include "ui/screen.h"
 
@@ -22,10 +23,10 @@ public:
     ui::InspectorPos _RewardsPos;
     engine::Ref<Widget_RewardButton> _ShareButton;
     ui::InspectorPos _ShareButtonPos;
-    // PENDING(social): std::vector<engine::Ref<Widget_Post_Rank>> _RankPostWidgets; list and author it
+    std::vector<engine::Ref<Widget_Post_Rank>> _RankPostWidgets;
     engine::Ref<engine::AudioClip> _Sound;
     AUTHORED_FIELDS_AFTER(ui::Screen, _ButtonContinue, _RankIconPos, _RankNumber, _MissionWidget, _MissionPos,
-                          _RewardsWidget, _RewardsPos, _ShareButton, _ShareButtonPos, _Sound)
+                          _RewardsWidget, _RewardsPos, _ShareButton, _ShareButtonPos, _RankPostWidgets, _Sound)
 
     void Init(ui::LayerManager& layers, const ui::Param& param) override;
     void OnEvent(const ui::Event& e) override;

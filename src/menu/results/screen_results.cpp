@@ -15,6 +15,7 @@
 #include "menu/cards/reward_cards.h"
 #include "menu/map/screen_map.h"
 #include "menu/results/window_backpack.h"
+#include "menu/screen_params.h"
 #include "menu/widgets/widget_badge.h"
 #include "online/ads/ad_manager.h"
 
@@ -162,8 +163,12 @@ void Screen_Results::ShowMoreGames() const {
 void Screen_Results::Share() const {
     // Coming back from the picture post would let Continue give the energy again.
     if (m_leaving || !m_params) return;
-    // PENDING(social): fire "screen_picturePost": IOS, _ResultsPostText, _ResultsPostWidgets with {level, levelStates},
-    // back to {"screen_results", m_params}
+    if (!m_params) return;
+    const Widget_Post_LevelResults::Params page{m_params->level, m_params->levelStates};
+    FireEvent({"screen_picturePost", PicturePostParams{.message = _ResultsPostText,
+                                                       .widgets = PicturePostParams::Pages(_ResultsPostWidgets, page),
+                                                       .returnScreen = "screen_results",
+                                                       .returnScreenParams = m_params}});
 }
 
 void Screen_Results::GoToMap() {

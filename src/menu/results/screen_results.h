@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/post/post_pages.h"
 #include "menu/results/results_params.h"
 #include "menu/showroom/player_scene_loader.h"
 #include "ui/screen.h"
@@ -24,7 +25,7 @@ public:
     engine::Ref<Widget_Rewards> _RewardsWidget;
     ui::InspectorPos _RewardsPos;
     ui::InspectorRect _PlayerRotationRect;
-    // PENDING(social): std::vector<engine::Ref<Widget_Post_LevelResults>> _ResultsPostWidgets; list and author it
+    std::vector<engine::Ref<Widget_Post_LevelResults>> _ResultsPostWidgets;
     std::string _ResultsPostText;
     engine::Ref<engine::AudioClip> _Sound;
     engine::Ref<Window_Backpack> _BackpackWindow;
@@ -33,8 +34,8 @@ public:
     engine::Ref<Widget_Badge> _MoreGamesWidget;
     ui::InspectorPos _MoreGamesPos;
     AUTHORED_FIELDS_AFTER(ui::Screen, _ButtonContinue, _ShareButton, _ShareButtonPos, _LevelStatWidget, _LevelStatPos,
-                          _RewardsWidget, _RewardsPos, _PlayerRotationRect, _ResultsPostText, _Sound, _BackpackWindow,
-                          _RandomBox, _ButtonMoreGames, _MoreGamesWidget, _MoreGamesPos)
+                          _RewardsWidget, _RewardsPos, _PlayerRotationRect, _ResultsPostWidgets, _ResultsPostText,
+                          _Sound, _BackpackWindow, _RandomBox, _ButtonMoreGames, _MoreGamesWidget, _MoreGamesPos)
 
     void Init(ui::LayerManager& layers, const ui::Param& param) override;
     void OnEvent(const ui::Event& e) override;

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "account/account.h"
+#include "account/preferences/player_preferences.h"
+#include "core/app.h"
+#include "engine/scene/scene.h"
+#include "level/level_desc.h"
+#include "menu/energy/widget_watch_for_reward_button.h"
+#include "menu/lobby/screen_level_survival.h"
+#include "menu/post/screen_picture_post.h"
+#include "menu/progress/screen_rank.h"
+#include "menu/social/screen_social.h"
+#include "online/tournaments/multiplayer.h"
+#include "platform/config.h"
+#include "support/game_server.h"
+#include "support/interface.h"
+#include "support/menu.h"
+
+namespace {
+
+using test::GameServer;
+using test::ShowScreen;
+using test::ShowsText;
+using test::TapControl;
+
+constexpr const char* PLAY = "startLevel_levelSurvivalScreen";
+
+LevelSurvivalParams Lobby(const std::string& levelID = "survival_distance") {
+    return {dynamic_cast<LevelDesc*>(App::account().GetLevelByID(levelID))};
+}
+
+class Friends : public testing::Test {
+protected:
+    Friends() { server.AddUser(GameServer::PLAYER, "Sam", "Reed"); }
+
+    void AddFriend(const std::string& id, int rank, int best) {
+        server.AddUser(id, "Friend" + id, "",
+                       {{"shared", {{"rank", rank}}}, {"scores", {{"survival_distance", best}}}});
+    }
+
+    /// The player has rank 3 and a best of 1240.
+    void Start() {
+        server.Connect(GameServer::PLAYER);
+        test::LaunchToMenu(game, test::Profile::MidGame);
+        ASSERT_TRUE(test::LogIn(game));
+        ASSERT_TRUE(test::Synchronise(game));
+    }
+
+    void OpenTournamentWith(int cash) {
+        server.Populate();
+        Start();
+        App::account().SpendMoney(App::account().money());
+        App::account().AddMoney({cash, 0});
+        ShowScreen(game, MenuScreen::Social, SocialParams{SocialTab::Events});
+    }
+
+    GameServer server;
+    test::GameHarness game;
+};
+
+TEST_F(Friends, TheLobbyListsThePlayerBetweenBetterAndWorseFriends) {
+    AddFriend("2", 1, 300);
+    AddFriend("3", 1, 1500);
+    AddFriend("4", 1, 0);
+    Start();
+    ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
+
+    EXPECT_LT(test::FindText("1500")->y, test::FindText("1240")->y);
+    EXPECT_LT(test::FindText("1240")->y, test::FindText("300")->y);
+    EXPECT_FALSE(ShowsText("Friend4"));
+    EXPECT_EQ(engine::Scene::FindComponent<Widget_Records>()->highlightedRow(), 1);
+}
+
+TEST_F(Friends, ALongTableOpensOnThePlayersRow) {
+    for (int id = 2; id < 20; ++id) AddFriend(std::to_string(id), 1, 2350 - id * 100);
+    Start();
+    ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
+
+    const Widget_Records& table = *engine::Scene::FindComponent<Widget_Records>();
+    EXPECT_EQ(table.highlightedRow(), 10);
+    const auto ownScore = test::FindText("1240");
+    ASSERT_TRUE(ownScore);
+    EXPECT_TRUE(table.GetRect().Contains(*ownScore));
+}
+
+TEST_F(Friends, RankDecidesThenPlacesAndEachFriendPaysOnce) {
+    AddFriend("2", 3, 100);
+    AddFriend("3", 3, 2000);
+    for (int id = 4; id < 12; ++id) AddFriend(std::to_string(id), id, 50);
+    Start();
+    const auto players = Widget_Ranks::GetPlayers();
+    ASSERT_EQ(players.size(), 11U);
+    EXPECT_EQ(players[0].playerID, "11");
+    EXPECT_EQ(players[8].playerID + players[9].playerID + players[10].playerID, "312");
+    EXPECT_EQ(players[9].places, (Widget_Ranks::Counters{0, 1, 0}));
+
+    ShowScreen(game, MenuScreen::Social);
+    const int coins = App::account().money().coins();
+    ASSERT_TRUE(TapControl(game, Widget_Ranks::COLLECT_REWARD));
+    EXPECT_TRUE(ShowsText("You get 5 coins!"));
+    ASSERT_TRUE(test::TapText(game, "OK"));
+    test::menu().currentScreen()->FireEvent({Widget_Ranks::COLLECT_REWARD, Widget_Ranks::RewardCollect{"11"}});
+    game.Step(2);
+    EXPECT_EQ(App::account().money().coins(), coins + 5);
+
+    // Rows that have scrolled out of view lie over this button.
+    ASSERT_TRUE(TapControl(game, "screen_shop"));
+    EXPECT_FALSE(test::CurrentScreen<Screen_Social>());
+}
+
+TEST_F(Friends, TheFeeIsTakenOnceTheServerHasConfirmed) {
+    OpenTournamentWith(499);
+    ASSERT_TRUE(test::TapText(game, "JOIN FOR CASH"));
+    EXPECT_TRUE(ShowsText("You have not enough cash"));
+    ASSERT_TRUE(test::TapText(game, "OK"));
+
+    App::account().AddMoney({101, 0});
+    ASSERT_TRUE(test::TapText(game, "JOIN FOR CASH"));
+    ASSERT_TRUE(game.WaitForNetwork([] { return !App::onMenu(); }));
+    EXPECT_EQ(App::account().money().cash(), 100);
+    EXPECT_EQ(LevelDesc::tournamentID, GameServer::CUP);
+}
+
+TEST_F(Friends, AJoinThatIsNeverConfirmedTimesOutAndCostsNothing) {
+    OpenTournamentWith(600);
+    server.SetMischief([](const GameServer::Request& request) -> std::optional<GameServer::Reply> {
+        if (!request.target.starts_with("/api/")) return std::nullopt;
+        return GameServer::Reply{.body = "{}"};
+    });
+    ASSERT_TRUE(test::TapText(game, "JOIN FOR CASH"));
+    game.Wait(29);
+    EXPECT_TRUE(test::menu().currentScreen()->waitWindowPresent());
+    game.Wait(2);
+    EXPECT_TRUE(ShowsText("Timeout expired"));
+    EXPECT_EQ(App::account().money().cash(), 600);
+}
+
+TEST_F(Friends, AFinalPrizeIsPaidOnce) {
+    OpenTournamentWith(0);
+    server.AwardFinalPrize(GameServer::CUP, GameServer::PLAYER, 2, GameServer::Tournament("")["prizes"][0]);
+    ASSERT_TRUE(test::Synchronise(game));
+    ASSERT_TRUE(TapControl(game, "takeReward_tournamentResultsWindow"));
+    game.Step(5);
+    EXPECT_EQ(App::account().money().cash(), 600);
+    EXPECT_FALSE(test::menu().currentScreen()->customWindowPresent());
+}
+
+TEST_F(Friends, TheTournamentLobbySpendsOneEnergyAndNamesItsTournament) {
+    OpenTournamentWith(0);
+    ShowScreen(game, MenuScreen::LevelTournament, LevelTournamentParams{ks::Multiplayer::GetCurrentTournament()});
+    ASSERT_TRUE(TapControl(game, "startLevel_levelTournamentScreen"));
+    game.PressBack();
+    ASSERT_TRUE(game.WaitUntil([] { return !App::onMenu(); }));
+    EXPECT_EQ(App::account().energy(), 6);
+    EXPECT_EQ(LevelDesc::tournamentID, GameServer::CUP);
+}
+
+TEST(Lobby, OncePlayIsAcceptedTheBackKeyCannotLoseTheRun) {
+    platform::Config::current().placeholderAdverts = true;
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    App::account().Save();
+    ASSERT_TRUE(App::Reload(App::prefs().data()));  // only a loaded profile has video rewards
+    ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
+    ASSERT_TRUE(game.WaitUntil(Widget_WatchForRewardButton::IsAvailable));
+    ASSERT_TRUE(TapControl(game, PLAY));
+    ASSERT_TRUE(test::menu().currentScreen()->customWindowPresent());
+    EXPECT_EQ(App::account().energy(), 7);
+
+    for (int press = 0; press < 3; ++press) {
+        game.PressBack();
+        game.Step(2);
+        ASSERT_TRUE(test::CurrentScreen<Screen_LevelSurvival>());
+    }
+    EXPECT_TRUE(game.WaitUntil([] { return !App::onMenu(); }));
+    EXPECT_EQ(App::account().energy(), 6);
+}
+
+TEST(Lobby, ABatteryLevelAsksForWhatIsMissingAndUsesOneBattery) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    ks::Account& account = App::account();
+    account.SetBatteries(0);
+    while (account.energy() > 0) account.SpendEnergy();
+    ShowScreen(game, MenuScreen::LevelSurvival,
+               LevelSurvivalParams{engine::Resources::Load<LevelDesc>("Levels/Survival/survival_cash")});
+    ASSERT_TRUE(TapControl(game, PLAY));
+    EXPECT_TRUE(ShowsText("You have no batteries."));
+    ASSERT_TRUE(test::TapText(game, "NO"));
+
+    account.SetBatteries(2);
+    ASSERT_TRUE(TapControl(game, PLAY));
+    EXPECT_TRUE(ShowsText("You have no energy."));
+    ASSERT_TRUE(test::TapText(game, "NO"));
+
+    account.ChargeEnergy(1);
+    ASSERT_TRUE(TapControl(game, PLAY));
+    EXPECT_TRUE(game.WaitUntil([] { return !App::onMenu(); }));
+    EXPECT_EQ(account.batteries(), 1);
+}
+
+TEST(Rank, ANewRankWithoutABadgeStillLeadsThroughItsBackpackSlotToTheButton) {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    engine::Resources::Load<ks::Mission>("Catalogue/Missions/mission03")->_RankIcon = {};
+    ShowScreen(game, MenuScreen::Rank, RankParams{.newRank = true});
+    EXPECT_FALSE(test::FindControl("screen_progress"));
+
+    ASSERT_TRUE(game.WaitUntil([] { return test::FindControl(ui::Screen::CLOSE_THIS_WINDOW).has_value(); }));
+    ASSERT_TRUE(TapControl(game, ui::Screen::CLOSE_THIS_WINDOW));
+    EXPECT_TRUE(test::FindControl("screen_progress"));
+}
+
+TEST(PicturePost, SharingAFinishedMissionComesBackToItWithoutPayingAgain) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    test::FulfilMission();
+    ShowScreen(game, MenuScreen::Progress);
+    const ks::Money money = App::account().money();
+    ASSERT_TRUE(TapControl(game, "share_missionCompleteScreen"));
+    EXPECT_TRUE(ShowsText("MY RANK"));
+    ASSERT_TRUE(TapControl(game, "close_picturePostScreen"));
+    EXPECT_EQ(App::account().money(), money);
+
+    ASSERT_TRUE(TapControl(game, "continue"));
+    ASSERT_TRUE(test::CurrentScreen<Screen_Rank>());
+    EXPECT_FALSE(test::FindControl("screen_progress"));
+    ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("screen_progress").has_value(); }));
+    ASSERT_TRUE(TapControl(game, "screen_progress"));
+    ASSERT_TRUE(TapControl(game, "upgrade_weapon"));
+    EXPECT_TRUE(test::menu().currentScreen()->customWindowPresent());
+}
+
+TEST(PicturePost, TheFirstSharePaysAndLaterOnesDoNot) {
+    test::GameHarness game;
+    test::OpenMenu(game, MenuScreen::Options);
+    const int cash = App::account().money().cash();
+    ASSERT_TRUE(test::TapText(game, "SHARE THE GAME"));
+    ASSERT_TRUE(TapControl(game, "listRight_picturePostScreen"));
+    ASSERT_TRUE(TapControl(game, "post_picturePostScreen"));
+    EXPECT_EQ(App::account().money().cash(), cash) << "the page is still sliding";
+    ASSERT_TRUE(game.WaitUntil([] { return ShowsText("You get 1000Z!"); }));
+    EXPECT_TRUE(ShowsText("THEY ARE HUNGRY."));
+    ASSERT_TRUE(test::TapText(game, "OK"));
+    EXPECT_FALSE(test::CurrentScreen<Screen_PicturePost>());
+
+    ShowScreen(game, MenuScreen::Complete);
+    ASSERT_TRUE(TapControl(game, "share_completeScreen"));
+    ASSERT_TRUE(TapControl(game, "post_picturePostScreen"));
+    EXPECT_TRUE(game.WaitUntil([] { return ShowsText("Shared"); }));
+    EXPECT_EQ(App::account().money().cash(), cash + 1000);
+}
+
+}  // namespace
