@@ -82,6 +82,15 @@ TEST_F(ResultsTest, BoxesAreOpenedBeforeTheMapGivesEnergyBack) {
     EXPECT_FLOAT_EQ(MusicVolume(), fullVolume);
 }
 
+TEST_F(ResultsTest, SharingComesBackToTheSameResults) {
+    ShowResults(FIRST_LEVEL);
+    ASSERT_TRUE(TapControl(game, "share_resultsScreen"));
+    ASSERT_TRUE(TapControl(game, "close_picturePostScreen"));
+    EXPECT_TRUE(ShowsText("640"));
+    ASSERT_TRUE(TapControl(game, CONTINUE));
+    EXPECT_EQ(account().energy(), 7);
+}
+
 TEST_F(ResultsTest, TwoContinuesInOneFrameGiveTheEnergyOnce) {
     ShowResults(FIRST_LEVEL);
     test::menu().currentScreen()->FireEvent(CONTINUE);
@@ -200,7 +209,9 @@ TEST_F(ResultsTest, EveryMissionPaysOnceAndFillsTheEnergy) {
         EXPECT_EQ(account().energy(), 10);
         EXPECT_EQ(account().money(), paid);
 
-        test::ShowScreen(game, MenuScreen::MissionComplete, MissionCompleteParams{mission});
+        ASSERT_TRUE(TapControl(game, "share_missionCompleteScreen"));
+        ASSERT_TRUE(TapControl(game, "close_picturePostScreen"));
+        ASSERT_TRUE(test::CurrentScreen<Screen_MissionComplete>());
         EXPECT_EQ(account().money(), paid) << "rank " << rank;
         EXPECT_EQ(account().mission()->rank(), rank);
         if (!mission->mission()->_NextMission) break;

@@ -6,6 +6,7 @@
 #include "core/rand.h"
 #include "engine/scene/scene.h"
 #include "menu/map/screen_map.h"
+#include "menu/progress/screen_progress.h"
 #include "menu/reward/bonus_plane.h"
 #include "menu/reward/reward_zombies.h"
 #include "menu/reward/screen_reward.h"
@@ -85,6 +86,16 @@ TEST_F(RewardTest, OnePickIsFreeAndASecondCostsTenCoins) {
     EXPECT_EQ(Belongings(), before);
     EXPECT_TRUE(test::CurrentScreen<Screen_Map>());
     EXPECT_FALSE(Scene::FindComponent<RewardZombies>());
+}
+
+TEST_F(RewardTest, AWeaponLeadsToTheProgressScreen) {
+    test::ShowReward(game);
+    const ks::UID before = account().equippedWeapon().uid();
+    ks::Rand::SetSource([] { return 0.0F; });
+    PickAndWait();
+    EXPECT_NE(account().equippedWeapon().uid(), before);
+    BurstAndLeave();
+    EXPECT_TRUE(test::CurrentScreen<Screen_Progress>());
 }
 
 TEST_F(RewardTest, ButtonsInOneFrameNeitherChargeTwiceNorLoseThePaidTry) {
