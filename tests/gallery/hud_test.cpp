@@ -5,7 +5,10 @@
 #include "actors/player/player_health.h"
 #include "core/app.h"
 #include "core/constants.h"
+#include "level/level_desc.h"
+#include "online/tournaments/multiplayer.h"
 #include "support/gallery.h"
+#include "support/game_server.h"
 #include "support/interface.h"
 #include "support/menu.h"
 #include "support/run.h"
@@ -95,6 +98,25 @@ TEST(HudGallery, BatteryLevelOfAVip) {
     game.Picture("window_defeat_battery");
 }
 
+TEST(HudGallery, Tournament) {
+    GameServer server;
+    Gallery game;
+    server.Populate();
+    server.SetTournamentScore(GameServer::CUP, "2", 20);
+    server.Connect(GameServer::PLAYER);
+    LaunchToMenu(game, Profile::MidGame);
+    ASSERT_TRUE(LogIn(game));
+    ASSERT_TRUE(game.WaitForNetwork([] { return ks::Multiplayer::GetCurrentTournament() != nullptr; }));
+    ks::Multiplayer::SetJoinedTournament(GameServer::CUP);
+    LevelDesc::tournamentID = GameServer::CUP;
+    StartRun(game, *ks::Multiplayer::GetCurrentTournament()->level(), Road::Empty);
+    ASSERT_TRUE(game.WaitForNetwork([] { return App::LStates()->metersRunned() > 26; }));
+    game.Picture("hud_tournament");
+    LoseRun(game);
+    game.Wait(1.5);
+    game.Picture("window_defeat_tournament");
+}
+
 TEST(HudGallery, MissionBanners) {
     Gallery game;
     LaunchToMenu(game);
@@ -117,7 +139,7 @@ TEST(HudGallery, Tutorial) {
     }
     game.Wait(2);
     game.Picture("hud_tutorial_blast");
-    game.Wait(2.5);
+    game.Wait(3);
     game.Picture("hud_tutorial_tip");
 }
 

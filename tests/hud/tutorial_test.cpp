@@ -1,6 +1,7 @@
 #include "support/tutorial.h"
 
 #include "account/catalogue/global_params.h"
+#include "actors/combat/player_attack.h"
 #include "engine/base/enum_names.h"
 #include "engine/host/time.h"
 #include "menu/map/screen_map.h"
@@ -52,6 +53,37 @@ TEST_F(Tutorial, EightLessonsLeadUnhurtToTheSafeHouse) {
 TEST_F(Tutorial, TheCourseAlsoWorksOnASlowMachine) {
     game.SetFrameRate(20);
     ExpectAFlawlessRun();
+}
+
+TEST_F(Tutorial, TheGrenadeFliesEvenIfItsLessonInterruptsAReload) {
+    ASSERT_TRUE(RunToLesson(game, OnTrigger_Reload));
+    AnswerLesson(game);
+    game.Wait(7.5);
+    game.Tap(game.screenCenter());
+    game.Wait(0.9);
+    Drag(game, DOWNWARDS);
+    ASSERT_TRUE(RunToNextLesson(game));
+    ASSERT_TRUE(runner().Attack().onReload());
+    const int grenades = runner().Inventory().grenades();
+    AnswerLesson(game);
+    game.Wait(2.5);
+    EXPECT_EQ(runner().Inventory().grenades(), grenades - 1);
+}
+
+TEST(TutorialWithSwipeToTurn, OnlyASwipeFromTheArrowEndsATurnLesson) {
+    GameHarness game;
+    LaunchToMenu(game);
+    ks::Account::Settings settings = App::account().settings();
+    settings.swipeToTurn = true;
+    App::account().setSettings(settings);
+    App::StartTutorial(false);
+    ASSERT_TRUE(game.WaitUntil(tutorial));
+
+    ASSERT_TRUE(RunToLesson(game, OnTurn_Left));
+    game.Tap(ArrowOf(hud::Side::Left));
+    Drag(game, LEFTWARDS);
+    EXPECT_TRUE(tutorial()->awaitsGesture());
+    EXPECT_TRUE(RunToLesson(game, OnTrigger_Fire));
 }
 
 TEST_F(Tutorial, EachLessonWaitsForItsOwnGesture) {
@@ -112,7 +144,7 @@ TEST_F(Tutorial, APlayerWhoOnlyAnswersTheLessonsStillArrives) {
     EXPECT_TRUE(run->safePlaceReached());
 }
 
-TEST_F(Tutorial, ADialogLeavesALessonWaitingAndAHintItsWay) {
+TEST_F(Tutorial, ADialogLeavesALessonWaiting) {
     ASSERT_TRUE(RunToNextLesson(game));
     ASSERT_TRUE(TapText(game, "SKIP"));
     Drag(game, LEFTWARDS);

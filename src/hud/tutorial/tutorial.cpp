@@ -118,8 +118,7 @@ void Tutorial::Continue() {
 
 void Tutorial::Pause(bool pause) {
     if (std::exchange(m_tutorialPaused, pause) == pause) return;
-    // A hint that is still sliding in lets the runner reach the spot that its lesson is measured from.
-    if (pause || !awaitsGesture()) ksi::App::PauseGame(pause);
+    if (pause || !m_onTutorialPause) ksi::App::PauseGame(pause);
 }
 
 Tutorial::Action Tutorial::UpdateTurnLesson() {
