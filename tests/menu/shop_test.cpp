@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "account/account.h"
+#include "account/shop/shop_item.h"
+#include "core/app.h"
+#include "menu/shop/screen_shop.h"
+#include "support/interface.h"
+#include "support/menu.h"
+
+namespace test {
+namespace {
+
+using ks::Money;
+using ParamType = ks::WeaponState::ParamType;
+
+class Shop : public testing::Test {
+protected:
+    Shop() { LaunchToMenu(game); }
+
+    static void SetMoney(Money money) {
+        App::account().SpendMoney(App::account().money());
+        App::account().AddMoney(money);
+    }
+
+    static ks::ShopItem& Entry(const std::string& name) { return *engine::Resources::Load<ks::ShopItem>("Catalogue/Shop/" + name); }
+    static const ks::WeaponState& pistol() { return App::account().equippedWeapon(); }
+
+    /// Starts an upgrade of the clip and asks for one of the range, which has to wait.
+    void AskForASecondUpgrade() {
+        SetMoney({5000, 0});
+        ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons, .showUpgradeWindow = pistol().uid()});
+        ASSERT_TRUE(TapControl(game, "upgrade_weapon_clip"));
+        ASSERT_TRUE(TapControl(game, "upgrade_weapon_range"));
+        ASSERT_TRUE(FindControl("finish_unfinishedWeaponUpgrade"));
+    }
+
+    GameHarness game;
+};
+
+TEST_F(Shop, APackCostsExactlyItsPrice) {
+    const ks::ShopItem& pack = Entry("grenades");
+    const int grenades = App::account().equippedGrenade().count();
+    SetMoney(pack.price() - Money(1, 0));
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Inventory});
+    const engine::Vec2 title = FindText(pack.title()).value();
+    int card = 0;
+    while (std::abs(FindControl("buy_item", card).value().x - title.x) > 150) ++card;
+
+    ASSERT_TRUE(TapControl(game, "buy_item", card));
+    EXPECT_TRUE(ShowsText("You have not enough cash"));
+    EXPECT_EQ(App::account().equippedGrenade().count(), grenades);
+
+    game.PressBack();
+    game.Step(3);
+    SetMoney(pack.price());
+    ASSERT_TRUE(TapControl(game, "buy_item", card));
+    EXPECT_EQ(App::account().money(), Money::ZERO);
+    EXPECT_EQ(App::account().equippedGrenade().count(), grenades + pack.GetItemAmount(0));
+    EXPECT_EQ(FindText(pack.title()), title);
+}
+
+TEST_F(Shop, EveryTabCanBeReachedPastTheOfferAndTheLastOneIsRemembered) {
+    ShowScreen(game, MenuScreen::Shop);
+    for (const char* tab : {"inventory_tab", "weapon_tab", "suit_tab", "fun_tab", "bank_tab"}) {
+        ASSERT_TRUE(TapControl(game, tab));
+        ASSERT_TRUE(CurrentScreen<Screen_Shop>()) << tab;
+    }
+    ShowScreen(game, MenuScreen::Main);
+    ShowScreen(game, MenuScreen::Shop);
+    EXPECT_TRUE(FindControl("buy_product") && !FindControl("upgrade_weapon"));
+}
+
+TEST_F(Shop, ASecondUpgradeStartsOnceTheFirstIsPaidOff) {
+    AskForASecondUpgrade();
+    const int clip = pistol().clip();
+    ASSERT_TRUE(TapControl(game, "finish_unfinishedWeaponUpgrade"));
+    ASSERT_TRUE(ShowsText("not enough coins"));
+    ASSERT_TRUE(TapText(game, "no"));
+    EXPECT_FALSE(ShowsText("not enough coins"));
+
+    const Money price = pistol().GetFinishUpgradeCost(clip, ParamType::Clip);
+    App::account().AddMoney(price);
+    ASSERT_TRUE(TapControl(game, "finish_unfinishedWeaponUpgrade"));
+    game.Step(5);
+    EXPECT_EQ(pistol().clip(), clip + 1);
+    EXPECT_EQ(App::account().money().coins(), 0);
+    EXPECT_EQ(App::account().upgradingWeapon().value().paramType(), ParamType::Range);
+}
+
+TEST_F(Shop, AnUpgradeThatEndedMeanwhileCostsNoCoins) {
+    AskForASecondUpgrade();
+    game.MoveClock(std::chrono::hours(5));
+    game.Tap(FindControl("finish_unfinishedWeaponUpgrade").value());
+    game.Step(8);
+    EXPECT_FALSE(ShowsText("not enough coins"));
+    EXPECT_FALSE(FindControl("finish_unfinishedWeaponUpgrade"));
+}
+
+TEST_F(Shop, TheBankAloneIsNotInterruptedAndBackReturnsToItsCaller) {
+    SetMoney({5000, 0});
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.onlyBank = true, .menuScreen = MenuScreen::Options});
+    ASSERT_TRUE(App::account().UpgradeWeapon(pistol().uid(), ParamType::Clip, true));
+    game.MoveClock(std::chrono::hours(5));
+    game.Wait(1);
+    EXPECT_FALSE(ShowsText("upgrade finished"));
+
+    game.PressBack();
+    EXPECT_TRUE(game.WaitUntil([] { return menu().screenType() == MenuScreen::Options; }, 2));
+}
+
+}  // namespace
+}  // namespace test

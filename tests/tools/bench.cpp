@@ -1,0 +1,106 @@
+// Measures the real game in its heaviest level, played by the bot, and prints "name: number" for each budget.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "account/account.h"
+#include "core/app.h"
+#include "engine/render/graphics.h"
+#include "support/bot.h"
+#include "support/campaign.h"
+#include "support/menu.h"
+#include "support/run.h"
+
+namespace {
+
+using Samples = std::vector<double>;
+
+constexpr const char* LEVEL = "Levels/Survival/survival_kill";
+constexpr int ALL_LEVELS = 40;
+constexpr std::size_t SAMPLED_FRAMES = 1500;
+
+double Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(Samples samples, double share) {
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+void Report(const char* name, double value) { fmt::print("{}: {:.2f}\n", name, value); }
+
+double StartRun(test::GameHarness& game) {
+    test::ShowScreen(game, MenuScreen::Main);
+    test::GearUp(ALL_LEVELS);
+    return Milliseconds([&] { test::StartRun(game, LEVEL); });
+}
+
+/// The bot's own frames lie between the measured ones, so that its thinking is not counted.
+void MeasureFrames(test::GameHarness& game) {
+    Samples simulated, whole;
+    engine::DrawStats most;
+    test::Bot bot(game);
+    while (whole.size() < SAMPLED_FRAMES) {
+        if (!test::Bot::playing()) StartRun(game);
+        bot.Act();
+        simulated.push_back(Milliseconds([&] { game.Step(); }));
+        whole.push_back(Milliseconds([&] {
+            game.host().StepAndDraw();
+            engine::Graphics::ReadPixels();  // waits until the picture is finished
+        }));
+        most.triangles = std::max(most.triangles, engine::Graphics::stats().triangles);
+        most.drawCalls = std::max(most.drawCalls, engine::Graphics::stats().drawCalls);
+    }
+    Report("sim_ms_median", Percentile(simulated, 0.5));
+    Report("sim_ms_p99", Percentile(simulated, 0.99));
+    Report("frame_ms_median", Percentile(whole, 0.5));
+    Report("frame_ms_p99", Percentile(whole, 0.99));
+    Report("triangles_max", most.triangles);
+    Report("draw_calls_max", most.drawCalls);
+}
+
+double MeasureGrowth(test::GameHarness& game) {
+    double settled = 0;
+    for (int cycle = 1; cycle <= 50; ++cycle) {
+        StartRun(game);
+        test::Bot(game).Play(3);
+        game.host().StepAndDraw();
+        if (cycle == 5) settled = ResidentMegabytes();
+    }
+    return ResidentMegabytes() - settled;
+}
+
+}  // namespace
+
+int main() {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    game.host().StepAndDraw();
+    const double load = StartRun(game) + Milliseconds([&] { game.host().StepAndDraw(); });
+    MeasureFrames(game);
+    Report("level_load_ms", load);
+
+    Samples saves;
+    for (int i = 0; i < 20; ++i) saves.push_back(Milliseconds([] { App::account().Save(); }));
+    Report("save_ms", Percentile(saves, 0.5));
+
+    const double growth = MeasureGrowth(game);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    Report("rss_growth_mb", growth);
+}
