@@ -22,7 +22,9 @@ protected:
         App::account().AddMoney(money);
     }
 
-    static ks::ShopItem& Entry(const std::string& name) { return *engine::Resources::Load<ks::ShopItem>("Catalogue/Shop/" + name); }
+    static ks::ShopItem& Entry(const std::string& name) {
+        return *engine::Resources::Load<ks::ShopItem>("Catalogue/Shop/" + name);
+    }
     static const ks::WeaponState& pistol() { return App::account().equippedWeapon(); }
 
     /// Starts an upgrade of the clip and asks for one of the range, which has to wait.

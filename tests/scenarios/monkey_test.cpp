@@ -41,7 +41,8 @@ private:
         for (const ui::Layer* layer : ui::Layer::all()) {
             for (const ui::Control* control : layer->controls()) {
                 const engine::Vec2 middle = layer->renderer().ToScreen(control->rect().center());
-                if (layer->enabled() && control->enabled() && control->event() && ui::UI::screenRect().Contains(middle)) places.push_back(middle);
+                if (layer->enabled() && control->enabled() && control->event() && ui::UI::screenRect().Contains(middle))
+                    places.push_back(middle);
             }
         }
         return places.empty() ? AnyPoint() : places[Below(static_cast<int>(places.size()))];
