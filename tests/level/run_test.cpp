@@ -1,0 +1,76 @@
+#include "support/run.h"
+
+#include <gtest/gtest.h>
+
+#include "account/account.h"
+#include "actors/player/player_health.h"
+#include "actors/player/player_inventory.h"
+#include "actors/player/player_motor.h"
+#include "core/app.h"
+#include "level/run/generated_level.h"
+#include "menu/results/screen_results.h"
+#include "support/bot.h"
+#include "support/interface.h"
+#include "support/menu.h"
+
+namespace test {
+namespace {
+
+using State = GeneratedLevel::State;
+
+class Level : public testing::Test {
+protected:
+    Level() { LaunchToMenu(game); }
+
+    GameHarness game;
+};
+
+TEST_F(Level, TheFinishLeadsToTheResultsWithTheLevelsDistance) {
+    StartRun(game, "Levels/Downtown/level01", Road::Empty);
+    ASSERT_TRUE(game.WaitUntil([] { return Bot::level()->state() == State::Finish; }, 90));
+    ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() && ShowsText("480"); }, 15));
+    EXPECT_TRUE(CurrentScreen<Screen_Results>());
+    EXPECT_EQ(App::account().CalculateCompletedLevels(), 1);
+}
+
+TEST_F(Level, ARestartWhileAZombieEscapesRunsAtFullSpeed) {
+    StartRun(game, "Levels/Downtown/level05");
+    Bot bot(game);
+    runner().Inventory().Reset(0, 12, 0, 0, 0);
+    bot.Play(60);
+    ASSERT_EQ(Bot::level()->state(), State::MissedEnemy);
+    game.Wait(0.5);
+    ASSERT_LT(engine::Time::timeScale(), 1);
+
+    App::RestartCurrentGameLevel();
+    ASSERT_TRUE(game.WaitUntil(Bot::playing, 5));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(Level, AResurrectionKeepsTheMetresAndRefillsTheClips) {
+    StartRun(game, "Levels/Downtown/level01", Road::Empty);
+    game.Wait(10);
+    runner().Inventory().Reset(3, 12, 0, 0, 0);
+    LoseRun(game);
+    const float metres = runner().Motor().distanceMoved();
+
+    ASSERT_TRUE(Bot::level()->Resurrect(0));
+    EXPECT_NEAR(runner().Motor().distanceMoved(), metres, 1);
+    EXPECT_EQ(runner().Inventory().totalAmmo(), 8 * 12);
+    EXPECT_TRUE(runner().Health().Alive());
+}
+
+TEST_F(Level, ARefusedResurrectionStillBooksTheRun) {
+    StartRun(game, "Levels/Downtown/level01", Road::Empty);
+    App::LStates()->AddCashPicked(70);
+    LoseRun(game);
+    const int cash = App::account().money().cash();
+
+    Bot::level()->_Scene = static_cast<GeneratedLevel::Scene>(99);  // which has no settings
+    ASSERT_FALSE(Bot::level()->Resurrect(0));
+    Bot::level()->EndLevel();
+    EXPECT_EQ(App::account().money().cash(), cash + 70);
+}
+
+}  // namespace
+}  // namespace test
