@@ -20,7 +20,7 @@ namespace {
 
 using Samples = std::vector<double>;
 
-constexpr const char* LEVEL = "Levels/Survival/survival_kill";
+constexpr const char* LEVEL = "Levels/Dump/level40";
 constexpr int ALL_LEVELS = 40;
 constexpr std::size_t SAMPLED_FRAMES = 1500;
 

@@ -56,6 +56,8 @@ void Dynamics::Add(btCollisionObject& object, int layer, LayerMask meets) {
 void Dynamics::Remove(btCollisionObject& object) {
     if (!object.getBroadphaseHandle()) return;
     WakeNeighbours(object);
+    // The contacts foreseen for a fast body belong to no pair, and would go on pointing at the object.
+    m_world.releasePredictiveContacts();
     m_world.removeCollisionObject(&object);
 }
 

@@ -32,6 +32,11 @@ public:
     std::span<btPersistentManifold* const> manifolds();
 
 private:
+    struct World : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        using btDiscreteDynamicsWorld::releasePredictiveContacts;
+    };
+
     /// The stock one rebalances its tree by memory address, which would make the order of contacts differ by run.
     class Broadphase : public btDbvtBroadphase {
         void calculateOverlappingPairs(btDispatcher* dispatcher) override;
@@ -48,7 +53,7 @@ private:
     PairFilter m_filter;
     Broadphase m_broadphase;
     btSequentialImpulseConstraintSolver m_solver;
-    btDiscreteDynamicsWorld m_world{&m_dispatcher, &m_broadphase, &m_solver, &m_configuration};
+    World m_world{&m_dispatcher, &m_broadphase, &m_solver, &m_configuration};
 };
 
 }  // namespace engine

@@ -66,8 +66,8 @@ void Heaps(Site& site, const Area& area) {
     Scatter(site, {area.low + clear, area.high}, 7, [](Site& spot) {
         const float height = spot.dice.between(4, 8);
         spot.paint(spot.dice.vary(0x7c604c, 0.2f)).lathe(vec3(0), {{5.2f, 0}, {3.2f, height * 0.55f}, {0, height}}, 6);
-        for (int i = 0; i < 5; ++i) {
-            const vec2 slope = OnCircle(72 * float(i)) * 2.7f;
+        for (int i = 0; i < 3; ++i) {
+            const vec2 slope = OnCircle(120 * float(i)) * 2.7f;
             const auto junk =
                 spot.at({slope.x, height * 0.6f, slope.y}, {spot.dice.spread(40), spot.dice.spread(90), 20});
             spot.paint(spot.dice.pick(RUSTS)).box(vec3(0), {1.6f, 0.9f, 1}, BOTTOM);
