@@ -11,6 +11,7 @@
 #include "recipes/sounds/recipes.h"
 #include "recipes/stages/recipes.h"
 #include "recipes/streets/night_city/recipes.h"
+#include "recipes/streets/parts/recipes.h"
 #include "recipes/streets/places/recipes.h"
 #include "recipes/streets/tutorial/recipes.h"
 
@@ -20,6 +21,7 @@ Cookbook AllRecipes(const std::string& content) {
     Cookbook book;
     AddMusicRecipes(book);  // first, because it takes longest
     AddSoundRecipes(book);
+    streets::AddStreetLifeRecipes(book);
     streets::AddNightCityRecipes(book);
     streets::AddPlaceRecipes(book);
     streets::AddTutorialRecipes(book);

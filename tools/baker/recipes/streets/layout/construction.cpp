@@ -25,6 +25,7 @@ void DressStraight(Site& site, const Dressing& dressing, float length) {
 void DressClosedSide(Site& site, const Scenery& scenery, Ways ways) {
     const float road = scenery.roadHalfWidth;
     const float left = ways.left ? ARM_LENGTH : road, right = ways.right ? ARM_LENGTH : road;
+    site.reserve({{-road, road - 1}, {road, road + 1}});
     {
         const auto across = site.at({right, 0, 0}, {0, -90, 0});
         scenery.dressing.side(site, left + right);
@@ -93,20 +94,21 @@ Clip Sliding(std::string name, int frames, const Model& door, std::vector<vec3> 
 
 Site BuildPiece(const Scenery& scenery, const Piece& piece, const Plan& plan) {
     Site site(plan.seed, plan.holes);
+    // What is special comes first, so that it can reserve its ground.
+    if (piece.dress) piece.dress(site);
+    if (piece.kind == Piece::Kind::Finish) {
+        const auto doorway = site.at({0, 0, piece.length});
+        scenery.dressing.safeHouse(site);
+    }
     if (plan.isStraight) {
         DressStraight(site, scenery.dressing, piece.length);
     } else {
         DressJunction(site, scenery, plan);
     }
-    if (piece.kind == Piece::Kind::Finish) {
-        const auto doorway = site.at({0, 0, piece.length});
-        scenery.dressing.safeHouse(site);
-    }
     for (const Hazard& hazard : piece.hazards) {
         const auto place = site.at({FootprintOf(hazard).center().x, 0, hazard.z});
         hazard.obstacle.draw(site, SizeOf(hazard));
     }
-    if (piece.dress) piece.dress(site);
     return site;
 }
 

@@ -37,6 +37,12 @@ std::vector<Area> Cells(const Area& area, float cellSize, const std::vector<Area
     return cells;
 }
 
+/// Scopes on the ground turn by right angles, so two corners tell the rest.
+Area Moved(const Area& area, const mat4& by) {
+    const vec3 a = Apply(by, {area.low.x, 0, area.low.y}), b = Apply(by, {area.high.x, 0, area.high.y});
+    return {{std::min(a.x, b.x), std::min(a.z, b.z)}, {std::max(a.x, b.x), std::max(a.z, b.z)}};
+}
+
 }  // namespace
 
 bool Area::overlaps(const Area& other) const {
@@ -64,13 +70,19 @@ Site& Site::halo(vec3 position, Color color, float size) {
     return *this;
 }
 
+Site& Site::reserve(const Area& area) {
+    m_reserved.push_back(Moved(area, transform()));
+    return *this;
+}
+
+bool Site::isFree(const Area& area) const {
+    const Area wanted = Moved(area, transform());
+    return !hasHoleIn(area) && std::ranges::none_of(m_reserved, [&](const Area& it) { return it.overlaps(wanted); });
+}
+
 std::vector<Area> Site::holes() const {
-    const mat4 toScope = glm::inverse(transform());
     std::vector<Area> holes;
-    for (const Area& hole : m_holes) {
-        const vec3 a = Apply(toScope, {hole.low.x, 0, hole.low.y}), b = Apply(toScope, {hole.high.x, 0, hole.high.y});
-        holes.push_back({{std::min(a.x, b.x), std::min(a.z, b.z)}, {std::max(a.x, b.x), std::max(a.z, b.z)}});
-    }
+    for (const Area& hole : m_holes) holes.push_back(Moved(hole, glm::inverse(transform())));
     return holes;
 }
 

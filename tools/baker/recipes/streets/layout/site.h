@@ -56,6 +56,10 @@ public:
     /// A soft glow that always faces the camera.
     Site& halo(vec3 position, Color color, float size);
 
+    /// Asks the dressing that is drawn later to put nothing there.
+    Site& reserve(const Area& area);
+    /// Neither reserved nor over a pit.
+    bool isFree(const Area& area) const;
     std::vector<Area> holes() const;
     bool hasHoleIn(const Area& area) const;
 
@@ -67,6 +71,7 @@ public:
 
 private:
     std::vector<Area> m_holes;
+    std::vector<Area> m_reserved;
 };
 
 }  // namespace baker::streets

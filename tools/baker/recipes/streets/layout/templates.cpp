@@ -12,6 +12,7 @@ constexpr float TEMPLATE_SPACING = 128;  // keeps one template's lamps off the n
 constexpr float PROBE_SHARE = 0.45f;     // a probe lights a figure from all sides, a lamp only from one
 constexpr float MIN_PROBE_RANGE = 5;
 constexpr float STAIN_HEIGHT = 0.016f;
+constexpr float PURSUER_SPREAD = 4.3f;  // the last zombies need ground this far to each side of the finish camera
 constexpr vec3 FINISH_CAMERA = {2.2f, 2.4f, -12};  // from the door
 
 double Rounded(float value) { return std::round(double(value) * 1000) / 1000; }
@@ -91,7 +92,9 @@ void AddFinish(Json& sector, const Scenery& scenery, const Piece& piece, const M
     for (const Model::Node& leaf : door.nodes) {
         children["Door"]["children"][leaf.name] = ObjectWith("BoxCollider", BoxAround(leaf.mesh));
     }
-    children["Camera"] = At(doorway + FINISH_CAMERA, Json::object());
+    vec3 camera = doorway + FINISH_CAMERA;
+    camera.x = std::min(camera.x, scenery.floorHalfWidth - PURSUER_SPREAD);
+    children["Camera"] = At(camera, Json::object());
     sector["components"]["Sector_Finish"].update({{"_Door", "#Door"},
                                                   {"_CameraFinishPoint", "#Camera"},
                                                   {"_StartCharAnimationPoint", std::string("#") + FINISH_WALK}});

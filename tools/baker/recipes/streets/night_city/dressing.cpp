@@ -12,7 +12,7 @@ using enum Building::Front;
 
 constexpr float KERB = TARMAC.halfWidth;
 constexpr float MAX_SET_BACK = 0.5f;
-constexpr Color FLAGSTONES = 0x84848e, KERBSTONE = 0xa8a8ac, STEEL = 0x4c5668, SAFE_GREEN = 0x50f080;
+constexpr Color FLAGSTONES = 0x686872, KERBSTONE = 0x8c8c90, STEEL = 0x4c5668, SAFE_GREEN = 0x50f080;
 constexpr Color WALLS[] = {0xa8665a, 0x8c7468, 0x6c7890, 0xb09878, 0x7c6484, 0x5c8080};
 constexpr Color NEONS[] = {PINK, CYAN, VIOLET, RED};
 constexpr Color CANVAS[] = {0xc8443c, 0x2c8868, 0x3868a8, 0xd88c28};
@@ -47,6 +47,7 @@ void House(Site& site, Hour hour, float width, bool withNeon) {
 Mesh::Scope OnPavement(Site& site, float x, float z) { return site.at({x, KERB_HEIGHT, z}, {0, 90, 0}); }
 
 void ParkedCar(Site& site, float z) {
+    if (!site.isFree(Area::Around({KERB, z}, {2, 4.6f}))) return;
     const Vehicle car{site.dice.pick(PAINTWORK),
                       site.dice.chance(0.25f) ? Vehicle::Livery::Taxi : Vehicle::Livery::Plain, site.dice.chance(0.3f)};
     const float yaw = site.dice.pick({0.0f, 180.0f});
@@ -56,6 +57,7 @@ void ParkedCar(Site& site, float z) {
 }
 
 void Clutter(Site& site, float z) {
+    if (!site.isFree(Area::Around({KERB + 1, z}, {2, 3.6f}))) return;
     const int kind = site.dice.roll(0, 6);
     const auto place = OnPavement(site, kind < 3 ? KERB + 0.7f : BUILDING_LINE - 0.9f, z);
     switch (kind) {
@@ -70,6 +72,7 @@ void Clutter(Site& site, float z) {
 }
 
 void Lamp(Site& site, Hour hour, float z) {
+    if (!site.isFree(Area::Around({KERB + 0.5f, z}, vec2(1)))) return;
     const auto place = OnPavement(site, KERB + 0.5f, z);
     StreetLamp(site, hour == Hour::Night ? LAMPLIGHT : Color(0x000000));
 }
@@ -83,8 +86,19 @@ void Side(Site& site, Hour hour, float length) {
             [&](float width) { House(site, hour, width, plot++ % 3 == 1 && hour == Hour::Night); });
     Lamp(site, hour, length / 4);
     if (site.distant) return;
-    ParkedCar(site, site.dice.between(length * 0.74f, length - 3));
+    const float kerbside = site.dice.between(length * 0.74f, length - 3);
+    site.dice.chance(0.7f) ? ParkedCar(site, kerbside) : Clutter(site, kerbside);
     for (const float share : {0.1f, 0.38f, 0.57f}) Clutter(site, length * share);
+}
+
+void Crossing(Site& site, Hour hour) {
+    constexpr float ANCHOR = BUILDING_LINE + MAX_SET_BACK;
+    RoadCrossing(site, TARMAC);
+    if (hour == Hour::Day) return;
+    Cable(site, {-ANCHOR, 8, -ANCHOR}, {ANCHOR, 8, ANCHOR}, 1.2f);
+    site.paint(STEEL).cone({0, 6.4f, 0}, {0, 6.8f, 0}, 0.5f, 0.1f, 6, BOTTOM | TOP);
+    site.paint(Glowing(0xffe8c0)).sphere({0, 6.4f, 0}, {0.36f, 0.18f, 0.36f}, 6, 2);
+    site.halo({0, 6.2f, 0}, LAMPLIGHT.withAlpha(0.8f), 3).lamp({0, 4, 0}, LAMPLIGHT * 1.7f, 8);
 }
 
 void InnerCorner(Site& site, Hour hour) {
@@ -153,13 +167,14 @@ void SafeHouse(Site& site) {
         const auto nest = site.at({JAMB + 1.9f, 0, -2.2f}, {0, -14, 0});
         Sandbags(site, 2.8f, 5);
     });
+    site.reserve({{-HALF, -4}, {HALF, 0}});
     SafeRoom(site);
 }
 
 Dressing Streets(Hour hour) {
     return {.road = [](Site& site, float length) { Road(site, TARMAC, length); },
             .side = [hour](Site& site, float length) { Side(site, hour, length); },
-            .crossing = [](Site& site) { RoadCrossing(site, TARMAC); },
+            .crossing = [hour](Site& site) { Crossing(site, hour); },
             .innerCorner = [hour](Site& site) { InnerCorner(site, hour); },
             .outerCorner = OuterCorner,
             .deadEnd = [](Site& site, Ways ways) { TurnBarricade(site, 2 * KERB - 1, ways); },
@@ -168,6 +183,7 @@ Dressing Streets(Hour hour) {
 
 void RailwayBridge(Site& site) {
     constexpr float DECK = 6.6f, HALF_WIDTH = 2.2f, SPAN = BUILDING_LINE + MAX_SET_BACK;
+    site.reserve({{-SPAN, -HALF_WIDTH}, {SPAN, HALF_WIDTH}});
     site.detail(2.5f)
         .paint(STEEL)
         .block({-SPAN, DECK, -HALF_WIDTH}, {SPAN, DECK + 1.3f, HALF_WIDTH}, TOP | LEFT | RIGHT)
@@ -201,6 +217,7 @@ void Lanterns(Site& site) {
 
 void QuarantineGantry(Site& site) {
     constexpr float BEAM = 6.2f;
+    site.reserve(Area::Around(vec2(0), {2 * BUILDING_LINE, 0.4f}));
     site.paint(STEEL).box({0, BEAM, 0}, {2 * KERB + 1.6f, 0.3f, 0.3f});
     site.mirrored([&](int) { site.box({KERB + 0.7f, BEAM / 2, 0}, {0.3f, BEAM, 0.3f}, TOP | BOTTOM); });
     BothWays(site, [&] {

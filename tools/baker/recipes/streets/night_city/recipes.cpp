@@ -44,6 +44,7 @@ void Wires(Site& site) {
 
 void PatrolCar(Site& site) {
     QuarantineGantry(site);
+    site.reserve(Area::Around({-4.55f, -3.5f}, {2, 4.6f}));
     const auto parked = site.at({-4.55f, 0.08f, -3.5f}, {0, 170, 4});
     Car(site, {.livery = Police, .lightsOn = true});
 }
@@ -53,9 +54,9 @@ std::vector<Piece> Pieces() {
     const Obstacle van = StalledVan({.body = 0xc87830, .lightsOn = true});
     const Obstacle bus = CrashedBus({.body = 0xc8882c, .lightsOn = true});
     return {
-        {.name = "start", .kind = Start, .length = 30, .dress = At(20, PatrolCar)},
+        {.name = "start", .kind = Start, .length = 30, .dress = At(17, PatrolCar)},
         {.name = "avenue", .dress = At(15, Lanterns), .zombies = 7, .props = 4},
-        {.name = "cinema", .hazards = {{van, LEFT_LANE, 15}}, .dress = At(15, Cinema)},
+        {.name = "cinema", .hazards = {{van, LEFT_LANE, 15}}, .dress = At(25, Cinema)},
         {.name = "roadblock",
          .hazards = {{Hoarding("CLOSED"), LEFT_LANES, 8}, {Trestle(), RIGHT_LANES, 22}},
          .dress = At(15, Wires)},
@@ -74,8 +75,8 @@ std::vector<Piece> Pieces() {
          .dress = At(15, QuarantineGantry)},
         {.name = "leftTurn", .kind = LeftTurn, .weight = 0.7f, .dress = Zebras({180, 270}), .zombies = 4, .props = 2},
         {.name = "rightTurn", .kind = RightTurn, .weight = 0.7f, .dress = Zebras({180, 90}), .zombies = 4, .props = 2},
-        {.name = "tJunction", .kind = TJunction, .weight = 0.6f, .dress = Zebras({90, 180, 270}), .zombies = 6},
-        {.name = "crossroads", .kind = Crossroads, .weight = 0.6f, .dress = Zebras({0, 90, 180, 270}), .zombies = 8},
+        {.name = "tJunction", .kind = TJunction, .weight = 0.6f, .dress = Zebras({90, 180, 270}), .zombies = 3},
+        {.name = "crossroads", .kind = Crossroads, .weight = 0.6f, .dress = Zebras({0, 90, 180, 270}), .zombies = 4},
         {.name = "finish", .kind = Finish, .length = 32},
     };
 }
@@ -83,17 +84,18 @@ std::vector<Piece> Pieces() {
 }  // namespace
 
 Scenery NightCity() {
-    return {.name = "City_Night",
-            .scene = "scene_sectors_loc1",
-            .roadHalfWidth = TARMAC.halfWidth,
-            .floorHalfWidth = BUILDING_LINE,
-            .lighting = {.sky = 0x6474b4, .ground = 0x343a60, .sun = 0x20284a, .toSun = {0.35f, 0.8f, -0.5f}},
-            .atmosphere = {.fog = FOG, .ambientSky = 0x98a4d0, .ambientGround = 0x585c80, .sun = 0x485070},
-            .sky = NightSky,
-            .dressing = Streets(),
-            .door = RollerDoor(),
-            .props = {TrafficCone(), Dustbin(), Carton()},
-            .pieces = Pieces()};
+    return {
+        .name = "City_Night",
+        .scene = "scene_sectors_loc1",
+        .roadHalfWidth = TARMAC.halfWidth,
+        .floorHalfWidth = BUILDING_LINE,
+        .lighting = {.sky = 0x6474b4, .ground = 0x343a60, .sun = 0x20284a, .toSun = {0.35f, 0.8f, -0.5f}},
+        .atmosphere = {.fog = FOG, .fogEnd = 58, .ambientSky = 0x98a4d0, .ambientGround = 0x585c80, .sun = 0x485070},
+        .sky = NightSky,
+        .dressing = Streets(),
+        .door = RollerDoor(),
+        .props = {TrafficCone(), Dustbin(), Carton()},
+        .pieces = Pieces()};
 }
 
 void AddNightCityRecipes(Cookbook& book) { AddScenery(book, NightCity()); }

@@ -76,9 +76,9 @@ void ShopWindow(Site& site, const Building& building, float width) {
     const vec3 middle(0, 1.8f, -0.03f);
     const vec2 size(width, 2.1f);
     if (building.litShare > 0) {
-        const Color light = Mix(0xffd590, building.accent, 0.3f);
+        const Color light = Mix(0xffcf78, building.accent, 0.14f) * 0.85f;
         LitPane(site, middle, size, light);
-        site.lamp({0, 2, -1.2f}, light * 1.15f, 6);
+        site.lamp({0, 2, -1.2f}, light * 0.95f, 5.5f);
     } else {
         site.paint(building.glass * 1.3f).panel(middle, size);
     }
@@ -86,11 +86,14 @@ void ShopWindow(Site& site, const Building& building, float width) {
         .block({-width / 2, 0, -0.15f}, {width / 2, 0.75f, 0}, FRONT | BOTTOM | LEFT | RIGHT);
     if (site.distant) return;
 
+    site.paint(0x6a4c40).panel({0, 1.85f, -0.05f}, {width, 0.06f});
     const int panes = std::max(2, int(width / 1.7f));
     for (int i = 0; i < panes; ++i) {
         const float left = width * (float(i) / float(panes) - 0.5f), goods = site.dice.between(0.3f, 0.9f);
         site.paint(site.dice.pick<Color>({0x7a4038, 0x3c5a50, 0x4a4470}));
         site.panel({left + site.dice.between(0.6f, 1.1f), 0.75f + goods / 2, -0.05f}, {0.7f, goods});
+        site.paint(site.dice.pick<Color>({0x9a5038, 0x3c6a70, 0x6a4470}));
+        site.panel({left + site.dice.between(0.4f, 1.3f), 2.06f, -0.05f}, {site.dice.between(0.3f, 0.6f), 0.36f});
         if (i > 0) site.paint(IRON).box({left, 1.8f, -0.06f}, {0.1f, size.y, 0.12f}, FRONT | TOP | BOTTOM);
     }
 }

@@ -34,7 +34,7 @@ void StreetLamp(Site& site, Color light) {
     site.paint(isOn ? Glowing(Mix(light, 0xffffff, 0.6f)) : Paint(0xc8c8c0));
     site.taper(head - vec3(0, 0.14f, 0), {0.25f, 0.55f}, head, {0.42f, 0.85f}, TOP);
     if (!isOn) return;
-    site.lamp(head - vec3(0, 1.7f, 0), light * 2.3f, 8);
+    site.lamp(head - vec3(0, 2.6f, 0.9f), light * Color(1, 0.9f, 0.55f) * 2.5f, 6.4f);
     site.halo(head - vec3(0, 0.15f, 0), light.withAlpha(0.8f), 3);
     if (!site.distant) LightCone(site, head + vec3(0, 0.2f, 0), light);
 }

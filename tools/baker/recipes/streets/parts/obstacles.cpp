@@ -38,8 +38,8 @@ void MarkEnds(Site& site, vec3 size, float height) {
 void PitWall(Site& site, float width, float depth, Color earth, Color depths) {
     constexpr float CRUST = 0.22f, LIT_DEPTH = 1.1f;
     const float x = width / 2;
-    const Paint top = earth, middle = Glowing(Mix(0x08060a, depths, 0.35f)), bottom = Glowing(depths);
-    site.paint(0x8c8c94).panel({0, -CRUST / 2, 0}, {width, CRUST});
+    const Paint top = earth * 0.6f, middle = Glowing(Mix(0x060408, depths, 0.35f)), bottom = Glowing(depths);
+    site.paint(0x38383e).panel({0, -CRUST / 2, 0}, {width, CRUST});
     site.gradient(
         {{{-x, -CRUST, 0}, top}, {{x, -CRUST, 0}, top}, {{x, -LIT_DEPTH, 0}, middle}, {{-x, -LIT_DEPTH, 0}, middle}});
     site.gradient({{{-x, -LIT_DEPTH, 0}, middle},
@@ -145,7 +145,7 @@ Obstacle SandbagWall() {
 
 Obstacle Trench(Color earth, Color depths) {
     return {Pit, 3, [=](Site& site, vec3 size) {
-                constexpr float RIM = 0.34f;
+                constexpr float RIM = 0.42f;
                 site.paint(Glowing(depths)).floor({0, -size.y, 0}, {size.x, size.z});
                 for (const float yaw : {0, 90, 180, 270}) {
                     const vec2 extent = int(yaw) % 180 ? vec2(size.z, size.x) : vec2(size.x, size.z);
@@ -153,7 +153,10 @@ Obstacle Trench(Color earth, Color depths) {
                     const auto edge = site.at({0, 0, extent.y / 2});
                     PitWall(site, extent.x, size.y, earth, depths);
                     const auto flat = site.at({0, 2 * PAINT_HEIGHT, RIM / 2}, {90, 0, 0});
-                    Stripes(site, vec3(0), {extent.x + (int(yaw) % 180 ? 0 : 2 * RIM), RIM});
+                    Stripes(site, vec3(0), {extent.x + (int(yaw) % 180 ? 0 : 2 * RIM), RIM}, Glowing(HAZARD_YELLOW),
+                            Glowing(HAZARD_ORANGE));
+                    const auto upright = site.at(vec3(0), {-90, 0, 0});
+                    WarningLight(site, {extent.x / 2 + RIM / 2, 0.14f, 0});
                 }
                 site.paint(0x8a5a3c).cylinder({-size.x / 2, -0.8f, 0.7f}, {size.x / 2, -0.9f, 0.5f}, 0.14f, 5,
                                               BOTTOM | TOP);
@@ -174,17 +177,22 @@ Obstacle BurningFuel() {
 }
 
 void TurnBarricade(Site& site, float width, Ways ways) {
-    constexpr float BOARD = 1.2f, BOARD_MIDDLE = 1.75f;
-    site.detail(2).paint(CONCRETE).block({-width / 2, 0, 0}, {width / 2, 0.95f, 0.5f}, BOTTOM).detail(0);
-    Stripes(site, {0, 0.72f, -0.02f}, {width, 0.3f});
-    site.paint(STEEL).block({-width / 2, BOARD_MIDDLE - BOARD / 2 - 0.08f, 0.1f},
-                            {width / 2, BOARD_MIDDLE + BOARD / 2 + 0.08f, 0.25f});
-    for (const float side : {-1, 1}) {
-        const bool pointRight = side < 0 ? !ways.left : ways.right;
-        Chevrons(site, {side * width / 4, BOARD_MIDDLE, 0.07f}, {width / 2 - 0.15f, BOARD}, pointRight);
-        site.paint(STEEL).box({side * (width / 2 - 0.4f), 1.3f, 0.3f}, {0.14f, 2.6f, 0.14f}, BOTTOM);
-        WarningLight(site, {side * (width / 2 - 0.4f), 2.7f, 0.3f});
+    constexpr float PLINTH = 1, TOP_EDGE = 2.4f, DEPTH = 0.65f;
+    site.detail(2).paint(CONCRETE).block({-width / 2, 0, 0}, {width / 2, PLINTH, DEPTH + 0.1f}, BOTTOM).detail(0);
+    Stripes(site, {0, 0.75f, -0.02f}, {width, 0.3f});
+    site.paint(STEEL).block({-width / 2, PLINTH, DEPTH}, {width / 2, TOP_EDGE, DEPTH + 0.1f}, BOTTOM);
+
+    // Each arrow sits between blinkers: a bend has two barricades, and only the one ahead may be read.
+    const int arrows = 2 * int(width / 2);
+    const float pitch = width / float(arrows), middle = (PLINTH + TOP_EDGE) / 2;
+    for (int i = 0; i <= arrows; ++i) {
+        const float x = pitch * float(i) - width / 2;
+        site.paint(STEEL).block({x - 0.03f, PLINTH, 0}, {x + 0.03f, TOP_EDGE, DEPTH}, BOTTOM | FRONT);
+        if (i == arrows) break;
+        Chevrons(site, {x + pitch / 2, middle, DEPTH - 0.03f}, {pitch, TOP_EDGE - PLINTH},
+                 x < -0.1f ? !ways.left : ways.right);
     }
+    site.mirrored([&](int) { WarningLight(site, {width / 2 - 0.2f, TOP_EDGE + 0.12f, DEPTH}); });
     site.lamp({0, 2.5f, -1.5f}, Color(0xffb060) * 0.8f, 6);
 }
 

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <set>
+
+#include "actors/zombie/enemy.h"
+#include "core/rand.h"
+#include "engine/assets/resources.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "level/sectors/sector_prepared.h"
+#include "level/spawning/pickable.h"
+#include "support/services.h"
+#include "support/street.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using ks::Side;
+using Type = ks::Sector::Type;
+
+class SectorStreaming : public testing::Test {
+protected:
+    static test::GameHarness& WithServices(test::GameHarness& game) {
+        test::StartServices();
+        return game;
+    }
+
+    ks::SectorDesc& current() const { return *engine::Ref<ks::SectorDesc>(street.sectorAt(street.position())); }
+    ks::SectorManager& manager() { return street.manager(); }
+    void OnlyStreets() {
+        street.KeepPieces([](const std::string& name) {
+            return name == "avenue" || name == "cinema" || name == "railway" || name == "checkpoint";
+        });
+    }
+    void RunIntoJunction() {
+        street.steers = false;
+        ASSERT_TRUE(street.RunUntil([&] { return street.follower.CanTurn_Left(); }, 60));
+    }
+    int CountPlaced(Type type) const {
+        return static_cast<int>(std::ranges::count(street.placed(), type, &ks::Sector::SectorType));
+    }
+    static GameObject& LitThing(const std::string& name, Vec3 position) {
+        GameObject& thing = GameObject::Create(name);
+        thing.AddComponent<engine::SpriteRenderer>();
+        thing.transform().setPosition(position);
+        return thing;
+    }
+
+    test::GameHarness game;
+    test::Street street{WithServices(game)};
+};
+
+TEST_F(SectorStreaming, RunsTenKilometresWithoutAGapOrGrowth) {
+    auto& pickup = LitThing("Pickup", {}).AddComponent<ks::Pickable>();
+    street.data.bonuses = {{{&pickup}, 2, 0}};
+    street.Start();
+
+    struct Peak {
+        int objects = 0;
+        std::size_t heap = 0;
+    } halves[2];
+    std::set<const ks::Sector*> copies;
+    std::set<std::pair<Type, Side>> entries;
+    std::size_t mostZombies = 0;
+    while (street.distance < 10'000) {
+        street.RunTo(street.distance + 1);
+        ASSERT_FALSE(street.follower.NoWay()) << street.distance;
+        ASSERT_TRUE(street.sectorAt(street.position() + Vec3(0.01F)) ||
+                    street.sectorAt(street.position() - Vec3(0.01F)))
+            << street.distance;
+        const ks::SectorDesc* sector = street.sectorAt(street.position());
+        if (!sector) continue;  // on the very joint
+
+        const Vec3 direction = street.follower.CurrentDirection();
+        if (!street.follower.OnTurnSegment()) {
+            const float offAxis =
+                engine::Dot(street.position() - sector->position, engine::Cross(engine::UP, direction));
+            ASSERT_NEAR(std::remainder(offAxis, 2), 0, 0.02) << street.distance;
+        }
+        if (sector->cachedSector) copies.insert(sector->sector);
+        entries.emplace(sector->type(),
+                        CombineSectorAndPlayerTransform(sector->sectorTransform, sector->playerTransform, Side::Down));
+        mostZombies = std::max(mostZombies, street.enemies.Enemies().size());
+        Peak& peak = halves[street.distance > 5'000];
+        peak = {std::max(peak.objects, engine::Scene::objectCount()), std::max(peak.heap, mallinfo2().uordblks)};
+    }
+
+    EXPECT_LE(halves[1].objects, halves[0].objects + 20);
+    EXPECT_LE(halves[1].heap, halves[0].heap + 500'000);
+    EXPECT_LE(copies.size(), 24U);
+    EXPECT_EQ(entries.size(), 2U + 2 + 2 + 3 + 4) << "every kind is entered from each of its sides";
+    EXPECT_GT(mostZombies, 2U);
+    EXPECT_LT(mostZombies, 20U);
+    EXPECT_FALSE(game.log().Saw("empty spawn objects pool"));
+}
+
+TEST_F(SectorStreaming, JoinsTheFinishAtItsDistanceAndNeverTakesProgressBack) {
+    street.Start([&] { manager().SetShowFinishSectorInMeters(600); });
+    manager().SetShowFinishSectorInMeters(300);
+    float progress = 0;
+    ASSERT_TRUE(street.RunUntil(
+        [&] {
+            EXPECT_GE(manager().distanceProgress(), progress);
+            progress = manager().distanceProgress();
+            for (const ks::Sector* sector : street.placed()) {
+                if (IsJunction(sector->SectorType())) {
+                    EXPECT_LT(sector->sectorDesc()->pointDistances[Side::Down], 505);
+                }
+            }
+            return manager().FinishSector();
+        },
+        700));
+    EXPECT_GT(street.distance, 575);
+    EXPECT_LT(street.distance, 626);
+    EXPECT_GT(progress, 0.93F);
+}
+
+TEST_F(SectorStreaming, GivesAForcedFinishToTheSideStreetChosenLast) {
+    street.Favour("tJunction");
+    street.data.disableSectorRotation = true;
+    street.Start();
+    RunIntoJunction();
+    manager().SetShowFinishSector();
+    street.RunTo(street.distance + 2);
+    EXPECT_EQ(CountPlaced(Type::Finish), 0);
+
+    manager().BeginTurn(false);
+    street.RunTo(street.distance + 1);
+    EXPECT_TRUE(current().levelTrackPoints[Side::Left]->forwardPoint());
+    EXPECT_FALSE(current().points[Side::Left]->connectionPoint->_Cover->activeSelf());
+
+    manager().BeginTurn(true);
+    street.RunTo(street.distance + 1);
+    EXPECT_FALSE(current().levelTrackPoints[Side::Left]->forwardPoint());
+    EXPECT_TRUE(current().points[Side::Left]->connectionPoint->_Cover->activeSelf());
+    ASSERT_TRUE(street.follower.Turn(ks::NextPointSelector::right));
+    EXPECT_TRUE(street.RunUntil([&] { return manager().FinishSector(); }, 45));
+}
+
+TEST_F(SectorStreaming, RestartsWithTheStartsPropsAndTheSamePickupRhythm) {
+    auto& pickup = LitThing("Pickup", {}).AddComponent<ks::Pickable>();
+    street.data.bonuses = {{{&pickup}, 0, 0}, {{nullptr, &pickup}, 2, 1}};
+    OnlyStreets();
+    street.Start();
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(current().dynamicObjects.size(), 3U) << "the start's props";
+        for (int sector = 0; sector <= 5; ++sector) {
+            street.RunTo(30 * static_cast<float>(sector) + 10);
+            EXPECT_EQ(manager().currentAutoPickableObjects()->size(), sector % 2 ? 2U : 0U) << sector;
+        }
+        const engine::Ref<ks::Pickable> left = manager().currentAutoPickableObjects()->front();
+        street.Restart();
+        EXPECT_FALSE(left);
+        EXPECT_TRUE(street.enemies.Enemies().empty());
+    }
+}
+
+TEST_F(SectorStreaming, ThinsZombiesByDensityAndWakesThemInReach) {
+    street.Favour("avenue");  // seven points, of which a half is three
+    street.data.enemyOverDistance = [](float distance) { return distance < 40 ? 0.5F : 0; };
+    street.data.enemyHealthMultiplier = 2;
+    OnlyStreets();
+    street.Start();
+
+    std::set<ks::Enemy*> woken;
+    while (street.distance < 120) {
+        street.Step();
+        for (ks::Enemy* zombie : street.enemies.Enemies()) {
+            if (!woken.insert(zombie).second) continue;
+            EXPECT_NEAR(zombie->Pos().z - street.position().z, street.data.interactDistance, 0.5);
+            EXPECT_TRUE(zombie->hasTarget());
+        }
+    }
+    EXPECT_EQ(woken.size(), 4U);
+    for (const ks::Enemy* zombie : woken) EXPECT_FALSE(zombie->gameObject().activeInHierarchy());
+}
+
+TEST_F(SectorStreaming, KeepsLooseObjectsLitAndClearsThemAwayBehind) {
+    OnlyStreets();
+    street.Start();
+    const engine::Ref<GameObject> decal = &LitThing("Decal", {0, 0, 10}), runner = &LitThing("Runner", {});
+    manager().AddLightProbeObject(decal, true);
+    manager().AddLightProbeObject(decal, true);
+    EXPECT_TRUE(game.log().TakeError("light probe object Decal has been already added to sector"));
+    manager().AddLightProbeObject(runner, false);
+
+    runner->transform().setPosition({1, 0, 40});
+    street.RunTo(40);
+    const engine::Ref<engine::Transform> anchor = runner->GetComponent<engine::Renderer>()->_ProbeAnchor;
+    EXPECT_LT(engine::Distance(current().CalculateInstancePos(anchor->position()), {1, 0.3F, 40}), 0.01F);
+    EXPECT_FALSE(decal);
+
+    manager().RemoveLightProbeObject(runner);
+    EXPECT_TRUE(runner);
+    EXPECT_FALSE(anchor);
+    manager().RemoveLightProbeObject(runner);
+    EXPECT_TRUE(game.log().TakeError("light probe object Runner not found"));
+}
+
+TEST_F(SectorStreaming, LeavesOutBrokenTemplatesAndStillRuns) {
+    engine::DestroyNow(&street.root->transform().Find("avenue")->gameObject());
+    street.root->transform().Find("cinema")->GetComponent<ks::Sector_Street>()->_Points.Up = {};
+    street.Start();
+    EXPECT_TRUE(game.log().TakeError("sector avenue not found"));
+    EXPECT_TRUE(game.log().TakeError("unable to create sector point "));
+    EXPECT_TRUE(game.log().TakeError("up sector point is empty. sector=cinema type=Street"));
+    street.RunTo(300);
+    EXPECT_FALSE(street.follower.NoWay());
+}
+
+TEST_F(SectorStreaming, DoesNothingWithoutItsStart) {
+    engine::DestroyNow(&street.root->transform().Find("start")->gameObject());
+    street.Start();
+    EXPECT_TRUE(game.log().TakeError("unable to find start sector prefab start"));
+    EXPECT_FALSE(manager().CurrentStartPoint());
+    EXPECT_FALSE(manager().currentAutoPickableObjects());
+    EXPECT_FALSE(manager().Spawn(engine::Resources::Load<GameObject>("Zombies/clerk"), {}, {}));
+}
+
+TEST_F(SectorStreaming, DrawsByWeightAndRepeatsATemplateOnlyWhenItMust) {
+    street.KeepPieces(
+        [](const std::string& name) { return name == "avenue" || name == "cinema" || name == "crossroads"; });
+    street.container->_StreetSectors[0]._Weight = 3;
+    ks::SectorsCache cache;
+    cache.CacheSectors(ks::Sectors(*street.container, *street.root));
+    const auto draw = [&](float value, const std::vector<int>& recent, bool junctions = false) {
+        ks::Rand::SetSource([=] { return value; });
+        return cache.Draw(recent, junctions)->sector->name();
+    };
+    EXPECT_EQ(draw(0.74F, {}), "avenue");
+    EXPECT_EQ(draw(0.76F, {}), "cinema");
+    EXPECT_EQ(draw(0.99F, {}, true), "crossroads");
+    EXPECT_EQ(draw(0, {0}), "cinema");
+    EXPECT_EQ(draw(0, {0, 1}), "avenue");
+    while (ks::CachedSector* copy = cache.Draw({}, true)) copy->inUse = true;
+    EXPECT_FALSE(cache.finish()->inUse);
+}
+
+TEST(SpawnPools, HoldEnoughForTheNeediestStreet) {
+    EXPECT_EQ(ks::RespawnManager::PoolSize({2, 3, 5}, 2, 4, true), 8);
+    EXPECT_EQ(ks::RespawnManager::PoolSize({6, 7}, 2, 4, true), 13);
+    EXPECT_EQ(ks::RespawnManager::PoolSize({6, 7}, 2, 4, false), 8);
+    EXPECT_EQ(ks::RespawnManager::PoolSize({1, 2, 3, 4, 5}, 8, 4, true), 28);
+}
+
+}  // namespace
