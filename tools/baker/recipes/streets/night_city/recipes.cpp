@@ -16,8 +16,8 @@ constexpr Color FOG = 0x26325e;
 
 Mesh NightSky() {
     Sky sky(FOG, {{7, 0x2b3868}, {16, 0x1e2852}, {35, 0x10163a}, {90, 0x080c22}});
-    sky.stars(120).disc({4, 13.5f}, 1.7f, 0xf0f0d8, 6).clouds(9, 12, 22, 0x46528a);
-    return sky.skyline(5, 11, 0x1c254c, 0xffd27a).mesh();
+    sky.stars(120).disc({3, 8.8f}, 1.5f, 0xf0f0d8, 6).clouds(9, 12, 22, 0x46528a);
+    return sky.skyline(4, 8.5f, 0x1c254c, 0xffd27a).mesh();
 }
 
 std::function<void(Site&)> At(float z, void (*draw)(Site&)) {

@@ -28,7 +28,7 @@ void Manhole(Site& site, vec3 center, Color surface) {
         for (int i = 0; i < 8; ++i)
             rim.push_back(center + vec3(OnCircle(-45 * float(i)).x, 0, OnCircle(-45 * float(i)).y) * radius);
         site.paint(surface * shade).polygon(rim);
-        center.y += WEAR_HEIGHT;
+        center.y += WEAR_HEIGHT / 2;
     }
 }
 
@@ -43,7 +43,7 @@ void Wear(Site& site, const Tarmac& tarmac, float length) {
         if (site.hasHoleIn(Area::Around({place.x, z}, vec2(3.4f)))) continue;
         const int kind = site.dice.roll(0, 9);
         if (kind < 3) Crack(site, place, tarmac.surface * 0.45f);
-        if (kind == 3 || kind == 4) Blot(site, place, {0.9f, 1.5f}, tarmac.surface * 0.68f, tarmac.surface * 0.85f);
+        if (kind == 3 || kind == 4) Blot(site, place, {0.9f, 1.5f}, tarmac.surface * 0.82f, tarmac.surface * 0.94f);
         if (kind == 5) Manhole(site, place, tarmac.surface);
         if (kind > 5) Litter(site, place * vec3(1.35f, 1, 1));
     }
