@@ -81,6 +81,21 @@ TEST_F(ProfileTest, TheDailyChallengeGivesOnePickAndSellsMore) {
     EXPECT_EQ(account().CalcResurrectCost(2), Money(0, 8));
 }
 
+TEST_F(ProfileTest, AnExtraTryLeftUnpickedIsRefundedOnceAtTheNextStart) {
+    account().DailyChallenge_Update();
+    account().DailyChallenge_OnComplete();
+    ASSERT_TRUE(account().DailyChallenge_CollectBonus());
+    const Money before = account().money();
+    ASSERT_TRUE(account().DailiyChallenge_BuyExtraChance());
+
+    for (int start = 0; start < 2; ++start) {
+        Reload();
+        EXPECT_EQ(account().money(), before);
+        EXPECT_TRUE(account().isDailyChallengeComplete());
+    }
+    EXPECT_FALSE(account().DailyChallenge_CollectBonus());
+}
+
 TEST_F(ProfileTest, TheDailyChallengeReopensAtLocalMidnightEvenOnAShortDay) {
     setenv("TZ", "AAA-1BBB,M3.1.1/18,M10.1.0", 1);  // an hour ahead of UTC, and two from this evening
     tzset();

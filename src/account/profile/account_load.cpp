@@ -289,6 +289,12 @@ private:
 
         challenge.nextChallengeTime = m_prefs.GetTime("dailyChallenge.nextTime");
         challenge.state = ToEnum(m_prefs.GetInt("dailyChallenge.state"), DailyChallenge::State::Bonus2Collected);
+
+        // The game ended between paying and picking, and nothing leads back to the reward screen.
+        if (challenge.state == DailyChallenge::State::ExtraChanceBought) {
+            m_account.AddMoney({0, GlobalParams::dailyBonusExtraTryCost});
+            challenge.state = DailyChallenge::State::BonusCollected;
+        }
     }
 
     void ReadSpecialLevels() {
