@@ -42,7 +42,11 @@ void Layer::setVisible(bool visible) {
 }
 
 void Layer::setEnabled(bool enabled) {
-    if (enabled && !m_enabled) DropFocus();
+    if (enabled && !m_enabled) {
+        DropFocus();
+        // A drag whose release came while the layer was disabled would refuse every later touch.
+        if (m_scroller) m_scroller->OnTouchAbort(0, 0);
+    }
     m_enabled = enabled;
 }
 

@@ -100,6 +100,17 @@ TEST_F(Scroller, ButtonsAreHitWhereTheyShowAfterACancelledDrag) {
     EXPECT_THAT(stage->TakeEventNames(), ElementsAre("item"));
 }
 
+TEST_F(Scroller, TakesTouchesAgainAfterItsLayerWasDisabledDuringADrag) {
+    Press({900, 450});
+    Move({600, 450});
+    layer->setEnabled(false);
+    Release({600, 450});
+    layer->setEnabled(true);
+    EXPECT_FALSE(scroller->onScroll());
+    game.Tap(onItem - engine::Vec2(300, 0));
+    EXPECT_THAT(stage->TakeEventNames(), ElementsAre("item"));
+}
+
 TEST_F(Scroller, AnAttachedOneGetsOnlyWhatEarlierControlsLeave) {
     const auto sheet = stage->layers().CreateLayer("sheet", ui::RenderLayer::Layer1);
     sheet->CreateButton(Button("400, 200, 80, 80"), "first");
