@@ -10,7 +10,7 @@ namespace baker::streets {
 struct Atmosphere {
     Color fog;
     float fogStart = 14;
-    float fogEnd = 68;
+    float fogEnd = 58;
     Color ambientSky;
     Color ambientGround;
     Color sun;

@@ -84,18 +84,17 @@ std::vector<Piece> Pieces() {
 }  // namespace
 
 Scenery NightCity() {
-    return {
-        .name = "City_Night",
-        .scene = "scene_sectors_loc1",
-        .roadHalfWidth = TARMAC.halfWidth,
-        .floorHalfWidth = BUILDING_LINE,
-        .lighting = {.sky = 0x6474b4, .ground = 0x343a60, .sun = 0x20284a, .toSun = {0.35f, 0.8f, -0.5f}},
-        .atmosphere = {.fog = FOG, .fogEnd = 58, .ambientSky = 0x98a4d0, .ambientGround = 0x585c80, .sun = 0x485070},
-        .sky = NightSky,
-        .dressing = Streets(),
-        .door = RollerDoor(),
-        .props = {TrafficCone(), Dustbin(), Carton()},
-        .pieces = Pieces()};
+    return {.name = "City_Night",
+            .scene = "scene_sectors_loc1",
+            .roadHalfWidth = TARMAC.halfWidth,
+            .floorHalfWidth = BUILDING_LINE,
+            .lighting = {.sky = 0x6474b4, .ground = 0x343a60, .sun = 0x20284a, .toSun = {0.35f, 0.8f, -0.5f}},
+            .atmosphere = {.fog = FOG, .ambientSky = 0x98a4d0, .ambientGround = 0x585c80, .sun = 0x485070},
+            .sky = NightSky,
+            .dressing = Streets(),
+            .door = RollerDoor(),
+            .props = {TrafficCone(), Dustbin(), Carton()},
+            .pieces = Pieces()};
 }
 
 void AddNightCityRecipes(Cookbook& book) { AddScenery(book, NightCity()); }
