@@ -195,6 +195,9 @@ public:
     void UpdateMission(const LevelStates* lstates);
     /// Pays a complete mission, once, and answers whether another follows.
     bool CompleteMission();
+    /// The mission of the chain with this identifier and its place in the chain from 0; null, with 0, when the chain
+    /// has none.
+    Mission* GetMissionByUID(const UID& uid, int& number) const;
 
     int backpackSlotCount() const { return static_cast<int>(m_unlockedBackpackSlotIndices.size()); }
     std::vector<int> backpackSlotIndices() const { return m_unlockedBackpackSlotIndices; }

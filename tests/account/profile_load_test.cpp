@@ -86,6 +86,8 @@ TEST_F(ProfileTest, ForgedCountsIndicesAndTimesDoNoHarm) {
         saved.SetInt(4, "currentWeaponUpgrade.paramType");
         saved.SetInt(99, "level.0.state");
         saved.SetInt(-5, "energy.value");
+        saved.SetInt(-3, "firstAidKit");
+        saved.SetInt(-4, "batteryCount");
         saved.SetInt64(std::numeric_limits<std::int64_t>::max(), "energy.regenTime");
         saved.SetMoney({INT_LIMIT, 0}, "money");
 
@@ -101,6 +103,8 @@ TEST_F(ProfileTest, ForgedCountsIndicesAndTimesDoNoHarm) {
     EXPECT_EQ(StateOf("level1"), State::New);
     account().UpdateEnergy();
     EXPECT_TRUE(account().fullEnergy());
+    EXPECT_EQ(account().firstAidKit(), 0);
+    EXPECT_EQ(account().batteries(), 0);
     account().ClaimTournamentReward("cup", Money(INT_LIMIT, 0), "");
     EXPECT_EQ(account().money().cash(), INT_LIMIT);
 

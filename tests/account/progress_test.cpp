@@ -150,6 +150,11 @@ TEST_F(ProfileTest, MissionsCountAcrossRunsRaiseTheRankAndPayOnce) {
     EXPECT_EQ(account().backpackSlotIndices(), (std::vector{0, 1}));
     EXPECT_TRUE(account().HasLocation(Id("roofs")));
     EXPECT_EQ(StateOf("zone"), State::New) << "the next mission's zone opens without a restart";
+    int number = -1;
+    EXPECT_EQ(account().GetMissionByUID(account().mission()->uid(), number), account().mission()->mission());
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(account().GetMissionByUID(ks::UID(9, 9, 9, 9), number), nullptr);
+    EXPECT_EQ(number, 0);
 
     Play("level1", Won());
     EXPECT_FALSE(account().CompleteMission());

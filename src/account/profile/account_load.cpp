@@ -90,8 +90,8 @@ private:
 
     void ReadBalance() {
         m_account.m_money = m_prefs.GetMoney("money");
-        m_account.m_firstAidKit = m_prefs.GetInt("firstAidKit");
-        m_account.m_batteries = m_prefs.GetInt("batteryCount");
+        m_account.SetFirstAidKit(m_prefs.GetInt("firstAidKit"));
+        m_account.SetBatteries(m_prefs.GetInt("batteryCount"));
         m_account.m_subscriptionMode = ToEnum(m_prefs.GetInt("subscriptionMode"), SubscriptionMode::ForceOn);
     }
 
@@ -109,12 +109,11 @@ private:
     }
 
     void ReadMission() {
-        const std::vector<Mission*> chain = m_account.missionChain();
-        const UID uid = GetUID("currentMission.uid");
-        const auto saved = std::ranges::find(chain, uid, &Mission::prefabUID);
-        if (!uid || saved == chain.end()) return;
+        int number = 0;
+        Mission* saved = m_account.GetMissionByUID(GetUID("currentMission.uid"), number);
+        if (!saved) return;
 
-        m_account.SetCurrentMission(**saved, static_cast<int>(saved - chain.begin()));
+        m_account.SetCurrentMission(*saved, number);
         MissionState& mission = *m_account.m_currentMission;
         if (m_prefs.GetBool("currentMission.missionCompleteShown")) mission.SetMissionCompleteShown();
         for (int i = 0; i < Mission::TASK_COUNT; ++i) {

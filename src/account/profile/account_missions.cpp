@@ -42,6 +42,16 @@ std::vector<Mission*> Account::missionChain() const {
     return chain;
 }
 
+Mission* Account::GetMissionByUID(const UID& uid, int& number) const {
+    number = 0;
+    if (!uid) return nullptr;
+    const std::vector<Mission*> chain = missionChain();
+    const auto found = std::ranges::find(chain, uid, &Mission::prefabUID);
+    if (found == chain.end()) return nullptr;
+    number = static_cast<int>(found - chain.begin());
+    return *found;
+}
+
 void Account::SetCurrentMission(Mission& mission, int number) {
     mission.Init();
     m_currentMission = std::make_shared<MissionState>(&mission, number);
