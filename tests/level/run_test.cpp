@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "account/account.h"
+#include "account/preferences/player_preferences.h"
 #include "actors/player/player_health.h"
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_motor.h"
+#include "actors/zombie/enemy_manager.h"
 #include "core/app.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/scene.h"
 #include "level/run/generated_level.h"
+#include "level/sectors/sector.h"
 #include "menu/results/screen_results.h"
+#include "menu/reward/screen_reward.h"
 #include "support/bot.h"
 #include "support/interface.h"
 #include "support/menu.h"
@@ -25,12 +31,56 @@ protected:
     GameHarness game;
 };
 
-TEST_F(Level, TheFinishLeadsToTheResultsWithTheLevelsDistance) {
+bool DoorPlays(std::string_view clip) {
+    const auto* finish = engine::Scene::FindComponent<ks::Sector_Finish>();
+    const engine::Animation* door = finish ? finish->Door()->GetComponentInChildren<engine::Animation>() : nullptr;
+    return door && door->IsPlaying(clip);
+}
+
+int ZombieCount() { return static_cast<int>(App::enemies()->Enemies().size()); }
+
+TEST_F(Level, TheFinishLetsZombiesInBehindTheRunnerAndShowsTheResultsTwoSecondsAfterTheDoorCloses) {
     StartRun(game, "Levels/Downtown/level01", Road::Empty);
     ASSERT_TRUE(game.WaitUntil([] { return Bot::level()->state() == State::Finish; }, 90));
+    EXPECT_TRUE(DoorPlays("open"));
+    const int saves = App::prefs().versionCounter();
+    EXPECT_EQ(ZombieCount(), 0);
+
+    ASSERT_TRUE(game.WaitUntil([] { return runner().Motor().FinishCameraDone(); }, 10));
+    game.Step(1);
+    EXPECT_GE(ZombieCount(), 2);
+    EXPECT_LE(ZombieCount(), 4);
+
+    ASSERT_TRUE(game.WaitUntil([] { return DoorPlays("close"); }, 15));
+    const double closed = engine::Time::time();
+    ASSERT_TRUE(game.WaitUntil([] { return App::state() != App::State::Game; }, 5));
+    EXPECT_NEAR(engine::Time::time() - closed, 2, 0.1);
+    EXPECT_EQ(App::prefs().versionCounter(), saves + 1);
+
     ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() && ShowsText("480"); }, 15));
     EXPECT_TRUE(CurrentScreen<Screen_Results>());
     EXPECT_EQ(App::account().CalculateCompletedLevels(), 1);
+}
+
+TEST_F(Level, TheDailyChallengeLetsNoZombiesInAndEndsOnTheRewardAsTheDoorCloses) {
+    StartRun(game, "Levels/Events/daily", Road::Empty);
+    ASSERT_TRUE(game.WaitUntil([] { return Bot::level()->state() == State::Finish; }, 120));
+    EXPECT_EQ(App::LStates()->metersRunned(), 500) << "the first rank's distance";
+
+    int mostZombies = 0;
+    bool closedDuringTheRun = false;
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            if (App::state() != App::State::Game) return true;
+            mostZombies = std::max(mostZombies, ZombieCount());
+            closedDuringTheRun |= DoorPlays("close");
+            return false;
+        },
+        25));
+    EXPECT_EQ(mostZombies, 0);
+    EXPECT_FALSE(closedDuringTheRun) << "the run ends in the frame that closes the door";
+    ASSERT_TRUE(game.WaitUntil(App::onMenu, 15));
+    EXPECT_TRUE(CurrentScreen<Screen_Reward>());
 }
 
 TEST_F(Level, ARestartWhileAZombieEscapesRunsAtFullSpeed) {
