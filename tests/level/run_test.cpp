@@ -7,10 +7,12 @@
 #include "actors/player/player_health.h"
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_motor.h"
+#include "actors/zombie/enemy.h"
 #include "actors/zombie/enemy_manager.h"
 #include "core/app.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/scene.h"
+#include "hud/hud.h"
 #include "level/run/generated_level.h"
 #include "level/sectors/sector.h"
 #include "menu/results/screen_results.h"
@@ -83,6 +85,45 @@ TEST_F(Level, TheDailyChallengeLetsNoZombiesInAndEndsOnTheRewardAsTheDoorCloses)
     EXPECT_TRUE(CurrentScreen<Screen_Reward>());
 }
 
+TEST_F(Level, AKillLevelLaysItsFinishOnlyOnceTheLastZombieIsKilled) {
+    StartRun(game, "Levels/Downtown/level02", Road::Empty);
+    for (int kill = 1; kill < 15; ++kill) App::LStates()->AddKilledZombie_Weapon(ks::Enemy::EnemyType::Ordinary);
+    game.Wait(30);
+    EXPECT_FALSE(engine::Scene::FindComponent<ks::Sector_Finish>());
+
+    App::LStates()->AddKilledZombie_Headshot(ks::Enemy::EnemyType::Fat);
+    ASSERT_TRUE(game.WaitUntil([] { return Bot::level()->state() == State::Finish; }, 30));
+    EXPECT_TRUE(App::LStates()->safePlaceReached());
+}
+
+/// The instance of the scenery's sky.
+const engine::GameObject* Sky() {
+    const engine::GameObject* source = Bot::level()->LoadSceneSettings()->_Sky;
+    for (const engine::GameObject* root : engine::Scene::roots()) {
+        if (root != source && root->activeSelf() && root->name() == source->name()) return root;
+    }
+    return nullptr;
+}
+
+TEST_F(Level, TheSkyStaysOverTheRunnerRoundCorners) {
+    StartRun(game, "Levels/Downtown/level01", Road::Corners);
+    const engine::GameObject* sky = Sky();
+    ASSERT_TRUE(sky);
+    PlayerMotor& motor = runner().Motor();
+    for (int corner = 0; corner < 2; ++corner) {
+        ASSERT_TRUE(game.WaitUntil(
+            [&] { return motor.TrackFollower().CanTurn_Left() || motor.TrackFollower().CanTurn_Right(); }, 20));
+        ASSERT_TRUE(motor.TrackFollower().CanTurn_Left() ? motor.TurnLeft() : motor.TurnRight());
+        ASSERT_TRUE(game.WaitUntil([&] { return motor.OnTurn(); }, 10));
+        for (int frame = 0; motor.OnTurn(); ++frame) {
+            game.Step();
+            if (!motor.TrackFollower().OnTurnSegment()) continue;  // back on a lane, with the sky over the road's axis
+            const engine::Vec3 off = sky->transform().position() - runner().transform().position();
+            ASSERT_LT(engine::Length(engine::Vec3(off.x, 0, off.z)), 0.5F) << "frame " << frame << " of the turn";
+        }
+    }
+}
+
 TEST_F(Level, ARestartWhileAZombieEscapesRunsAtFullSpeed) {
     StartRun(game, "Levels/Downtown/level05");
     Bot bot(game);
@@ -95,6 +136,27 @@ TEST_F(Level, ARestartWhileAZombieEscapesRunsAtFullSpeed) {
     App::RestartCurrentGameLevel();
     ASSERT_TRUE(game.WaitUntil(Bot::playing, 5));
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(Level, AnEscapeSlowsTheGameToAStopThenOffersAFreshStartClearOfZombies) {
+    StartRun(game, "Levels/Downtown/level05");
+    Bot bot(game);
+    runner().Inventory().Reset(0, 12, 0, 0, 0);
+    bot.Play(60);
+    ASSERT_EQ(Bot::level()->state(), State::MissedEnemy);
+    const double escaped = engine::Time::realTime();
+    ASSERT_TRUE(game.WaitUntil([] { return engine::Time::timeScale() == 0; }, 3));
+    EXPECT_NEAR(engine::Time::realTime() - escaped, 1 / 0.9, 0.05);
+    ASSERT_TRUE(game.WaitUntil([] { return Bot::level()->hud()->paused(); }, 6));
+    EXPECT_NEAR(engine::Time::realTime() - escaped, 1 / 0.9 + 2 + 1.5, 0.1) << "a flight and a hold";
+
+    ASSERT_TRUE(Bot::level()->Resurrect(0));
+    EXPECT_EQ(Bot::level()->state(), State::Playing);
+    const engine::Vec3 ahead = runner().Motor().TrackFollower().CurrentDirection();
+    const engine::Vec3 clear = runner().transform().position() + ahead * 25.0F;
+    for (const engine::Ref<ks::Enemy>& zombie : App::enemies()->Enemies()) {
+        if (zombie) EXPECT_GE(engine::Dot(zombie->Pos() - clear, ahead), 0);
+    }
 }
 
 TEST_F(Level, AResurrectionKeepsTheMetresAndRefillsTheClips) {
