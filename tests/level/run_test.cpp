@@ -11,6 +11,8 @@
 #include "actors/zombie/enemy_manager.h"
 #include "core/app.h"
 #include "engine/animation/animation.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "hud/hud.h"
 #include "level/run/generated_level.h"
@@ -170,6 +172,38 @@ TEST_F(Level, AResurrectionKeepsTheMetresAndRefillsTheClips) {
     EXPECT_NEAR(runner().Motor().distanceMoved(), metres, 1);
     EXPECT_EQ(runner().Inventory().totalAmmo(), 8 * 12);
     EXPECT_TRUE(runner().Health().Alive());
+}
+
+TEST_F(Level, AResurrectionTakesTheNearestLaneThatIsFreeAheadAndTheLeftOneOfTwo) {
+    struct Case {
+        std::vector<int> blocked;
+        int line;
+    };
+    App::account().AddMoney({0, 100});
+    StartRun(game, "Levels/Downtown/level01", Road::Empty);
+    for (const auto& [blocked, line] : {Case{{}, 1}, {{1}, 0}, {{0, 1}, 2}, {{0, 1, 2}, 1}}) {
+        game.Wait(2);
+        ASSERT_EQ(runner().Motor().TrackFollower().CurrentLine(), 1);
+        LoseRun(game);
+        const ks::TrackFollower& track = runner().Motor().TrackFollower();
+        const engine::Vec3 ahead = track.CurrentDirection();
+        const engine::Vec3 point = track.CurrentToPoint()->position();
+        std::vector<engine::GameObject*> walls;
+        for (const int wall : blocked) {
+            walls.push_back(&engine::GameObject::Create("Wall"));
+            walls.back()->transform().setPosition(point + ahead * 5.0F + engine::UP +
+                                                  engine::Cross(engine::UP, ahead) * (2.0F * (wall - 1)));
+            walls.back()->AddComponent<engine::BoxCollider>().setSize({1, 2, 1});
+        }
+        game.Step();
+
+        ASSERT_TRUE(TapText(game, "REVIVE"));
+        EXPECT_EQ(runner().Motor().TrackFollower().CurrentLine(), line) << blocked.size() << " blocked";
+        for (engine::GameObject* wall : walls) engine::DestroyNow(wall);
+        if (line == 0) runner().Motor().MoveToRightLine();
+        if (line == 2) runner().Motor().MoveToLeftLine();
+    }
+    EXPECT_TRUE(game.log().Saw("resurrect: staring from die line 1"));
 }
 
 TEST_F(Level, ARefusedResurrectionStillBooksTheRun) {
