@@ -11,7 +11,10 @@ float LevelProgress_Distance::EnemyCoeffAtDistance(float metres) const {
 
 void LevelProgress_DailyChallenge::Init() {
     const int rank = ksi::App::account().mission()->rank();
-    if (rank >= std::ssize(_RankParams)) return;
+    if (rank < 0 || rank >= std::ssize(_RankParams)) {
+        m_params = {};
+        return;
+    }
     m_params = _RankParams[rank];
     _DefaultRespawn = m_params._Respawn;
 }

@@ -96,6 +96,7 @@ private:
     bool CheckFinishEntered();
     ks::Sector_Finish* finishSector() const;
     void UpdateFinish(float dt);
+    void AdvanceFinish();
     void WaitBehindClosedDoor(float dt);
     void UpdateDead();
     void UpdateMissedEnemy();

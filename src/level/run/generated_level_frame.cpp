@@ -170,8 +170,12 @@ ks::Sector_Finish* GeneratedLevel::finishSector() const {
 }
 
 void GeneratedLevel::UpdateFinish(float dt) {
-    if (m_finishState == FinishState::OnDoorClosed) return WaitBehindClosedDoor(dt);
+    // Behind the closed door a death changes nothing, and the wait begins in the frame that closes it.
+    if (m_finishState != FinishState::OnDoorClosed) AdvanceFinish();
+    if (m_finishState == FinishState::OnDoorClosed) WaitBehindClosedDoor(dt);
+}
 
+void GeneratedLevel::AdvanceFinish() {
     if (Run().Player_Dead) {
         m_state = State::Dead;
     } else if (m_finishState == FinishState::OnFinishBegin && CheckFinishEntered()) {
