@@ -207,6 +207,25 @@ TEST_F(Attack, AGrenadeDroppedWithItsPinInNeverBursts) {
     EXPECT_FALSE(grenade);
 }
 
+TEST_F(Attack, TheBeltShowsTheGrenadesLeftAndAnEmptyHandThrowsNothing) {
+    Arm();
+    const auto onBelt = [] { return ObjectsNamed("grenadeMesh_grenade").size(); };
+    const auto inHand = [&] { return runner->player().GetComponentInChildren<Grenade>() != nullptr; };
+    EXPECT_EQ(onBelt(), 2);
+    for (const std::size_t left : {1, 0}) {
+        runner->attack().ThrowGrenade();
+        game.Step();
+        EXPECT_TRUE(inHand());
+        EXPECT_EQ(onBelt(), left);
+        game.Wait(2);
+    }
+    runner->attack().ThrowGrenade();
+    game.Step();
+    EXPECT_FALSE(inHand());
+    EXPECT_EQ(ObjectsNamed("oldMag").size(), 2) << "the guns stay out";
+    EXPECT_EQ(runner->inventory().grenades(), 0);
+}
+
 TEST_F(Attack, TheShockerLeapsFourTimesEachShorter) {
     // The catalogue's radius of 14 m gives leaps of 14, 9.8, 6.9 and 4.8 m.
     std::vector<Zombie_Animated*> row;
