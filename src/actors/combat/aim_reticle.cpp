@@ -29,17 +29,24 @@ Vec2 ToInterfacePixels(Vec3 point, const engine::Camera& camera) {
 
 }  // namespace
 
-std::unique_ptr<AimReticle> AimReticle::Create(Renderer2D& renderer, engine::Texture* texture, Rect corner) {
+std::unique_ptr<AimReticle> AimReticle::Create(Renderer2D& renderer, engine::Texture* texture, Rect corner,
+                                               Rect fullAccuracyCorner) {
     auto reticle = std::make_unique<AimReticle>();
     reticle->m_cornerSize = corner.size();
     for (std::size_t i = 0; i < reticle->m_aimQuads.size(); ++i) {
-        Renderer2D::Quad* quad = renderer.CreateQuad(texture, 0);
-        if (!quad) return nullptr;
-        quad->setUv(ui::UI::CalcUVRect(MirroredFor(i, corner), texture));
-        reticle->m_aimQuads[i] = quad;
+        reticle->m_aimDefaultRects[i] = ui::UI::CalcUVRect(MirroredFor(i, corner), texture);
+        reticle->m_aimFullAccuracyRects[i] = ui::UI::CalcUVRect(MirroredFor(i, fullAccuracyCorner), texture);
+        reticle->m_aimQuads[i] = renderer.CreateQuad(texture, 0);
+        if (!reticle->m_aimQuads[i]) return nullptr;
     }
+    reticle->SetLook(Look::Default);
     reticle->Hide();
     return reticle;
+}
+
+void AimReticle::SetLook(Look look) {
+    const Corners& corners = look == Look::FullAccuracy ? m_aimFullAccuracyRects : m_aimDefaultRects;
+    for (std::size_t i = 0; i < m_aimQuads.size(); ++i) m_aimQuads[i]->setUv(corners[i]);
 }
 
 void AimReticle::Frame(const ks::Enemy& zombie, Vec3 seenFrom, const engine::Camera& camera) {

@@ -54,7 +54,10 @@ void PlayerAttack::Init(const ks::WeaponState& weaponState, Weapon* weapon, bool
         m_item = item;
         m_shocker.Create(*item, _ShockerDischargePoint, transform());
     }
-    if (renderer && _AimTexture) m_reticle = AimReticle::Create(*renderer, _AimTexture->texture(), _AimRectDefault);
+    if (renderer && _AimTexture) {
+        m_reticle = AimReticle::Create(*renderer, _AimTexture->texture(), _AimRectDefault, _AimRectFullAccurancy);
+        if (m_reticle) m_currentAimType = AimType::Default;
+    }
 }
 
 void PlayerAttack::ReadWeaponValues(const ks::WeaponState& weaponState, bool raycastTargets) {
@@ -221,4 +224,11 @@ void PlayerAttack::UpdateReticle(bool aimed) {
 
 void PlayerAttack::HideAimTarget() {
     if (m_reticle) m_reticle->Hide();
+}
+
+void PlayerAttack::SetAimType(AimType type) {
+    if (type == m_currentAimType) return;
+    if (m_reticle && type == AimType::Default) m_reticle->SetLook(AimReticle::Look::Default);
+    if (m_reticle && type == AimType::FullAccuracy) m_reticle->SetLook(AimReticle::Look::FullAccuracy);
+    m_currentAimType = type;
 }

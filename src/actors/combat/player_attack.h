@@ -32,6 +32,7 @@ class PlayerAttack : public engine::Component {
 public:
     enum class State { NoAction, Shooting, Reloading, Grenade };
     enum class Action { None, Shoot, Reload, ThrowGrenade };
+    enum class AimType { None, Default, FullAccuracy, Headshot };
 
     engine::Ref<engine::Transform> _LeftWeaponPoint;
     engine::Ref<engine::Transform> _RightWeaponPoint;
@@ -44,8 +45,11 @@ public:
     float _MinPreferHandAngle = 0;
     engine::Ref<ResourceTexture> _AimTexture;
     engine::Rect _AimRectDefault;  ///< The reticle's top left corner, in pixels of `_AimTexture`.
+    engine::Rect _AimRectFullAccurancy;
+    engine::Rect _AimRectHeadShot;  ///< No look uses it.
     AUTHORED_FIELDS(_LeftWeaponPoint, _RightWeaponPoint, _GrenadePoint, _ShockerDischargePoint, _MinPreferHandDistance,
-                    _InvertPreferHandDistance, _MinPreferHandAngle, _AimTexture, _AimRectDefault)
+                    _InvertPreferHandDistance, _MinPreferHandAngle, _AimTexture, _AimRectDefault, _AimRectFullAccurancy,
+                    _AimRectHeadShot)
 
     PlayerAttack();
     ~PlayerAttack() override;
@@ -74,6 +78,8 @@ public:
     void ThrowGrenade();
     void UseItem() { m_useItem = true; }
     void HideAimTarget();
+    /// The reticle's look; the game shows only the default one. A headshot look changes nothing.
+    void SetAimType(AimType type);
 
     void AnimationEvent_DropClips() { m_doDropClips = true; }
     void AnimationEvent_Reload();
@@ -138,6 +144,7 @@ private:
     bool m_noTargetRunAwailable = true;
     engine::Ref<engine::Camera> m_camera;
     std::unique_ptr<AimReticle> m_reticle;
+    AimType m_currentAimType = AimType::None;
 
     std::array<HeldWeapon, 2> m_weapons;  // left, right
     ks::ShootEffectManager m_shootManager;
