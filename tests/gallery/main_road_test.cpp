@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "account/account.h"
-#include "account/catalogue/account_resources.h"
 #include "core/app.h"
 #include "level/level_desc.h"
 #include "menu/map/screen_map.h"
@@ -37,12 +36,6 @@ TEST(MainRoadGallery, NewPlayersMap) {
     game.Picture("screen_map_start");
     ASSERT_TRUE(test::TapLevel(game, "level01"));
     game.Picture("window_level");
-
-    const ks::Level& lender =
-        *engine::Resources::Load<AccountSpecialLevels>(AccountSpecialLevels::RESOURCE)->_SpecialLevels[0];
-    test::CurrentScreen<Screen_Map>()->FireEvent({"level_0", &lender});
-    game.Step(2);
-    game.Picture("window_level_special");
 }
 
 TEST(MainRoadGallery, MidGameMap) {
@@ -56,6 +49,16 @@ TEST(MainRoadGallery, MidGameMap) {
     game.Picture("screen_map_locked");
     ASSERT_TRUE(test::TapText(game, "UNLOCK"));
     game.Picture("window_location");
+}
+
+TEST(MainRoadGallery, SpecialLevelWindow) {
+    test::Gallery game;
+    test::OpenMenu(game, MenuScreen::Map, test::Profile::MidGame);
+    test::DismissWindows(game);
+    const ks::Level* lender = App::account().currentSpecialLevel();
+    ASSERT_TRUE(lender && App::account().isSpecialLevelReady());
+    ASSERT_TRUE(test::TapLevel(game, lender->_LevelID));
+    game.Picture("window_level_special");
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "account/account.h"
 #include "core/app.h"
 #include "level/level_desc.h"
+#include "menu/energy/widget_watch_for_reward_button.h"
 #include "menu/map/screen_map.h"
+#include "menu/shop/screen_shop.h"
 #include "online/friends/opponents.h"
+#include "platform/config.h"
 #include "support/game_server.h"
 #include "support/interface.h"
 #include "support/menu.h"
@@ -124,6 +127,14 @@ TEST_F(MapTest, ABatteryLevelAsksWithoutABatteryAndUsesOne) {
     EXPECT_EQ(App::account().energy(), 10);
     ASSERT_TRUE(test::TapText(game, "NO"));
 
+    game.Tap(test::FindControl(PLAY).value());
+    ASSERT_TRUE(test::TapText(game, "YES"));
+    ASSERT_TRUE(game.WaitUntil([] { return test::CurrentScreen<Screen_Shop>() != nullptr; }, 3));
+    game.Wait(1);
+    EXPECT_TRUE(ShowsText("10 Batteries")) << "the shop opens on its batteries";
+    EXPECT_EQ(App::account().energy(), 10);
+
+    OpenLevelWindow("survival_backpack");
     App::account().SetBatteries(2);
     EXPECT_TRUE(PlayStartsTheRun());
     EXPECT_EQ(App::account().batteries(), 1);
@@ -138,6 +149,28 @@ TEST_F(MapTest, ANewOfferStartsItsTimerAndItsButtonGoesWhenItEnds) {
     App::account().ClearCurrentOffer();
     game.Step();
     EXPECT_FALSE(ShowsText("OFFER"));
+}
+
+TEST(MapVideoOffer, TheBackKeyClosesOnlyTheOfferAndTheRunStarts) {
+    platform::Config::current().placeholderAdverts = true;
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    App::account().Save();
+    ASSERT_TRUE(App::Reload(App::prefs().data()));  // only a loaded profile has video rewards
+    ASSERT_TRUE(App::account().GetLevelState(Level("level12").prefabUID())) << "the next one after eleven won";
+    test::ShowScreen(game, MenuScreen::Map);
+    test::DismissWindows(game);
+    ASSERT_TRUE(game.WaitUntil(Widget_WatchForRewardButton::IsAvailable));
+    ASSERT_TRUE(test::TapLevel(game, "level12"));
+    const int energy = App::account().energy();
+
+    ASSERT_TRUE(TapControl(game, PLAY));
+    const auto* window = dynamic_cast<const ui::Screen*>(test::menu().currentScreen()->customWindow().get());
+    ASSERT_TRUE(window && window->customWindowPresent()) << "the video is offered first";
+    EXPECT_EQ(App::account().energy(), energy);
+    game.PressBack();
+    EXPECT_TRUE(game.WaitUntil([] { return App::state() == App::State::LoadGameLevel; }, 3));
+    EXPECT_EQ(App::account().energy(), energy - 1);
 }
 
 TEST(MapLocations, OneIsUnlockedFromItsWindowForGood) {
