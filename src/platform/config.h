@@ -35,6 +35,7 @@ struct Config {
         std::string token;
         std::string userId;
         AUTHORED_FIELDS(graphUrl, token, userId)
+        void AfterRead(const engine::AuthoredValue& value) const;
     };
     Social social;
 
@@ -44,6 +45,8 @@ struct Config {
     bool placeholderAdverts = false;
 
     AUTHORED_FIELDS(webHost, timeServer, links, gameServer, tournamentsHost, social, gamesServices, placeholderAdverts)
+    /// An address that would be refused at every request is refused here, by its field, so that a mistyped one is seen.
+    void AfterRead(const engine::AuthoredValue& value) const;
 
     /// The settings in force.
     static Config& current();

@@ -1,7 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/host/letterbox.h"
@@ -35,6 +40,42 @@ TEST(StoredSettings, AFailedWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(Settings::Open(folder.path()));
     EXPECT_EQ(Settings::Get("key"), "old");
     Settings::Close();
+}
+
+/// What one flush of the killed writer below commits: a long value and a count that must agree with it.
+std::string Numbered(int number) { return fmt::format("{}:{}:{}", number, std::string(50'000, 'x'), number); }
+
+TEST(StoredSettings, AKillInMidFlushLeavesAWholeCommitOfAllKeys) {
+    const test::TempFolder folder;
+    int lastSeen = -1;
+    for (int round = 0; round < 6; ++round) {
+        std::fflush(nullptr);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            if (!Settings::Open(folder.path())) _exit(EXIT_FAILURE);
+            for (int number = lastSeen + 1;; ++number) {
+                Settings::Set("count", std::to_string(number));
+                Settings::Set("value", Numbered(number));
+                Settings::Flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 15 * round));
+        kill(writer, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+
+        test::LogWatch log;
+        ASSERT_TRUE(Settings::Open(folder.path()));
+        const std::optional<std::string> count = Settings::Get("count");
+        if (count) {
+            lastSeen = std::stoi(*count);
+            EXPECT_EQ(Settings::Get("value"), Numbered(lastSeen)) << "after kill " << round;
+        }
+        Settings::Close();
+    }
+    EXPECT_GE(lastSeen, 0) << "no flush ever finished";
 }
 
 TEST(StoredSettings, ADamagedFileIsKeptAsideAndTheLastGoodOneIsUsed) {

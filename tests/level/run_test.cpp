@@ -157,7 +157,9 @@ TEST_F(Level, AnEscapeSlowsTheGameToAStopThenOffersAFreshStartClearOfZombies) {
     const engine::Vec3 ahead = runner().Motor().TrackFollower().CurrentDirection();
     const engine::Vec3 clear = runner().transform().position() + ahead * 25.0F;
     for (const engine::Ref<ks::Enemy>& zombie : App::enemies()->Enemies()) {
-        if (zombie) EXPECT_GE(engine::Dot(zombie->Pos() - clear, ahead), 0);
+        if (zombie) {
+            EXPECT_GE(engine::Dot(zombie->Pos() - clear, ahead), 0);
+        }
     }
 }
 

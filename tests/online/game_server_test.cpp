@@ -242,6 +242,20 @@ TEST(Online, ATypingErrorInTheSettingsIsLoggedWithoutTheToken) {
     EXPECT_FALSE(game.log().Saw("SECRET"));
 }
 
+TEST(Online, AnAddressThatNoRequestWouldTakeIsRefusedByItsField) {
+    test::GameHarness game;
+    const std::string file = engine::Device::info().dataFolder + "/config.json";
+    engine::WriteFile(file, R"({"webHost": "files.example", "timeServer": "https://time.example",
+                                "gameServer": "http://game.example", "tournamentsHost": "ftp://files.example",
+                                "social": {"graphUrl": "http://127.0.0.1:8080", "token": "SECRET"}})");
+    EXPECT_FALSE(platform::Config::Load(file));
+    EXPECT_TRUE(game.log().TakeError(file + ": webHost: expected an http or https address"));
+    EXPECT_TRUE(game.log().TakeError(file + ": tournamentsHost: expected an http or https address"));
+    EXPECT_TRUE(game.log().TakeError(file + ": gameServer: expected an https address"));
+    EXPECT_FALSE(game.log().Saw("timeServer"));
+    EXPECT_FALSE(game.log().Saw("graphUrl"));
+}
+
 TEST(Protocol, ALoginFailureKeepsItsPrefixAndHidesEveryToken) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"authenticationToken": "SECRET", "us)", "invalid json:"},
