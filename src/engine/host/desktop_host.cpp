@@ -13,6 +13,7 @@
 #include "engine/host/device.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/gl_window.h"
+#include "engine/host/heap.h"
 #include "engine/host/letterbox.h"
 #include "engine/host/stored_settings.h"
 #include "engine/host/time.h"
@@ -73,6 +74,7 @@ void PressKey(SDL_Keycode code) {
 }  // namespace
 
 std::unique_ptr<DesktopHost> DesktopHost::Open(const Options& options) {
+    ReturnFreedMemorySoon();
     if (!StoredSettings::Open(options.dataFolder)) return nullptr;
 
     const glm::ivec2 windowSize = options.size.value_or(DEFAULT_SIZE);

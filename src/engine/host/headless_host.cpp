@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/gl_window.h"
+#include "engine/host/heap.h"
 #include "engine/host/stored_settings.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@ void OpenDrawingContext() {
 }  // namespace
 
 HeadlessHost::HeadlessHost(DeviceInfo device, Time::Instant now) {
+    ReturnFreedMemorySoon();
     if (!device.dataFolder.empty()) StoredSettings::Open(device.dataFolder);
     device.openUrl = [this](const std::string& url) {
         m_openedUrls.push_back(url);
