@@ -20,13 +20,13 @@ using engine::Vec3;
 using ks::Side;
 using Type = ks::Sector::Type;
 
+test::GameHarness& WithServices(test::GameHarness& game) {
+    test::StartServices();
+    return game;
+}
+
 class SectorStreaming : public testing::Test {
 protected:
-    static test::GameHarness& WithServices(test::GameHarness& game) {
-        test::StartServices();
-        return game;
-    }
-
     ks::SectorDesc& current() const { return *engine::Ref<ks::SectorDesc>(street.sectorAt(street.position())); }
     ks::SectorManager& manager() { return street.manager(); }
     void OnlyStreets() {
@@ -236,6 +236,79 @@ TEST_F(SectorStreaming, DrawsByWeightAndRepeatsATemplateOnlyWhenItMust) {
     EXPECT_EQ(draw(0, {0, 1}), "avenue");
     while (ks::CachedSector* copy = cache.Draw({}, true)) copy->inUse = true;
     EXPECT_FALSE(cache.finish()->inUse);
+}
+
+/// A scenery, and one of the containers that levels name.
+using SceneryAndPieces = std::tuple<test::Scenery, std::string>;
+
+class EveryScenery : public testing::TestWithParam<SceneryAndPieces> {
+protected:
+    test::GameHarness game;
+    test::Street street{WithServices(game), std::get<0>(GetParam())};
+};
+
+TEST_P(EveryScenery, StreamsWithoutAGapToItsFinish) {
+    const auto& [scenery, pieces] = GetParam();
+    street.container =
+        &engine::Instantiate(*engine::Resources::Load<ks::SectorContainer>("Sectors/" + scenery.name + "/" + pieces));
+    street.data.sectorContainer = street.container;
+    street.data.disableSectorRotation = scenery.name == "Roofs" || scenery.name == "Tutorial";  // as their levels do
+    street.Start([&] { street.manager().SetShowFinishSectorInMeters(1500); });
+    ASSERT_TRUE(street.RunUntil(
+        [&] {
+            EXPECT_FALSE(street.follower.NoWay()) << street.distance;
+            EXPECT_TRUE(street.sectorAt(street.position() + Vec3(0.01F)) ||
+                        street.sectorAt(street.position() - Vec3(0.01F)))
+                << street.distance;
+            return street.manager().FinishSector();
+        },
+        1700));
+    EXPECT_GT(street.distance, 1450);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sceneries, EveryScenery,
+                         testing::Combine(testing::ValuesIn(test::AllSceneries()),
+                                          testing::Values("all", "noJunctions")),
+                         [](const testing::TestParamInfo<SceneryAndPieces>& info) {
+                             return std::get<0>(info.param).name + "_" + std::get<1>(info.param);
+                         });
+
+TEST(SpawnPools, DrawByChanceAndFallBackOnTheNextWhileAPoolIsEmpty) {
+    test::GameHarness game;
+    ks::SectorManager spawner;
+    GameObject& often = GameObject::Create("Often");
+    GameObject& seldom = GameObject::Create("Seldom");
+    for (GameObject* thing : {&often, &seldom}) thing->AddComponent<engine::SpriteRenderer>();
+    ks::Respawn::Objects list{{&often, 3}, {nullptr, 5}, {&seldom, 1}, {&often, 0}};
+    ks::Respawn::Prepare(list);
+    EXPECT_FLOAT_EQ(list[0].scaledWeight, 0.75F);
+    EXPECT_FLOAT_EQ(list[2].scaledWeight, 1);
+    EXPECT_FALSE(list[3]._Object) << "no weight, no object";
+
+    ks::SectorRespawnCollector collector;
+    collector.AddRespawn(list);  // one of each, rounded up
+    ks::RespawnManager pools;
+    pools.AddSector(collector);
+    pools.CacheObjects(2, 4, spawner);
+    EXPECT_TRUE(game.log().Saw("respawn objects cache: prefabs:2 total objects:2"));
+
+    ks::Rand::SetSource([] { return 0.5F; });
+    const auto first = pools.Spawn(list, {1, 0, 2}, {});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->objectTransform->name(), "Often");
+    EXPECT_TRUE(first->objectTransform->gameObject().activeSelf());
+    EXPECT_EQ(first->objectTransform->position(), Vec3(1, 0, 2));
+    const auto second = pools.Spawn(list, {}, {});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->objectTransform->name(), "Seldom");
+    EXPECT_FALSE(pools.Spawn(list, {}, {}));
+    EXPECT_TRUE(game.log().Saw("empty spawn objects pool"));
+    EXPECT_FALSE(pools.Spawn(&often, {}, {})) << "an empty pool, and no word of it";
+
+    pools.Inspawn(first);
+    EXPECT_EQ(pools.Spawn(list, {}, {}), first);
+    pools.Inspawn(ks::DynamicObject::Create(&often, ks::DynamicObject::Type::Spawned, nullptr));
+    EXPECT_TRUE(game.log().TakeError("unknown spawned object"));
 }
 
 TEST(SpawnPools, HoldEnoughForTheNeediestStreet) {

@@ -34,7 +34,7 @@ std::vector<BonusSet> UsableBonusSets(std::vector<BonusSet> sets) {
 void InitSectorAutoPickableObjects(SectorDesc& sector, const SectorDesc* prevSector,
                                    const std::vector<BonusSet>& sets) {
     sector.bonusSectorSkipped.assign(sets.size(), 0);
-    if (!prevSector) return;
+    if (!prevSector || prevSector->bonusSectorSkipped.size() != sets.size()) return;
     for (std::size_t i = 0; i < sets.size(); ++i) sector.bonusSectorSkipped[i] = prevSector->bonusSectorSkipped[i] + 1;
 }
 

@@ -21,7 +21,8 @@ struct BonusSet {
 /// The sets that can place anything, without their missing templates.
 std::vector<BonusSet> UsableBonusSets(std::vector<BonusSet> sets);
 
-/// Carries each set's count of skipped sectors on from the sector that this one is joined to, which may be null.
+/// Carries each set's count of skipped sectors on from the sector that this one is joined to, which may be null or
+/// counted for other sets; either way the count starts afresh.
 void InitSectorAutoPickableObjects(SectorDesc& sector, const SectorDesc* prevSector, const std::vector<BonusSet>& sets);
 
 /// Spreads the pickups of the sets that are due over the sector's spots; later sets get the spots that are left.
