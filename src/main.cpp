@@ -3,6 +3,7 @@
 #include <CLI/Formatter.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "core/game.h"
 #include "engine/base/files.h"
@@ -39,9 +40,7 @@ bool LoadConfig(const std::string& namedFile, const std::string& dataFolder) {
     return !engine::FileExists(file) || platform::Config::Load(file);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     engine::DesktopHost::Options options{
         .title = "Kestrow", .version = KESTROW_VERSION, .dataFolder = DefaultDataFolder()};
     std::string configFile;
@@ -65,4 +64,18 @@ int main(int argc, char** argv) {
     if (!host || !ks::LaunchGame()) return EXIT_FAILURE;
     host->Run();
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever escapes, a player sees why the game stopped rather than a bare abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrow: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "kestrow: stopped by an unknown error\n");
+    }
+    return EXIT_FAILURE;
 }

@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::uintmax_t MAX_JOURNAL_BYTES = 512 * 1024;  // a full journal becomes the one older file
+constexpr std::uintmax_t MAX_JOURNAL_BYTES = std::uintmax_t{512} * 1024;  // a full journal becomes the one older file
 
 Json ToJson(const auto& value) { return value; }
 

@@ -52,7 +52,7 @@ std::optional<Bytes> Rijndael::Transform(ByteView data, std::string_view passwor
         EVP_CipherFinal_ex(context.get(), result.data() + body, &tail) == 1;
     if (!done || body + tail == 0) return {};
 
-    result.resize(static_cast<std::size_t>(body + tail));
+    result.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return result;
 }
 

@@ -44,7 +44,7 @@ std::optional<Bytes> FromBase64(std::string_view text) {
         EVP_DecodeFinal(context.get(), bytes.data() + body, &tail) < 0) {
         return {};
     }
-    bytes.resize(static_cast<std::size_t>(body + tail));
+    bytes.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return bytes;
 }
 

@@ -7,6 +7,8 @@ namespace ks {
 namespace {
 
 constexpr TimeSpan TimeToGrow(int units) { return TimeSpan::FromSeconds(units * Account::Energy::REGEN_TIME); }
+constexpr auto UNIT_TICKS = TimeToGrow(1).ticks();
+static_assert(UNIT_TICKS > 0, "energy must take time to grow");
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void Account::ChargeEnergy(int amount) {
 void Account::UpdateEnergy() {
     if (fullEnergy()) return;
     const DateTime now = ksi::App::timeUTC();
-    const int grown = Saturate((now - m_energy.regenTime()).ticks() / TimeToGrow(1).ticks());
+    const int grown = Saturate((now - m_energy.regenTime()).ticks() / UNIT_TICKS);
     if (grown <= 0) return;
 
     ChargeEnergy(grown);

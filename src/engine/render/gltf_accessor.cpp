@@ -33,9 +33,10 @@ Accessor::Accessor(const tinygltf::Model& file, int index) {
     m_normalized = accessor.normalized;
 
     // Each term is bounded first, so that the sum cannot wrap round.
-    const bool fits =
-        m_size > 0 && std::max({m_size, view.byteOffset, accessor.byteOffset}) <= buffer.size() &&
-        view.byteOffset + accessor.byteOffset + (m_size - 1) * m_stride + m_components * componentSize <= buffer.size();
+    const bool fits = m_size > 0 && std::max({m_size, view.byteOffset, accessor.byteOffset}) <= buffer.size() &&
+                      view.byteOffset + accessor.byteOffset + (m_size - 1) * m_stride +
+                              static_cast<std::size_t>(m_components) * static_cast<std::size_t>(componentSize) <=
+                          buffer.size();
     Require(fits, "an accessor is empty or reaches beyond its buffer");
     m_data = buffer.data() + view.byteOffset + accessor.byteOffset;
 }

@@ -45,8 +45,9 @@ void Tutorial::OnSwipe(const ui::Gestures::Swipe& swipe, Action& action) {
 
 void Tutorial::OnSideSwipe(Side side, engine::Vec2 origin, Action& action) {
     PlayerMotor& motor = m_player->Motor();
+    // A free turn comes before a lane change, a lesson's turn after it: the two turning branches can't be merged.
     if (MayFreely(TutorialState::AllowTurn) && !m_params.touchTurnMode && AimsAtTurn(side, origin) &&
-        Turn(motor, side)) {
+        Turn(motor, side)) {  // NOLINT(bugprone-branch-clone)
         action = TurnDone(side);
     } else if (MayFreely(TutorialState::AllowLineSwitch)) {
         SwitchLine(motor, side);

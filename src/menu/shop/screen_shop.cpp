@@ -139,6 +139,8 @@ void Screen_Shop::RecreateItems(bool keepPosition) {
         x += gap + width;
     }
 
+    // Whole pixels a card, as the cards are laid out, so that the strip ends at its last card.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const auto stripWidth = static_cast<float>(UI::screenWidth() / CARDS_IN_VIEW * std::ssize(m_shelf));
     const float screenWidth = UI::screenRect().width;
     m_itemLayer->SetScroller({0, 0, stripWidth, height}, {0, UI::CalcRect(_ItemsRect).y, screenWidth, height},

@@ -21,7 +21,7 @@ Image Canvas::image() const {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             uint32_t premultiplied;
-            std::memcpy(&premultiplied, data + y * stride + x * 4, 4);
+            std::memcpy(&premultiplied, data + std::ptrdiff_t{y} * stride + std::ptrdiff_t{x} * 4, 4);
             const float alpha = float(premultiplied >> 24) / 255;
             if (alpha > 0) image.set(x, y, (Color(premultiplied) * (1 / alpha)).withAlpha(alpha));
         }

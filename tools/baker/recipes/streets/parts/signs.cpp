@@ -20,7 +20,11 @@ const std::map<char, std::string_view> STROKES = {
     {'4', "146 39"},   {'5', "314587"},      {'6', "317964"}, {'7', "138"},     {'8', "13971 46"}, {'9', "793146"},
     {'<', "349"},      {'>', "167"},         {'-', "46"},     {'+', "46 28"},   {' ', ""}};
 
-vec2 GridPoint(char key) { return {float((key - '1') % 3 - 1) * LETTER_WIDTH / 2, float(1 - (key - '1') / 3) / 2}; }
+/// The keys are laid out as on a phone's pad, three to a row.
+vec2 GridPoint(char key) {
+    const int column = (key - '1') % 3, row = (key - '1') / 3;
+    return {float(column - 1) * LETTER_WIDTH / 2, float(1 - row) / 2};
+}
 
 void Stroke(Mesh& mesh, vec2 from, vec2 to, float width) {
     const vec2 along = glm::normalize(to - from) * (width / 2), up(-along.y, along.x);

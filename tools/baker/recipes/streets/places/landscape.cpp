@@ -57,8 +57,8 @@ Dressing DressingOf(const Landscape& land) {
 void Scatter(Site& site, const Area& area, float cellSize, const std::function<void(Site&)>& draw) {
     const int columns = CellsIn(area.size().x, cellSize), rows = CellsIn(area.size().y, cellSize);
     for (int i = 0; i < columns * rows; ++i) {
-        const vec2 cell{float(i % columns) + site.dice.between(0.35f, 0.75f),
-                        float(i / columns) + site.dice.between(0.35f, 0.75f)};
+        const int column = i % columns, row = i / columns;
+        const vec2 cell{float(column) + site.dice.between(0.35f, 0.75f), float(row) + site.dice.between(0.35f, 0.75f)};
         const vec2 spot = area.low + area.size() * cell / vec2(columns, rows);
         const auto place = site.at({spot.x, 0, spot.y}, {0, site.dice.spread(180), 0});
         draw(site);
