@@ -1,8 +1,12 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "account/account.h"
 #include "account/shop/shop_item.h"
+#include "actors/player/player.h"
 #include "core/app.h"
+#include "engine/scene/scene.h"
+#include "menu/progress/screen_progress.h"
 #include "menu/shop/screen_shop.h"
 #include "support/interface.h"
 #include "support/menu.h"
@@ -12,6 +16,14 @@ namespace {
 
 using ks::Money;
 using ParamType = ks::WeaponState::ParamType;
+
+/// As the upgrade timers show a time.
+std::string Clock(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+/// A countdown that has just started may already show a second less.
+bool ShowsCountdownFrom(int seconds) { return ShowsText(Clock(seconds)) || ShowsText(Clock(seconds - 1)); }
 
 class Shop : public testing::Test {
 protected:
@@ -61,6 +73,39 @@ TEST_F(Shop, APackCostsExactlyItsPrice) {
     EXPECT_EQ(FindText(pack.title()), title);
 }
 
+TEST_F(Shop, GearIsPaidForOnceHoweverOftenItsCardAsks) {
+    const ks::ShopItem& gun = Entry("streetNine");
+    SetMoney(gun.price() * 2);
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons});
+    // Two fingers on the button, or a card that goes on offering the gun until the progress screen takes over.
+    for (int tap = 0; tap < 2; ++tap) menu().currentScreen()->FireEvent({"buy_item", ItemToBuy{&Entry("streetNine")}});
+    game.Step(2);
+    EXPECT_TRUE(App::account().HasWeapon(gun.GetItemUID(0)));
+    EXPECT_EQ(App::account().money(), gun.price());
+}
+
+TEST_F(Shop, ABoughtWeaponIsShownInHandAndTheShopReopensWhereItWasLeft) {
+    const ks::ShopItem& gun = Entry("streetNine");
+    SetMoney(gun.price());
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons});
+    game.Swipe({1000, 400}, {600, 400});
+    game.Wait(1);
+    const engine::Vec2 title = FindText(gun.title()).value();
+    ASSERT_LT(title.x, 900) << "the strip has moved on by a card";
+    int card = 0;
+    while (std::abs(FindControl("buy_item", card).value().x - title.x) > 150) ++card;
+
+    ASSERT_TRUE(TapControl(game, "buy_item", card));
+    ASSERT_TRUE(
+        game.WaitUntil([] { return CurrentScreen<Screen_Progress>() && engine::Scene::FindComponent<Player>(); }));
+    EXPECT_EQ(App::account().equippedWeapon().uid(), gun.GetItemUID(0));
+    EXPECT_EQ(App::account().money(), Money::ZERO);
+
+    ASSERT_TRUE(TapControl(game, "screen_shop"));
+    ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_Shop>() != nullptr; }));
+    EXPECT_EQ(FindText(gun.title()), title);
+}
+
 TEST_F(Shop, EveryTabCanBeReachedPastTheOfferAndTheLastOneIsRemembered) {
     ShowScreen(game, MenuScreen::Shop);
     for (const char* tab : {"inventory_tab", "weapon_tab", "suit_tab", "fun_tab", "bank_tab"}) {
@@ -70,6 +115,31 @@ TEST_F(Shop, EveryTabCanBeReachedPastTheOfferAndTheLastOneIsRemembered) {
     ShowScreen(game, MenuScreen::Main);
     ShowScreen(game, MenuScreen::Shop);
     EXPECT_TRUE(FindControl("buy_product") && !FindControl("upgrade_weapon"));
+}
+
+TEST_F(Shop, EachUpgradeStepCostsAndLastsAsManyTimesTheFirstAsItsPlace) {
+    ks::Weapon& weapon = *pistol().weapon();
+    weapon._UpdradeCost = {._Cash = 100, ._Coins = 1};
+    weapon._UpgradeTime = 100;
+    const int range = pistol().range();
+    ASSERT_EQ(range, pistol().GetParamByType(ParamType::Range)->_InitialUpgrade);
+    SetMoney({350, 2});
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons, .showUpgradeWindow = pistol().uid()});
+
+    ASSERT_TRUE(TapControl(game, "upgrade_weapon_range"));
+    EXPECT_EQ(App::account().money(), Money(250, 2));
+    EXPECT_TRUE(ShowsCountdownFrom(100 * 60));
+    EXPECT_EQ(pistol().range(), range) << "a step counts once it is over";
+
+    ASSERT_TRUE(TapControl(game, "finishUpgrade_weaponUpgradeWindow"));
+    game.Step(3);
+    EXPECT_EQ(App::account().money(), Money(250, 0));
+    EXPECT_EQ(pistol().range(), range + 1);
+
+    EXPECT_TRUE(ShowsText("200"));
+    ASSERT_TRUE(TapControl(game, "upgrade_weapon_range"));
+    EXPECT_EQ(App::account().money(), Money(50, 0));
+    EXPECT_TRUE(ShowsCountdownFrom(200 * 60));
 }
 
 TEST_F(Shop, ASecondUpgradeStartsOnceTheFirstIsPaidOff) {

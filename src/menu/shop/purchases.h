@@ -18,7 +18,8 @@ ks::ShopItemBase* EntryOf(const ui::Event& e);
 /// If not, `screen` says so in a dialog. Cash is checked before coins.
 bool CheckAffordable(ui::Screen& screen, const ks::Money& price);
 
-/// Buys for game money. False, with a dialog on `screen` if money is short, when nothing was bought.
+/// Buys for game money. False, with a dialog on `screen` if money is short, when nothing was bought; gear that the
+/// player has already is never bought again.
 bool BuyWithMoney(ui::Screen& screen, const ks::ShopItemBase* entry);
 
 /// Orders a store product and tells the game server. False when nothing was granted.
