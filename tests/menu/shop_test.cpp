@@ -3,11 +3,14 @@
 
 #include "account/account.h"
 #include "account/shop/shop_item.h"
+#include "account/shop/special_offer_shop_item.h"
 #include "actors/player/player.h"
 #include "core/app.h"
 #include "engine/scene/scene.h"
 #include "menu/progress/screen_progress.h"
 #include "menu/shop/screen_shop.h"
+#include "menu/shop/screen_special_offers.h"
+#include "menu/shop/shop_shelves.h"
 #include "support/interface.h"
 #include "support/menu.h"
 
@@ -104,6 +107,27 @@ TEST_F(Shop, ABoughtWeaponIsShownInHandAndTheShopReopensWhereItWasLeft) {
     ASSERT_TRUE(TapControl(game, "screen_shop"));
     ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_Shop>() != nullptr; }));
     EXPECT_EQ(FindText(gun.title()), title);
+}
+
+TEST_F(Shop, TheOfferTileOpensItsOfferWhoseNeighbourTheArrowsBringAndBuyOnce) {
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons});
+    const std::vector<SpecialOfferShopItem*> offers = AvailableOffers();
+    const auto* tile = dynamic_cast<SpecialOfferShopItem*>(EntriesOfTab(ShopTab::Weapons, false).front().entry);
+    const auto shown = std::ranges::find(offers, tile);
+    ASSERT_NE(shown, offers.end());
+    const bool last = shown + 1 == offers.end();
+    const SpecialOfferShopItem* neighbour = last ? *(shown - 1) : *(shown + 1);
+
+    ASSERT_TRUE(TapControl(game, "offerTapped_shopItemWidget"));
+    ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_SpecialOffers>() != nullptr; }));
+    ASSERT_TRUE(TapControl(game, last ? "listLeft_specialOfferScreen" : "listRight_specialOfferScreen"));
+    game.Wait(1);
+    const engine::Vec2 buy = FindControl("buyProduct_specialOfferWidget").value();
+    for (int tap = 0; tap < 2; ++tap) game.Tap(buy);
+    ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_Progress>() != nullptr; }));
+    for (const SpecialOfferShopItem* offer : offers) {
+        EXPECT_EQ(App::account().IsNonConsumableBought(offer->productID()), offer == neighbour) << offer->productID();
+    }
 }
 
 TEST_F(Shop, EveryTabCanBeReachedPastTheOfferAndTheLastOneIsRemembered) {
