@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "account/account.h"
 #include "core/app.h"
+#include "level/level_desc.h"
+#include "menu/cards/level_cards.h"
 #include "menu/cards/mission_cards.h"
 #include "menu/cards/reward_cards.h"
 #include "support/interface.h"
@@ -64,6 +69,41 @@ TEST_F(CardsTest, ASingleRewardTakesTheMiddleLine) {
     EXPECT_LT(test::FindText("CASH BONUS").value().y, second);
     show(R"({"_Money": {"_Cash": 200}})");
     EXPECT_EQ(test::FindText("CASH BONUS").value().y, second);
+}
+
+TEST_F(CardsTest, ALevelCardNamesItsDifficultyAndTheDailyPictureShowsNoName) {
+    const auto copyOf = [](const std::string& path) {
+        return &engine::Instantiate(*engine::Resources::Load<LevelDesc>(path));
+    };
+    LevelDesc* level = copyOf("Levels/Downtown/level01");
+    using enum ks::Level::Difficulty;
+    const Texts names{"EASY", "NORMAL", "HARD", "NIGHTMARE", "IMPOSSIBLE"};
+    for (const auto difficulty : {Impossible, static_cast<ks::Level::Difficulty>(5)}) {
+        level->_Difficulty = difficulty;
+        Show<Widget_Level>("Widgets/Level", level, true);
+        const Texts texts = CardTexts();
+        EXPECT_THAT(texts, testing::Contains("First Night"));
+        const auto shown =
+            std::ranges::count_if(texts, [&](const std::string& text) { return std::ranges::count(names, text) > 0; });
+        EXPECT_EQ(shown, difficulty == Impossible ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(texts, "IMPOSSIBLE"), shown);
+    }
+
+    Show<Widget_LevelPicture>("Widgets/LevelPicture", level);
+    EXPECT_THAT(CardTexts(), testing::Contains("First Night"));
+    Show<Widget_LevelPicture>("Widgets/LevelPicture", copyOf("Levels/Events/daily"));
+    EXPECT_THAT(CardTexts(), testing::IsEmpty());
+}
+
+TEST_F(CardsTest, ARewardButtonShowsAnAmountOnlyAboveNothing) {
+    for (const int amount : {0, 50}) {
+        // In the middle, since the amount stands above the button.
+        layer.emplace("card", ui::RenderLayer::Layer3);
+        engine::Instantiate(*engine::Resources::Load<Widget_RewardButton>("Widgets/ShareButton"))
+            .Init("share", amount, {0, 0, ui::HAlign::Center_C, ui::VAlign::Center_C}, ui::UI::screenRect(), &*layer);
+        const Texts texts = CardTexts();
+        EXPECT_EQ(std::ranges::count(texts, "50"), amount > 0 ? 1 : 0) << amount;
+    }
 }
 
 }  // namespace
