@@ -6,6 +6,7 @@
 #include "account/account.h"
 #include "core/app.h"
 #include "level/level_desc.h"
+#include "level/level_states.h"
 #include "menu/cards/level_cards.h"
 #include "menu/cards/mission_cards.h"
 #include "menu/cards/reward_cards.h"
@@ -103,6 +104,23 @@ TEST_F(CardsTest, ARewardButtonShowsAnAmountOnlyAboveNothing) {
             .Init("share", amount, {0, 0, ui::HAlign::Center_C, ui::VAlign::Center_C}, ui::UI::screenRect(), &*layer);
         const Texts texts = CardTexts();
         EXPECT_EQ(std::ranges::count(texts, "50"), amount > 0 ? 1 : 0) << amount;
+    }
+}
+
+TEST_F(CardsTest, ASurvivalRunShowsItsScoreAndRewardOnlyPastACheckPoint) {
+    const auto* level = engine::Resources::Load<LevelDesc>("Levels/Survival/survival_distance");
+    const struct {
+        int meters;
+        Texts expected;
+    } cases[] = {
+        {200, {}},
+        {1000, {"1000", "CASH BONUS", "200", "Grenade", "1"}},
+    };
+    for (const auto& [meters, expected] : cases) {
+        ks::LevelStates run;
+        run.SetMetersRunned(meters);
+        Show<Widget_RewardsSurvivial>("Widgets/RewardsSurvival", level, &run);
+        EXPECT_THAT(CardTexts(), testing::UnorderedElementsAreArray(expected)) << meters;
     }
 }
 
