@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "account/account.h"
+#include "account/shop/shop_item.h"
 #include "core/app.h"
 #include "level/level_desc.h"
 #include "level/level_states.h"
 #include "menu/cards/level_cards.h"
 #include "menu/cards/mission_cards.h"
 #include "menu/cards/reward_cards.h"
+#include "menu/energy/widget_energy_indicator.h"
+#include "menu/widgets/has_item_indicator.h"
 #include "support/interface.h"
 #include "support/menu.h"
 #include "support/screen_stage.h"
@@ -122,6 +125,42 @@ TEST_F(CardsTest, ASurvivalRunShowsItsScoreAndRewardOnlyPastACheckPoint) {
         Show<Widget_RewardsSurvivial>("Widgets/RewardsSurvival", level, &run);
         EXPECT_THAT(CardTexts(), testing::UnorderedElementsAreArray(expected)) << meters;
     }
+}
+
+TEST_F(CardsTest, TheTopBarOffersOnlyWhatThePlayerCanStillGet) {
+    const struct {
+        const char* granted;
+        bool locked;
+        std::vector<std::string> buttons;
+        bool indicator;
+    } cases[] = {
+        {nullptr, false, {"screen_shop", "screen_shop", "chargeEnergy"}, true},
+        {nullptr, true, {}, true},
+        {"Catalogue/Bank/unlimited_energy", false, {"screen_shop", "screen_shop"}, false},
+        {"Catalogue/Offers/subs_premium", false, {"screen_shop", "screen_shop"}, false},
+    };
+    HasItemIndicator* bar = nullptr;
+    for (const auto& [granted, locked, buttons, indicator] : cases) {
+        if (granted) {
+            ASSERT_TRUE(App::account().AddShopItem(engine::Resources::Load<ks::ShopItem>(granted)));
+        }
+        layer.emplace("bar", ui::RenderLayer::Layer3);
+        bar = &engine::Instantiate(*engine::Resources::Load<HasItemIndicator>("Widgets/TopBar"));
+        bar->Init(&*layer, locked);
+        std::vector<std::string> events;
+        for (const auto& control : layer->baseControls()) {
+            const auto* pressable = dynamic_cast<const ui::Control*>(control.get());
+            if (const ui::Event* e = pressable ? pressable->event() : nullptr) events.push_back(e->name());
+        }
+        EXPECT_EQ(events, buttons) << (granted ? granted : "") << locked;
+        EXPECT_EQ(bar->GetComponentInChildren<Widget_EnergyIndicator>() != nullptr, indicator) << granted;
+    }
+
+    const std::string more = std::to_string(App::account().money().coins() + 7000);
+    App::account().AddMoney({0, 7000});
+    EXPECT_FALSE(test::FindText(more));
+    bar->ManualUpdate();
+    EXPECT_TRUE(test::FindText(more));
 }
 
 }  // namespace
