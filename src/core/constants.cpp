@@ -21,7 +21,7 @@ std::string Constants::brashmoor_FaceboolAppUrl() { return "fb://page/" + Studio
 
 std::string Constants::brashmoor_TwitterUrl() { return StudioLinks().microblog; }
 
-std::string Constants::rateUsURL() { return "market://details?id=com.fenmark.kestrow"; }
+std::string Constants::rateUsURL() { return StudioLinks().store; }
 
 std::string Constants::kestrowUrl_Site() { return brashmoor_SiteUrl() + "/kestrow/"; }
 

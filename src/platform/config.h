@@ -21,7 +21,9 @@ struct Config {
         std::string socialPage = "https://social.example/brashmoor";
         std::string socialPageId = "0";
         std::string microblog = "https://microblog.example/brashmoor";
-        AUTHORED_FIELDS(site, news, socialPage, socialPageId, microblog)
+        /// The game's page in the store, where it is rated.
+        std::string store = "https://store.example/details?id=com.fenmark.kestrow";
+        AUTHORED_FIELDS(site, news, socialPage, socialPageId, microblog, store)
     };
     Links links;
 

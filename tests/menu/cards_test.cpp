@@ -1,9 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/account.h"
+#include "account/shop/shop_item.h"
 #include "core/app.h"
+#include "level/level_desc.h"
+#include "level/level_states.h"
+#include "menu/cards/level_cards.h"
 #include "menu/cards/mission_cards.h"
 #include "menu/cards/reward_cards.h"
+#include "menu/energy/widget_energy_indicator.h"
+#include "menu/widgets/has_item_indicator.h"
 #include "support/interface.h"
 #include "support/menu.h"
 #include "support/screen_stage.h"
@@ -64,6 +73,94 @@ TEST_F(CardsTest, ASingleRewardTakesTheMiddleLine) {
     EXPECT_LT(test::FindText("CASH BONUS").value().y, second);
     show(R"({"_Money": {"_Cash": 200}})");
     EXPECT_EQ(test::FindText("CASH BONUS").value().y, second);
+}
+
+TEST_F(CardsTest, ALevelCardNamesItsDifficultyAndTheDailyPictureShowsNoName) {
+    const auto copyOf = [](const std::string& path) {
+        return &engine::Instantiate(*engine::Resources::Load<LevelDesc>(path));
+    };
+    LevelDesc* level = copyOf("Levels/Downtown/level01");
+    using enum ks::Level::Difficulty;
+    const Texts names{"EASY", "NORMAL", "HARD", "NIGHTMARE", "IMPOSSIBLE"};
+    for (const auto difficulty : {Impossible, static_cast<ks::Level::Difficulty>(5)}) {
+        level->_Difficulty = difficulty;
+        Show<Widget_Level>("Widgets/Level", level, true);
+        const Texts texts = CardTexts();
+        EXPECT_THAT(texts, testing::Contains("First Night"));
+        const auto shown =
+            std::ranges::count_if(texts, [&](const std::string& text) { return std::ranges::count(names, text) > 0; });
+        EXPECT_EQ(shown, difficulty == Impossible ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(texts, "IMPOSSIBLE"), shown);
+    }
+
+    Show<Widget_LevelPicture>("Widgets/LevelPicture", level);
+    EXPECT_THAT(CardTexts(), testing::Contains("First Night"));
+    Show<Widget_LevelPicture>("Widgets/LevelPicture", copyOf("Levels/Events/daily"));
+    EXPECT_THAT(CardTexts(), testing::IsEmpty());
+}
+
+TEST_F(CardsTest, ARewardButtonShowsAnAmountOnlyAboveNothing) {
+    for (const int amount : {0, 50}) {
+        // In the middle, since the amount stands above the button.
+        layer.emplace("card", ui::RenderLayer::Layer3);
+        engine::Instantiate(*engine::Resources::Load<Widget_RewardButton>("Widgets/ShareButton"))
+            .Init("share", amount, {0, 0, ui::HAlign::Center_C, ui::VAlign::Center_C}, ui::UI::screenRect(), &*layer);
+        const Texts texts = CardTexts();
+        EXPECT_EQ(std::ranges::count(texts, "50"), amount > 0 ? 1 : 0) << amount;
+    }
+}
+
+TEST_F(CardsTest, ASurvivalRunShowsItsScoreAndRewardOnlyPastACheckPoint) {
+    const auto* level = engine::Resources::Load<LevelDesc>("Levels/Survival/survival_distance");
+    const struct {
+        int meters;
+        Texts expected;
+    } cases[] = {
+        {200, {}},
+        {1000, {"1000", "CASH BONUS", "200", "Grenade", "1"}},
+    };
+    for (const auto& [meters, expected] : cases) {
+        ks::LevelStates run;
+        run.SetMetersRunned(meters);
+        Show<Widget_RewardsSurvivial>("Widgets/RewardsSurvival", level, &run);
+        EXPECT_THAT(CardTexts(), testing::UnorderedElementsAreArray(expected)) << meters;
+    }
+}
+
+TEST_F(CardsTest, TheTopBarOffersOnlyWhatThePlayerCanStillGet) {
+    const struct {
+        const char* granted;
+        bool locked;
+        std::vector<std::string> buttons;
+        bool indicator;
+    } cases[] = {
+        {nullptr, false, {"screen_shop", "screen_shop", "chargeEnergy"}, true},
+        {nullptr, true, {}, true},
+        {"Catalogue/Bank/unlimited_energy", false, {"screen_shop", "screen_shop"}, false},
+        {"Catalogue/Offers/subs_premium", false, {"screen_shop", "screen_shop"}, false},
+    };
+    HasItemIndicator* bar = nullptr;
+    for (const auto& [granted, locked, buttons, indicator] : cases) {
+        if (granted) {
+            ASSERT_TRUE(App::account().AddShopItem(engine::Resources::Load<ks::ShopItem>(granted)));
+        }
+        layer.emplace("bar", ui::RenderLayer::Layer3);
+        bar = &engine::Instantiate(*engine::Resources::Load<HasItemIndicator>("Widgets/TopBar"));
+        bar->Init(&*layer, locked);
+        std::vector<std::string> events;
+        for (const auto& control : layer->baseControls()) {
+            const auto* pressable = dynamic_cast<const ui::Control*>(control.get());
+            if (const ui::Event* e = pressable ? pressable->event() : nullptr) events.push_back(e->name());
+        }
+        EXPECT_EQ(events, buttons) << (granted ? granted : "") << locked;
+        EXPECT_EQ(bar->GetComponentInChildren<Widget_EnergyIndicator>() != nullptr, indicator) << granted;
+    }
+
+    const std::string more = std::to_string(App::account().money().coins() + 7000);
+    App::account().AddMoney({0, 7000});
+    EXPECT_FALSE(test::FindText(more));
+    bar->ManualUpdate();
+    EXPECT_TRUE(test::FindText(more));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "account/account.h"
+#include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
 #include "actors/equipment/suit.h"
 #include "actors/player/player.h"
@@ -88,6 +89,28 @@ TEST_F(ResultsTest, SharingComesBackToTheSameResults) {
     ASSERT_TRUE(TapControl(game, "close_picturePostScreen"));
     EXPECT_TRUE(ShowsText("640"));
     ASSERT_TRUE(TapControl(game, CONTINUE));
+    EXPECT_EQ(account().energy(), 7);
+}
+
+TEST_F(ResultsTest, AnOpenedLocationIsAnnouncedOnceOnTheWayToTheMap) {
+    // A higher rank opens the next district that is sold too.
+    const ks::ShopItem* location = nullptr;
+    for (int mission = 0; mission < 20 && !location; ++mission) {
+        account().ClearLastUnlockedLocation();
+        test::FulfilMission();
+        account().CompleteMission();
+        location = ks::ShopHelpers::GetItem(account().lastUnlockedLocation());
+    }
+    ASSERT_TRUE(location);
+    const std::string title = location->title();
+
+    ShowResults(FIRST_LEVEL);
+    ASSERT_TRUE(TapControl(game, CONTINUE));
+    EXPECT_TRUE(ShowsText("You have unlocked episode") && ShowsText(title));
+    EXPECT_TRUE(account().lastUnlockedLocation().empty());
+    EXPECT_EQ(account().energy(), 5);
+    ASSERT_TRUE(test::TapText(game, "OK"));
+    ASSERT_TRUE(game.WaitUntil([] { return test::CurrentScreen<Screen_Map>(); }, 1));
     EXPECT_EQ(account().energy(), 7);
 }
 
