@@ -121,6 +121,17 @@ TEST_F(Friends, TheFeeIsTakenOnceTheServerHasConfirmed) {
     EXPECT_EQ(LevelDesc::tournamentID, GameServer::CUP);
 }
 
+// Leaving would let the server's confirmation join the player without paying.
+TEST_F(Friends, TheBackKeyWaitsForAPendingJoin) {
+    OpenTournamentWith(600);
+    ASSERT_TRUE(test::TapText(game, "JOIN FOR CASH"));
+    game.PressBack();
+    game.Step(3);
+    ASSERT_TRUE(test::CurrentScreen<Screen_Social>());
+    ASSERT_TRUE(game.WaitForNetwork([] { return !App::onMenu(); }));
+    EXPECT_EQ(App::account().money().cash(), 100);
+}
+
 TEST_F(Friends, AJoinThatIsNeverConfirmedTimesOutAndCostsNothing) {
     OpenTournamentWith(600);
     server.SetMischief([](const GameServer::Request& request) -> std::optional<GameServer::Reply> {

@@ -104,7 +104,8 @@ void Screen_Social::ManualDestroy() {
 }
 
 bool Screen_Social::OnBackButton() {
-    if (layer()) FireEvent("screen_main");
+    // A join confirmed after the screen has gone would be free: the fee is taken here, on the confirmation.
+    if (layer() && !m_joinTournamentRequest) FireEvent("screen_main");
     return layer();
 }
 
