@@ -1,8 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "account/account.h"
 #include "account/preferences/player_preferences.h"
 #include "core/app.h"
+#include "engine/base/files.h"
+#include "engine/host/device.h"
+#include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "level/level_desc.h"
 #include "menu/energy/widget_watch_for_reward_button.h"
@@ -247,11 +250,18 @@ TEST(PicturePost, TheFirstSharePaysAndLaterOnesDoNot) {
     test::OpenMenu(game, MenuScreen::Options);
     const int cash = App::account().money().cash();
     ASSERT_TRUE(test::TapText(game, "SHARE THE GAME"));
+    const ui::Rect page = engine::Scene::FindComponent<Widget_Post>()->GetRect();
     ASSERT_TRUE(TapControl(game, "listRight_picturePostScreen"));
     ASSERT_TRUE(TapControl(game, "post_picturePostScreen"));
     EXPECT_EQ(App::account().money().cash(), cash) << "the page is still sliding";
     ASSERT_TRUE(game.WaitUntil([] { return ShowsText("You get 1000Z!"); }));
     EXPECT_TRUE(ShowsText("THEY ARE HUNGRY."));
+    const std::string file = engine::Device::info().picturesFolder + "/shared-001.png";
+    EXPECT_THAT(game.host().openedUrls().back(), testing::HasSubstr("shared-001"));
+    const auto picture = engine::Image::Decode(engine::ReadFile(file).value_or(""));
+    ASSERT_TRUE(picture) << "the page in view is written out";
+    EXPECT_EQ(picture->width, static_cast<int>(page.width));
+    EXPECT_EQ(picture->height, static_cast<int>(page.height));
     ASSERT_TRUE(test::TapText(game, "OK"));
     EXPECT_FALSE(test::CurrentScreen<Screen_PicturePost>());
 
