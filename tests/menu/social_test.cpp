@@ -149,6 +149,15 @@ TEST_F(Friends, AJoinThatIsNeverConfirmedTimesOutAndCostsNothing) {
     EXPECT_EQ(App::account().money().cash(), 600);
 }
 
+TEST_F(Friends, TheEventsTabFollowsTheTournamentToItsEnd) {
+    OpenTournamentWith(600);
+    ASSERT_TRUE(ShowsText("JOIN FOR CASH"));
+    game.MoveClock(std::chrono::hours(3 * 24 + 2));
+    game.Step(3);
+    EXPECT_TRUE(ShowsText("THE JUDGES ARE COUNTING"));
+    EXPECT_FALSE(ShowsText("JOIN FOR CASH"));
+}
+
 TEST_F(Friends, AFinalPrizeIsPaidOnce) {
     OpenTournamentWith(0);
     server.AwardFinalPrize(GameServer::CUP, GameServer::PLAYER, 2, GameServer::Tournament("")["prizes"][0]);
