@@ -3,6 +3,7 @@
 #include "account/account.h"
 #include "account/preferences/player_preferences.h"
 #include "core/app.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/files.h"
 #include "engine/host/device.h"
 #include "engine/render/image.h"
@@ -176,6 +177,34 @@ TEST_F(Friends, TheTournamentLobbySpendsOneEnergyAndNamesItsTournament) {
     ASSERT_TRUE(game.WaitUntil([] { return !App::onMenu(); }));
     EXPECT_EQ(App::account().energy(), 6);
     EXPECT_EQ(LevelDesc::tournamentID, GameServer::CUP);
+}
+
+TEST(Social, OfflineTheLoginFailsAndTheBackKeyLeaves) {
+    test::GameHarness game;
+    test::OpenMenu(game, MenuScreen::Social);
+    ASSERT_TRUE(TapControl(game, "loginIntoFacebook_socialScreen"));
+    EXPECT_TRUE(ShowsText("An error occurred"));
+    ASSERT_TRUE(test::TapText(game, "OK"));
+    ASSERT_TRUE(TapControl(game, "showEventsTab_socialScreen"));
+    EXPECT_TRUE(ShowsText("NO TOURNAMENT RIGHT NOW"));
+    game.PressBack();
+    game.Step(3);
+    EXPECT_EQ(test::menu().screenType(), MenuScreen::Main);
+}
+
+TEST(Progress, TheBackKeyReturnsTheWayThePlayerCame) {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    const std::pair<MenuScreen, MenuScreen> routes[] = {{MenuScreen::Progress, MenuScreen::Main},
+                                                        {MenuScreen::Rank, MenuScreen::Progress},
+                                                        {MenuScreen::Options, MenuScreen::Main},
+                                                        {MenuScreen::Statistics, MenuScreen::Options}};
+    for (const auto& [from, to] : routes) {
+        ShowScreen(game, from);
+        game.PressBack();
+        ASSERT_TRUE(game.WaitUntil([&] { return test::menu().screenType() == to && test::menu().currentScreen()->displayed(); }, 5))
+            << engine::EnumName(from);
+    }
 }
 
 TEST(Lobby, OncePlayIsAcceptedTheBackKeyCannotLoseTheRun) {
