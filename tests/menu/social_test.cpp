@@ -202,7 +202,8 @@ TEST(Progress, TheBackKeyReturnsTheWayThePlayerCame) {
     for (const auto& [from, to] : routes) {
         ShowScreen(game, from);
         game.PressBack();
-        ASSERT_TRUE(game.WaitUntil([&] { return test::menu().screenType() == to && test::menu().currentScreen()->displayed(); }, 5))
+        ASSERT_TRUE(game.WaitUntil(
+            [&] { return test::menu().screenType() == to && test::menu().currentScreen()->displayed(); }, 5))
             << engine::EnumName(from);
     }
 }
