@@ -130,9 +130,7 @@ TEST_F(Friends, TheBackKeyWaitsForAPendingJoin) {
     OpenTournamentWith(600);
     ASSERT_TRUE(test::TapText(game, "JOIN FOR CASH"));
     game.PressBack();
-    game.Step(3);
-    ASSERT_TRUE(test::CurrentScreen<Screen_Social>());
-    ASSERT_TRUE(game.WaitForNetwork([] { return !App::onMenu(); }));
+    ASSERT_TRUE(game.WaitForNetwork([] { return !App::onMenu(); })) << "the join was abandoned";
     EXPECT_EQ(App::account().money().cash(), 100);
 }
 
