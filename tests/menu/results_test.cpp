@@ -18,6 +18,7 @@
 #include "menu/widgets/has_item_indicator.h"
 #include "support/interface.h"
 #include "support/menu.h"
+#include "ui/layer.h"
 
 namespace {
 
@@ -35,6 +36,19 @@ float MusicVolume() {
             return music->GetComponent<engine::AudioSource>()->volume();
     }
     return 0;
+}
+
+/// What a slot of the open backpack shows in words: the money in its box, once opened.
+std::vector<std::string> SlotTexts(int index) {
+    const std::string name = "slot" + std::to_string(index) + "_windowBackpack";
+    std::vector<std::string> texts;
+    for (const ui::Layer* layer : ui::Layer::all()) {
+        if (layer->name() != name) continue;
+        for (const auto& control : layer->baseControls()) {
+            if (std::string text = control->shownText(); !text.empty()) texts.push_back(std::move(text));
+        }
+    }
+    return texts;
 }
 
 class ResultsTest : public testing::Test {
@@ -123,7 +137,7 @@ TEST_F(ResultsTest, TwoContinuesInOneFrameGiveTheEnergyOnce) {
     EXPECT_EQ(account().energy(), 7);
 }
 
-TEST_F(ResultsTest, BuyingASlotBetweenFullOnesMovesNoBox) {
+TEST_F(ResultsTest, BuyingASlotBetweenFullOnesMovesNoBoxThenOrAfterTheBank) {
     account().SpendMoney(account().money());
     account().AddMoney({0, 13});
     ASSERT_TRUE(account().UnlockBackpackSlot(4));
@@ -140,8 +154,23 @@ TEST_F(ResultsTest, BuyingASlotBetweenFullOnesMovesNoBox) {
     game.Step(2);
     EXPECT_EQ(account().money().coins(), coins - 5);
     test::TapBackpackSlot(game, 4);
+    test::TapBackpackSlot(game, 0);
     game.Wait(1);
     EXPECT_TRUE(ShowsText("1000"));
+
+    // The next slot is too dear now; the bank, and back to the backpack.
+    ASSERT_TRUE(TapControl(game, UNLOCK));
+    ASSERT_TRUE(test::TapText(game, "yes"));
+    EXPECT_FALSE(test::CurrentScreen<Screen_Results>());
+    game.PressBack();
+    game.Wait(0.5);
+    EXPECT_EQ(SlotTexts(0), std::vector<std::string>{"50"});
+    EXPECT_EQ(SlotTexts(4), std::vector<std::string>{"1000"});
+    test::TapBackpackSlot(game, 3);
+    game.Wait(1);
+    EXPECT_TRUE(SlotTexts(3).empty());
+    for (const int slot : {1, 2}) test::TapBackpackSlot(game, slot);
+    EXPECT_TRUE(test::FindControl(ui::Screen::CLOSE_THIS_WINDOW));
 }
 
 TEST_F(ResultsTest, TheBankReturnsToTheBackpackAsItWasLeft) {

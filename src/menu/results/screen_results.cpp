@@ -139,7 +139,9 @@ bool Screen_Results::CreateBackpackWindow() {
     if (!items || items->empty()) return false;
 
     if (!m_params->openSlots) m_params->openSlots.emplace(App::globalParams()._Backpack.size(), false);
-    const engine::Ref<Window_Backpack> window = OpenWindow(_BackpackWindow, &*m_params->openSlots, *items);
+    if (!m_params->slotItems) m_params->slotItems = Window_Backpack::PlaceItems(*items);
+    const engine::Ref<Window_Backpack> window =
+        OpenWindow(_BackpackWindow, &*m_params->openSlots, *m_params->slotItems);
     if (!window) return false;
     window->SetShopReturnScreen(MenuScreen::Results, m_params);
     m_player.setVisible(false);

@@ -16,7 +16,16 @@ constexpr int EFFECTS_ORDER = 20;
 
 }  // namespace
 
-void Window_Backpack::Init(std::vector<bool>* openSlots, const Items& items, ui::LayerManager& layers) {
+Window_Backpack::Items Window_Backpack::PlaceItems(const Items& found) {
+    Items placed(App::globalParams()._Backpack.size());
+    auto next = found.begin();
+    for (std::size_t i = 0; i < placed.size() && next != found.end(); ++i) {
+        if (App::account().IsBackpackSlotUnloked(static_cast<int>(i))) placed[i] = *next++;
+    }
+    return placed;
+}
+
+void Window_Backpack::Init(std::vector<bool>* openSlots, const Items& slotItems, ui::LayerManager& layers) {
     if (!InitWindow(layers, "window_backpack")) return;
     m_layerEffects = CreateLayer("window_backpack_effects", ui::RenderLayer::Layer2);
     if (m_layerEffects) m_layerEffects->SetOrder(EFFECTS_ORDER);
@@ -24,8 +33,8 @@ void Window_Backpack::Init(std::vector<bool>* openSlots, const Items& items, ui:
 
     m_openSlots = openSlots;
     m_slots.resize(App::globalParams()._Backpack.size());
-    if (openSlots && !items.empty()) {
-        PlaceItems(items);
+    if (openSlots && !slotItems.empty()) {
+        for (int i = 0; IsSlot(i) && i < std::ssize(slotItems); ++i) m_slots[i].item = slotItems[i];
         m_openSlotsText = CreateText(_OpenSlotsText);
         ShowContinue(false);
     }
@@ -70,14 +79,6 @@ void Window_Backpack::ShowSlotOpening(int slot, float delay) {
 
 bool Window_Backpack::IsBoxOpen(int index) const {
     return m_openSlots && index < std::ssize(*m_openSlots) && (*m_openSlots)[index];
-}
-
-/// Once, so that buying a slot between two full ones does not move what they hold.
-void Window_Backpack::PlaceItems(const Items& items) {
-    auto next = items.begin();
-    for (int i = 0; IsSlot(i) && next != items.end(); ++i) {
-        if (App::account().IsBackpackSlotUnloked(i)) m_slots[i].item = *next++;
-    }
 }
 
 void Window_Backpack::CreateSlot(int index, bool forceLocked) {

@@ -24,9 +24,12 @@ public:
     AUTHORED_FIELDS_AFTER(ui::Window, _ButtonContinue, _OpenSlotsText, _FirstSlotPos, _XStep, _YStep, _RandomBoxImage,
                           _RandomBoxEmptyImage, _BackpackSlotWidget, _OpenEffect, _OpenEffectSound, _OpenDelay)
 
-    /// The items lie in the unlocked slots in order. `openSlots` says for each slot whether its box has been opened;
-    /// it is changed in place, must outlive the window, and may be null when there are no items.
-    void Init(std::vector<bool>* openSlots, const Items& items, ui::LayerManager& layers);
+    /// Lays the items that a run found into the unlocked slots in order: what each slot holds, by slot index.
+    static Items PlaceItems(const Items& found);
+
+    /// `slotItems` says what each slot holds, as `PlaceItems` laid it out. `openSlots` says for each slot whether its
+    /// box has been opened; it is changed in place, must outlive the window, and may be null when there are no items.
+    void Init(std::vector<bool>* openSlots, const Items& slotItems, ui::LayerManager& layers);
     void OnEvent(const ui::Event& e) override;
     void ManualUpdate() override;
     void CloseWindow() override { FireEvent("continue_backpackWindow"); }
@@ -49,7 +52,6 @@ private:
 
     bool IsSlot(int index) const { return index >= 0 && index < std::ssize(m_slots); }
     bool IsBoxOpen(int index) const;
-    void PlaceItems(const Items& items);
     void CreateSlot(int index, bool forceLocked = false);
     Widget_BackpackSlot::Content ContentOf(int index) const;
     void UnlockSlot(int index);
