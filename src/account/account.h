@@ -226,6 +226,9 @@ public:
     void DailyChallenge_OnComplete();
     /// Draws and grants a prize; null when none is due.
     ShopItemBase* DailyChallenge_CollectBonus();
+    /// Whether another pick is for sale: one prize is collected and another is left to win.
+    bool DailyChallenge_ExtraChanceOffered() const;
+    /// False when none is offered or the coins are short.
     bool DailiyChallenge_BuyExtraChance();
     /// What to show under the next pick that was not taken; may be null.
     ShopItemBase* DailyChallenge_GetLeftBonus();

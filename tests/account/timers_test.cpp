@@ -81,6 +81,20 @@ TEST_F(ProfileTest, TheDailyChallengeGivesOnePickAndSellsMore) {
     EXPECT_EQ(account().CalcResurrectCost(2), Money(0, 8));
 }
 
+TEST_F(ProfileTest, NoExtraPickIsSoldOnceNothingIsLeftToWin) {
+    account().DailyChallenge_Update();
+    account().DailyChallenge_OnComplete();
+    account().AddMoney({0, 80});
+    int picks = 0;
+    while (account().DailyChallenge_CollectBonus()) {
+        ++picks;
+        if (!account().DailiyChallenge_BuyExtraChance()) break;
+    }
+    EXPECT_EQ(picks, 6);  // the weapon, then the whole pool
+    EXPECT_FALSE(account().DailyChallenge_ExtraChanceOffered());
+    EXPECT_EQ(account().money().coins(), 20 + 80 - 5 * 10);
+}
+
 TEST_F(ProfileTest, AnExtraTryLeftUnpickedIsRefundedOnceAtTheNextStart) {
     account().DailyChallenge_Update();
     account().DailyChallenge_OnComplete();

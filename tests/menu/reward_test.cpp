@@ -127,6 +127,23 @@ TEST_F(RewardTest, WithoutCoinsTheBankOpensOverTheSceneAndComesBack) {
     EXPECT_TRUE(FindControl(EXTRA_TRY));
 }
 
+TEST_F(RewardTest, NoExtraTryIsSoldWhenNothingIsLeftToWin) {
+    account().AddMoney({0, 1000});
+    test::ShowReward(game);
+    // Everything that the day could give is drawn before the pick.
+    while (account().DailyChallenge_CollectBonus() && account().DailiyChallenge_BuyExtraChance()) {
+    }
+    const ks::Money before = account().money();
+    PickAndWait();
+    EXPECT_FALSE(FindControl(EXTRA_TRY));
+    screen().FireEvent(EXTRA_TRY);
+    game.Step(2);
+    EXPECT_FALSE(screen().anyWindowPresent());
+    EXPECT_EQ(account().money(), before);
+    BurstAndLeave();
+    EXPECT_TRUE(test::CurrentScreen<Screen_Map>());
+}
+
 TEST_F(RewardTest, APictureKeepsItsProportionsOnThePlane) {
     const auto scaleOf = [](float width, float height) {
         auto& bonus = engine::Instantiate(*engine::Resources::Load<ks::ShopItem>("Catalogue/Prizes/cash50"));

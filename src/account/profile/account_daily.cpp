@@ -104,8 +104,14 @@ ShopItemBase* Account::DailyChallenge_CollectBonus() {
     return bonus;
 }
 
+// The bonus weapon is a chance, not a prize in hand, so only the pool counts: a try is never paid for and then won
+// nothing.
+bool Account::DailyChallenge_ExtraChanceOffered() const {
+    return m_dailyChallenge.state == State::BonusCollected && m_dailyChallenge.bonuses.count() > 0;
+}
+
 bool Account::DailiyChallenge_BuyExtraChance() {
-    if (m_dailyChallenge.state != State::BonusCollected) return false;
+    if (!DailyChallenge_ExtraChanceOffered()) return false;
     if (!TryPay({0, GlobalParams::dailyBonusExtraTryCost})) return false;
 
     m_dailyChallenge.state = State::ExtraChanceBought;

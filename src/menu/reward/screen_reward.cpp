@@ -110,7 +110,8 @@ void Screen_Reward::ShowLayers() const {
     const bool inFront = !m_shopScreen;
     Show(*layer(), inFront);
     Show(*m_layerContinue, inFront && (m_state == State::WaitForContinue || m_state == State::WaitForFinish));
-    Show(*m_layerExtraTry, inFront && m_state == State::WaitForContinue && !m_extraTry);
+    Show(*m_layerExtraTry, inFront && m_state == State::WaitForContinue && !m_extraTry &&
+                               App::account().DailyChallenge_ExtraChanceOffered());
     if (m_scene->_Camera) m_scene->_Camera->setEnabled(inFront);
 }
 
@@ -149,7 +150,8 @@ void Screen_Reward::CollectBonus(const engine::GameObject& dumpster) {
 
 // Both buttons can fire in one frame, so each looks at the state: a try is never paid for and then lost in the burst.
 void Screen_Reward::BuyExtraTry() {
-    if (m_state != State::WaitForContinue || m_extraTry) return;
+    if (m_state != State::WaitForContinue || m_extraTry || !App::account().DailyChallenge_ExtraChanceOffered()) return;
+    // Offered, so only the coins can be short.
     if (!App::account().DailiyChallenge_BuyExtraChance()) return CreateNoEnoughCoinsDialog(OPEN_SHOP);
     m_extraTry = true;
     PlayMusic();
