@@ -5,15 +5,39 @@
 #include <array>
 
 #include "account/account.h"
+#include "account/catalogue/account_resources.h"
 #include "account/shop/shop_item.h"
+#include "actors/player/player_inventory.h"
 #include "core/app.h"
 #include "engine/assets/resources.h"
+#include "level/goals/level_progress_helper.h"
+#include "level/level_desc.h"
+#include "level/run/generated_level.h"
+#include "support/bot.h"
+#include "support/menu.h"
+#include "support/run.h"
 
 namespace test {
 namespace {
 
 constexpr int LEVELS_IN_LOCATION = 8;
 constexpr std::array LOCATIONS{"Downtown", "Overpass", "Park", "Heights", "Dump"};
+
+/// A player's order of buying: each gun hits harder than the one before, and the extra health comes when crowds do.
+constexpr std::array SHOPPING_LIST{"streetNine", "sawnOff", "additionalHealth", "desertHawk", "peacemaker", "riotGun"};
+
+ks::ShopItem* ShopEntry(const std::string& name) {
+    return engine::Resources::Load<ks::ShopItem>(fmt::format("Catalogue/Shop/{}", name));
+}
+
+bool Reached(const CampaignLevel& level, const ks::LevelStates& run) {
+    using Goals = ks::LevelProgressHelper;
+    if (!level.endless) return run.Player_OnFinish || run.safePlaceReached();
+    const ks::LevelProgress* goal = Goals::GetProgress(App::currentLevel());
+    if (goal->levelType() == ks::LevelProgress::LevelType::Backpack_Survival) return run.randomBoxPicked() > 0;
+    if (goal->levelType() == ks::LevelProgress::LevelType::Cash_Survival) return run.cashPicked() > 0;
+    return Goals::GetReachedSurvivalCheckPoint(goal, &run) != nullptr;
+}
 
 }  // namespace
 
@@ -31,21 +55,62 @@ std::vector<CampaignLevel> LevelsWithAnEnd() {
 std::vector<CampaignLevel> EndlessLevels() {
     std::vector<CampaignLevel> levels;
     for (const char* kind : {"distance", "kill", "collect", "noWeapon", "cash", "backpack"}) {
-        levels.push_back({fmt::format("Levels/Survival/survival_{}", kind), 16});
+        levels.push_back({fmt::format("Levels/Survival/survival_{}", kind), 16, true});
     }
     for (const char* kind : {"distance", "kill"})
-        levels.push_back({fmt::format("Levels/Events/tournament_{}", kind), 10});
+        levels.push_back({fmt::format("Levels/Events/tournament_{}", kind), 10, true});
     return levels;
 }
 
-void GearUp(int levelsWon) {
-    constexpr std::pair<int, const char*> PURCHASES[] = {
-        {5, "streetNine"}, {12, "sawnOff"}, {18, "additionalHealth"}, {22, "desertHawk"}, {32, "peacemaker"}};
-    for (const auto& [after, entry] : PURCHASES) {
-        if (levelsWon >= after)
-            App::account().AddShopItem(engine::Resources::Load<ks::ShopItem>(fmt::format("Catalogue/Shop/{}", entry)));
+ks::Money EarnedBy(int levelsWon) {
+    ks::Money earned(App::account().initialParams()->_Money);
+    const std::vector<CampaignLevel> levels = LevelsWithAnEnd();
+    for (int i = 0; i < levelsWon; ++i)
+        earned = earned + ks::Money(engine::Resources::Load<LevelDesc>(levels[i].path)->_Reward._Money);
+    return earned;
+}
+
+std::vector<std::string> PurchasesBy(int levelsWon) {
+    ks::Money left = EarnedBy(levelsWon);
+    std::vector<std::string> bought;
+    for (const char* name : SHOPPING_LIST) {
+        const ks::Money price = ShopEntry(name)->price();
+        if (!left.Enough(price)) break;
+        left = left - price;
+        bought.emplace_back(name);
     }
+    return bought;
+}
+
+void GearUp(int levelsWon) {
+    for (const std::string& name : PurchasesBy(levelsWon)) App::account().AddShopItem(ShopEntry(name));
     App::account().SetFirstAidKit(2 + levelsWon / LEVELS_IN_LOCATION);
+}
+
+PlayedRun PlayOnce(GameHarness& game, const CampaignLevel& level, int levelsWon, double longest) {
+    GearUp(levelsWon);
+    StartRun(game, level.path);
+    const std::shared_ptr<ks::LevelStates> run = App::LStates();
+    const double start = engine::Time::realTime();
+    Bot bot(game);
+    while (Bot::playing() && !Reached(level, *run) && engine::Time::realTime() < start + longest) bot.Act();
+
+    const bool reached = Reached(level, *run);
+    PlayedRun played{.reached = reached,
+                     .seconds = engine::Time::realTime() - start,
+                     .meters = run->metersRunned(),
+                     .kills = run->totalZombieKilled(),
+                     .cash = ks::LevelStates::LevelReward(*run).total(),
+                     .death = reached ? "" : run->Player_Death};
+    if (Bot::level() && Bot::level()->player()) {
+        const PlayerInventory& inventory = runner().Inventory();
+        played.ammo = inventory.totalAmmo();
+        played.clipSize = inventory.clipSize();
+    }
+    // A sweep is also lost by a zombie that gets past, and any level by a bot that never gets there.
+    if (!played.reached && played.death.empty()) played.death = Bot::playing() ? "time" : "goal";
+    ShowScreen(game, MenuScreen::Main);
+    return played;
 }
 
 }  // namespace test
