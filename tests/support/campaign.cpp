@@ -20,8 +20,11 @@
 namespace test {
 namespace {
 
-constexpr int LEVELS_IN_LOCATION = 8;
-constexpr std::array LOCATIONS{"Downtown", "Overpass", "Park", "Heights", "Dump"};
+/// The ordinary levels are numbered across the campaign: each location, and the number of its last level.
+constexpr std::array LOCATIONS{std::pair{"Downtown", 8}, std::pair{"Overpass", 16}, std::pair{"Park", 24},
+                               std::pair{"Heights", 32}, std::pair{"Dump", 40}};
+/// A player picks up first-aid kits on the way, and buys some: about one more for every location won.
+constexpr int LEVELS_FOR_A_KIT = 8;
 
 /// A player's order of buying: each gun hits harder than the one before, and the extra health comes when crowds do.
 constexpr std::array SHOPPING_LIST{"streetNine", "sawnOff", "additionalHealth", "desertHawk", "peacemaker", "riotGun"};
@@ -43,8 +46,9 @@ bool Reached(const CampaignLevel& level, const ks::LevelStates& run) {
 
 std::vector<CampaignLevel> LevelsWithAnEnd() {
     std::vector<CampaignLevel> levels;
-    for (int i = 0; i < LEVELS_IN_LOCATION * std::ssize(LOCATIONS); ++i) {
-        levels.push_back({fmt::format("Levels/{}/level{:02}", LOCATIONS[i / LEVELS_IN_LOCATION], i + 1), i});
+    for (int number = 1; const auto& [location, last] : LOCATIONS) {
+        for (; number <= last; ++number)
+            levels.push_back({fmt::format("Levels/{}/level{:02}", location, number), number - 1});
     }
     for (const char* name : {"daily", "special_thumper", "special_armour", "special_shocker"}) {
         levels.push_back({fmt::format("Levels/Events/{}", name), 10});
@@ -84,7 +88,7 @@ std::vector<std::string> PurchasesBy(int levelsWon) {
 
 void GearUp(int levelsWon) {
     for (const std::string& name : PurchasesBy(levelsWon)) App::account().AddShopItem(ShopEntry(name));
-    App::account().SetFirstAidKit(2 + levelsWon / LEVELS_IN_LOCATION);
+    App::account().SetFirstAidKit(2 + levelsWon / LEVELS_FOR_A_KIT);
 }
 
 PlayedRun PlayOnce(GameHarness& game, const CampaignLevel& level, int levelsWon, double longest) {
