@@ -15,6 +15,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "hud/hud.h"
+#include "level/goals/level_progress_helper.h"
+#include "level/goals/level_progress_survival.h"
+#include "level/level_desc.h"
 #include "level/run/generated_level.h"
 #include "level/sectors/sector.h"
 #include "menu/results/screen_results.h"
@@ -89,7 +92,10 @@ TEST_F(Level, TheDailyChallengeLetsNoZombiesInAndEndsOnTheRewardAsTheDoorCloses)
 
 TEST_F(Level, AKillLevelLaysItsFinishOnlyOnceTheLastZombieIsKilled) {
     StartRun(game, "Levels/Downtown/level02", Road::Empty);
-    for (int kill = 1; kill < 15; ++kill) App::LStates()->AddKilledZombie_Weapon(ks::Enemy::EnemyType::Ordinary);
+    const auto& goal =
+        dynamic_cast<const ks::LevelProgress_Kill&>(*ks::LevelProgressHelper::GetProgress(App::currentLevel()));
+    for (int kill = 1; kill < goal.killCount(); ++kill)
+        App::LStates()->AddKilledZombie_Weapon(ks::Enemy::EnemyType::Ordinary);
     game.Wait(30);
     EXPECT_FALSE(engine::Scene::FindComponent<ks::Sector_Finish>());
 
@@ -172,7 +178,7 @@ TEST_F(Level, AResurrectionKeepsTheMetresAndRefillsTheClips) {
 
     ASSERT_TRUE(Bot::level()->Resurrect(0));
     EXPECT_NEAR(runner().Motor().distanceMoved(), metres, 1);
-    EXPECT_EQ(runner().Inventory().totalAmmo(), 8 * 12);
+    EXPECT_EQ(runner().Inventory().totalAmmo(), App::currentLevel()->_ClipCount * 12);
     EXPECT_TRUE(runner().Health().Alive());
 }
 

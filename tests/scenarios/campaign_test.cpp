@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 
+#include "account/account.h"
+#include "actors/equipment/weapon.h"
+#include "core/app.h"
 #include "support/menu.h"
 
 namespace test {
@@ -50,6 +53,24 @@ using EndlessLevel = Campaign;
 TEST_P(LevelWithAnEnd, CanBeWon) { ExpectTheBotToGetThere(); }
 
 TEST_P(EndlessLevel, PaysItsFirstReward) { ExpectTheBotToGetThere(); }
+
+TEST(Economy, TheRewardsOfTheFirstLevelsPayForAFirstUpgradeAndThenForABetterGun) {
+    GameHarness game;
+    LaunchToMenu(game);
+    const ks::Money upgrade = App::account().equippedWeapon().weapon()->upgradeCost();
+    EXPECT_LT(EarnedBy(1).cash(), upgrade.cash()) << "an upgrade should be something to play for";
+    EXPECT_GE(EarnedBy(3).cash(), upgrade.cash());
+    EXPECT_FALSE(PurchasesBy(LevelsWithAnEnd()[9].wonBefore).empty()) << "the second location should bring a new gun";
+}
+
+/// The campaign's last levels are out of reach of the pistol that a player starts with.
+TEST(Economy, TheLastLevelNeedsABetterGunThanTheFirst) {
+    GameHarness game;
+    LaunchToMenu(game);
+    game.SetFrameRate(30);
+    const CampaignLevel last = LevelsWithAnEnd()[39];
+    for (int i = 0; i < TRIES; ++i) EXPECT_FALSE(PlayOnce(game, last, 0).reached) << last.path;
+}
 
 std::string NameOf(const testing::TestParamInfo<CampaignLevel>& info) {
     return info.param.path.substr(info.param.path.rfind('/') + 1);

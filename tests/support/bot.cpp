@@ -43,9 +43,9 @@ constexpr float TURN_LEAD = 12;
 constexpr double SURVEY_INTERVAL = 0.25;
 constexpr double SHOT_INTERVAL = 0.2;  // as fast as a person clicks
 constexpr double GRENADE_INTERVAL = 4;
+constexpr double GRENADE_FLIGHT = 1.3;  // from the throw until the blast
 
 constexpr float WORTH_A_LANE_CHANGE = 0.5F;
-constexpr int CROWD = 3;
 
 bool IsOnTheGround(const Player& player) { return player.GetComponent<engine::CharacterController>()->isGrounded(); }
 
@@ -234,12 +234,14 @@ bool Bot::ChangeLane(const View& view, const Player& player) {
 
 bool Bot::UseItems(const Player& player) {
     std::optional<Vec2> button;
-    const Vec3 landing = player.transform().position() + player.Motor().TrackFollower().CurrentDirection() * 14.0F;
+    const Vec3 landing = player.transform().position() + player.Motor().TrackFollower().CurrentDirection() * 18.0F;
     if (player.Health().health() <= 1 && player.Inventory().firstAidKit() > 0) {
         button = FindControl(hud::events::FIRST_AID_KIT);
     } else if (player.Inventory().grenades() > 0 && Time::realTime() >= m_nextGrenade &&
-               ZombiesNear(landing, 4) >= CROWD) {
+               ZombiesNear(landing, 5) >= m_crowd) {
         m_nextGrenade = Time::realTime() + GRENADE_INTERVAL;
+        // Shots would thin out the crowd that the grenade is meant for.
+        if (m_crowd > 1) m_nextShot = Time::realTime() + GRENADE_FLIGHT;
         button = FindControl(hud::events::GRENADE);
     }
     if (button) Tap(*button);

@@ -24,7 +24,10 @@ class GameHarness;
 /// It only reads the game's state, and it can die.
 class Bot {
 public:
-    explicit Bot(GameHarness& game) : m_game(game) {}
+    /// Grenades go where so many zombies stand together.
+    static constexpr int CROWD = 3;
+
+    explicit Bot(GameHarness& game, int crowd = CROWD) : m_game(game), m_crowd(crowd) {}
 
     /// Does the most urgent thing, which takes one to three frames.
     void Act();
@@ -82,6 +85,7 @@ private:
     void Tap(engine::Vec2 point);
 
     GameHarness& m_game;
+    int m_crowd;
     // What queries don't show: pits and fires, and pickups.
     std::vector<engine::Ref<engine::Collider>> m_traps;
     std::vector<engine::Ref<ks::Pickable>> m_pickups;

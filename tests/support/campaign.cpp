@@ -91,19 +91,22 @@ void GearUp(int levelsWon) {
     App::account().SetFirstAidKit(2 + levelsWon / LEVELS_FOR_A_KIT);
 }
 
-PlayedRun PlayOnce(GameHarness& game, const CampaignLevel& level, int levelsWon, double longest) {
+PlayedRun PlayOnce(GameHarness& game, const CampaignLevel& level, int levelsWon, const HowToPlay& how) {
     GearUp(levelsWon);
+    if (how.prepare) how.prepare();
     StartRun(game, level.path);
     const std::shared_ptr<ks::LevelStates> run = App::LStates();
     const double start = engine::Time::realTime();
-    Bot bot(game);
-    while (Bot::playing() && !Reached(level, *run) && engine::Time::realTime() < start + longest) bot.Act();
+    Bot bot(game, how.crowd);
+    const auto goOn = [&] { return how.toTheEnd && level.endless ? Bot::playing() : !Reached(level, *run); };
+    while (Bot::playing() && goOn() && engine::Time::realTime() < start + how.longest) bot.Act();
 
     const bool reached = Reached(level, *run);
     PlayedRun played{.reached = reached,
                      .seconds = engine::Time::realTime() - start,
                      .meters = run->metersRunned(),
                      .kills = run->totalZombieKilled(),
+                     .headshots = run->zombieKilled_Headshot(),
                      .cash = ks::LevelStates::LevelReward(*run).total(),
                      .death = reached ? "" : run->Player_Death};
     if (Bot::level() && Bot::level()->player()) {

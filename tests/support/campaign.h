@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "account/money.h"
+#include "support/bot.h"
 #include "support/game_harness.h"
 
 // The levels of the real game, and the gear that goes with them.
@@ -23,6 +25,7 @@ struct PlayedRun {
     double seconds = 0;
     int meters = 0;
     int kills = 0;
+    int headshots = 0;
     /// What the run paid on the way, before the level's reward.
     int cash = 0;
     /// Left at the end, counting the clip in the gun.
@@ -45,8 +48,19 @@ std::vector<std::string> PurchasesBy(int levelsWon);
 /// Gives the profile those purchases and the kits that go with them.
 void GearUp(int levelsWon);
 
-/// From the menu: gears up for the level, starts it and lets the bot play until it reaches the goal, dies or gives
-/// up after `longest` seconds. Ends on the menu again.
-PlayedRun PlayOnce(GameHarness& game, const CampaignLevel& level, int levelsWon, double longest = 240);
+struct HowToPlay {
+    /// The bot gives up after so many seconds.
+    double longest = 240;
+    /// An endless level goes on past its first check point, cup or box, until the runner dies or gives up.
+    bool toTheEnd = false;
+    /// The bot throws a grenade at a group of so many zombies.
+    int crowd = Bot::CROWD;
+    /// Called after gearing up, to change what the player takes along.
+    std::function<void()> prepare;
+};
+
+/// From the menu: gears up for the level, starts it and lets the bot play until it reaches the goal or dies. Ends on
+/// the menu again.
+PlayedRun PlayOnce(GameHarness& game, const CampaignLevel& level, int levelsWon, const HowToPlay& how = {});
 
 }  // namespace test

@@ -3,8 +3,11 @@
 // and how much ammunition it has left.
 //
 //   balance [--seeds N] [--jobs N] [--tries N] [--starting-gear] [--only TEXT]
+//   balance --missions [--jobs N]
 //
 // --starting-gear plays every level with what a new player has; --only keeps the levels whose path holds TEXT.
+// --missions sets each mission of the chain in turn and has the bot play the levels that are open at its rank, by
+// the rank alone, until its tasks are done: it prints after how many runs each task was.
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -14,13 +17,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "account/account.h"
+#include "account/catalogue/account_resources.h"
+#include "account/catalogue/global_params.h"
+#include "account/catalogue/mission.h"
+#include "account/profile/mission_state.h"
+#include "account/shop/shop_item.h"
+#include "actors/equipment/weapon_state.h"
+#include "core/app.h"
 #include "engine/assets/resources.h"
 #include "level/level_desc.h"
+#include "level/location.h"
 #include "support/campaign.h"
 #include "support/menu.h"
 
@@ -31,6 +44,7 @@ struct Options {
     int jobs = 3;
     int tries = 4;
     bool startingGear = false;
+    bool missions = false;
     std::string only;
 };
 
@@ -72,6 +86,200 @@ void Play(const test::CampaignLevel& level, int index, int seed, const Options& 
     if (write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(EXIT_FAILURE);
 }
 
+// Missions
+
+/// Rounds through the open levels before a task counts as out of reach.
+constexpr int MISSION_ROUNDS = 3;
+/// A player after a long run keeps going for as long as the runner lives.
+constexpr double MISSION_RUN = 900;
+
+const char* NameOf(ks::Mission::Task::Type type) {
+    using enum ks::Mission::Task::Type;
+    constexpr std::pair<ks::Mission::Task::Type, const char*> NAMES[] = {{Kill, "Kill"},
+                                                                         {Kill_Weapon, "Kill_Weapon"},
+                                                                         {Kill_Headshot, "Kill_Headshot"},
+                                                                         {Kill_Grenade, "Kill_Grenade"},
+                                                                         {Run, "Run"},
+                                                                         {CompleteStage, "CompleteStage"},
+                                                                         {NoHurt, "NoHurt"},
+                                                                         {Kill_OneGrenade, "Kill_OneGrenade"},
+                                                                         {Use_Grenade, "Use_Grenade"},
+                                                                         {Use_Medkit, "Use_Medkit"},
+                                                                         {Kill_Fat, "Kill_Fat"},
+                                                                         {Kill_Weapon_Fat, "Kill_Weapon_Fat"},
+                                                                         {Kill_Grenade_Fat, "Kill_Grenade_Fat"},
+                                                                         {CollectFood, "CollectFood"}};
+    for (const auto& [it, name] : NAMES) {
+        if (it == type) return name;
+    }
+    return "?";
+}
+
+/// What a player has open at the rank of this mission by the rank alone: the locations that it opens, with every level
+/// that winning them leads to, and the zones of the missions so far.
+std::vector<test::CampaignLevel> OpenAtRank(int rank, const std::vector<ks::Mission*>& chain) {
+    std::vector<test::CampaignLevel> known = test::LevelsWithAnEnd();
+    for (test::CampaignLevel& level : test::EndlessLevels()) known.push_back(std::move(level));
+    std::vector<test::CampaignLevel> open;
+    const std::function<void(const ks::Level*)> add = [&](const ks::Level* level) {
+        const auto found = std::ranges::find_if(
+            known, [&](const test::CampaignLevel& it) { return engine::Resources::Load<LevelDesc>(it.path) == level; });
+        if (!level || found == known.end()) return;
+        if (std::ranges::any_of(open, [&](const test::CampaignLevel& it) { return it.path == found->path; })) return;
+        open.push_back(*found);
+        for (const ks::Level* next : level->_OpenLevels) add(next);
+    };
+    for (const ks::Location* location : App::globalParams()._Locations) {
+        if (location->_ReachRankToUnlock > rank) continue;
+        for (const ks::Level* level : location->_OpenLevels) add(level);
+    }
+    for (int i = 0; i <= rank && i < std::ssize(chain); ++i) add(chain[static_cast<std::size_t>(i)]->_UnlockedZone);
+    return open;
+}
+
+constexpr int GRENADES_AT_HAND = 3;
+
+ks::ShopItem* GrenadePack() { return engine::Resources::Load<ks::ShopItem>("Catalogue/Shop/grenades"); }
+
+bool Wants(const ks::MissionState& mission, ks::Mission::Task::Type type) {
+    for (int task = 0; task < ks::Mission::TASK_COUNT; ++task) {
+        if (!mission.IsTaskComplete(task) && mission.GetTask(task)->_Type == type) return true;
+    }
+    return false;
+}
+
+/// A player after headshots takes the most accurate gun that he owns.
+void TakeTheMostAccurateGun() {
+    ks::Account& account = App::account();
+    const ks::Weapon* best = nullptr;
+    float accuracy = 0;
+    for (const ks::Weapon* weapon : App::globalParams()._Weapons) {
+        const ks::WeaponState* state = account.GetWeaponState(weapon->prefabUID());
+        if (!state) continue;
+        const float value = state->GetParamValueByType(ks::WeaponState::ParamType::Accuracy);
+        if (value > accuracy) best = weapon, accuracy = value;
+    }
+    if (best) account.EquipWeapon(best->prefabUID());
+}
+
+int CrowdToThrowAt(const ks::MissionState& mission) {
+    using enum ks::Mission::Task::Type;
+    int crowd = test::Bot::CROWD;
+    for (int task = 0; task < ks::Mission::TASK_COUNT; ++task) {
+        if (mission.IsTaskComplete(task)) continue;
+        const ks::Mission::Task::Type type = mission.GetTask(task)->_Type;
+        if (type == Use_Grenade || type == Kill_Grenade || type == Kill_Grenade_Fat) return 1;
+        if (type == Kill_OneGrenade) crowd = mission.GetTask(task)->_Value;
+    }
+    return crowd;
+}
+
+/// In a child process: one line for each task, "mission task type value inOneRun runsToDoIt reached".
+void PlayMission(int index, int out) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    game.SetFrameRate(30);
+    ks::Account& account = App::account();
+    std::vector<ks::Mission*> chain;
+    for (ks::Mission* it = account.initialParams()->_Mission; it; it = it->_NextMission) chain.push_back(it);
+    // The first missions are done in the tutorial; the ones between pay and open what they do.
+    if (index < account.mission()->missionNumber() || index >= std::ssize(chain)) return;
+    while (account.mission()->missionNumber() < index) {
+        test::FulfilMission();
+        account.mission()->SetMissionCompleteShown();
+        account.CompleteMission();
+    }
+    const std::vector<test::CampaignLevel> open = OpenAtRank(index, chain);
+
+    std::array<int, ks::Mission::TASK_COUNT> doneAfter{}, most{};
+    int runs = 0;
+    const auto going = [&] { return account.mission()->missionNumber() == index && !account.mission()->complete(); };
+    for (int round = 0; round < MISSION_ROUNDS && going(); ++round) {
+        for (const test::CampaignLevel& level : open) {
+            if (!going()) break;
+            // A player after grenade kills buys grenades, and throws them at whatever the task needs.
+            if (account.equippedGrenade().count() < GRENADES_AT_HAND) account.AddShopItem(GrenadePack());
+            test::PlayOnce(game, level, level.wonBefore,
+                           {.longest = MISSION_RUN,
+                            .toTheEnd = true,
+                            .crowd = CrowdToThrowAt(*account.mission()),
+                            .prepare = Wants(*account.mission(), ks::Mission::Task::Type::Kill_Headshot)
+                                           ? TakeTheMostAccurateGun
+                                           : std::function<void()>()});
+            ++runs;
+            // The menu hands out a finished mission at once and moves on to the next.
+            const bool finished = account.mission()->missionNumber() != index;
+            for (int task = 0; task < ks::Mission::TASK_COUNT; ++task) {
+                const auto i = static_cast<std::size_t>(task);
+                if (!finished) most[i] = std::max(most[i], account.mission()->taskValues()[i]);
+                if (!doneAfter[i] && (finished || account.mission()->IsTaskComplete(task))) doneAfter[i] = runs;
+            }
+            if (finished) break;
+        }
+    }
+    std::string lines;
+    for (int task = 0; task < ks::Mission::TASK_COUNT; ++task) {
+        const ks::MissionState asSet(chain[static_cast<std::size_t>(index)], index);
+        const ks::Mission::Task& it = *asSet.GetTask(task);
+        const auto i = static_cast<std::size_t>(task);
+        lines += fmt::format("{} {} {} {} {} {} {} {}\n", index, task, NameOf(it._Type), it._Value,
+                             it._InOneStage ? 1 : 0, doneAfter[i], most[i], open.size());
+    }
+    if (write(out, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) _exit(EXIT_FAILURE);
+}
+
+int PrintMissions(const Options& options) {
+    // The chain's length is known only to a game, which this process may start only after its children.
+    bool pastTheEnd = false;
+    std::map<pid_t, int> running;
+    std::map<int, std::string> found;
+    const auto collect = [&] {
+        int status = 0;
+        const pid_t child = wait(&status);
+        std::string text(4096, '\0');
+        const ssize_t got = read(running.at(child), text.data(), text.size());
+        close(running.at(child));
+        running.erase(child);
+        if (got <= 0)
+            pastTheEnd = true;
+        else
+            found[std::atoi(text.c_str())] = text.substr(0, static_cast<std::size_t>(got));
+    };
+    std::fflush(nullptr);
+    for (int next = 0; !pastTheEnd || !running.empty();) {
+        if (!pastTheEnd && std::ssize(running) < options.jobs) {
+            int ends[2];
+            if (pipe(ends) != 0) return EXIT_FAILURE;
+            const int index = next++;
+            const pid_t child = fork();
+            if (child == 0) {
+                close(ends[0]);
+                PlayMission(index, ends[1]);
+                std::fflush(nullptr);
+                _exit(EXIT_SUCCESS);
+            }
+            close(ends[1]);
+            running[child] = ends[0];
+        } else {
+            collect();
+        }
+    }
+    fmt::print("{:<8} {:<17} {:>6} {:<8} {:>6} {:>6} {}\n", "mission", "task", "value", "", "runs", "best",
+               "levels open");
+    for (const auto& [index, text] : found) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream in(line);
+            int mission = 0, task = 0, value = 0, oneRun = 0, runs = 0, best = 0, open = 0;
+            std::string type;
+            in >> mission >> task >> type >> value >> oneRun >> runs >> best >> open;
+            fmt::print("{:<8} {:<17} {:>6} {:<8} {:>6} {:>6} {}\n", mission + 1, type, value, oneRun ? "one run" : "",
+                       runs ? std::to_string(runs) : "NOT", best, open);
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
 struct Row {
     int seeds = 0, won = 0, firstTry = 0, deaths = 0;
     double seconds = 0, clipsLeft = 0, kills = 0, cash = 0;
@@ -90,19 +298,24 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const auto number = [&] { return i + 1 < argc ? std::max(1, std::atoi(argv[++i])) : 1; };
-        if (!std::strcmp(argv[i], "--seeds"))
+        const std::string option = argv[i];
+        if (option == "--seeds") {
             options.seeds = number();
-        else if (!std::strcmp(argv[i], "--jobs"))
+        } else if (option == "--jobs") {
             options.jobs = number();
-        else if (!std::strcmp(argv[i], "--tries"))
+        } else if (option == "--tries") {
             options.tries = number();
-        else if (!std::strcmp(argv[i], "--starting-gear"))
+        } else if (option == "--starting-gear") {
             options.startingGear = true;
-        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+        } else if (option == "--missions") {
+            options.missions = true;
+        } else if (option == "--only" && i + 1 < argc) {
             options.only = argv[++i];
-        else
-            return fmt::print(stderr, "unknown option {}\n", argv[i]), EXIT_FAILURE;
+        } else {
+            return fmt::print(stderr, "unknown option {}\n", option), EXIT_FAILURE;
+        }
     }
+    if (options.missions) return PrintMissions(options);
     std::vector<test::CampaignLevel> levels;
     for (std::vector<test::CampaignLevel> group : {test::LevelsWithAnEnd(), test::EndlessLevels()}) {
         for (test::CampaignLevel& level : group) {
