@@ -13,6 +13,7 @@
 #include "support/game_server.h"
 #include "support/interface.h"
 #include "support/menu.h"
+#include "ui/controls/time_control.h"
 
 namespace {
 
@@ -149,6 +150,32 @@ TEST_F(MapTest, ANewOfferStartsItsTimerAndItsButtonGoesWhenItEnds) {
     App::account().ClearCurrentOffer();
     game.Step();
     EXPECT_FALSE(ShowsText("OFFER"));
+}
+
+TEST_F(MapTest, AWonDailyChallengeCountsDownUntilTheNextOneBegins) {
+    ks::Account& account = App::account();
+    if (!account.GetLevelState(Level("daily").prefabUID())) account.AddLevel(&Level("daily"), State::New, 0);
+    account.DailyChallenge_Update();
+    account.DailyChallenge_OnComplete();
+    ShowMap();
+    const auto shownTimeLeft = [&account] {
+        return ShowsText(ui::TimeControl::Format(account.nextDailyBonusTimeLeft()));
+    };
+    EXPECT_TRUE(shownTimeLeft()) << "on the map";
+
+    ASSERT_TRUE(test::TapLevel(game, "daily"));
+    game.Wait(61);
+    EXPECT_TRUE(shownTimeLeft()) << "in its window, still counting";
+    EXPECT_FALSE(test::FindControl(PLAY));
+
+    // The map rolls the challenge over only while no window covers it.
+    game.MoveClock(std::chrono::seconds(static_cast<long>(account.nextDailyBonusTimeLeft().totalSeconds()) + 1));
+    game.PressBack();
+    game.Wait(1);
+    EXPECT_FALSE(account.isDailyChallengeComplete());
+    ShowMap();
+    ASSERT_TRUE(test::TapLevel(game, "daily"));
+    EXPECT_TRUE(PlayStartsTheRun());
 }
 
 TEST(MapVideoOffer, TheBackKeyClosesOnlyTheOfferAndTheRunStarts) {
