@@ -1,5 +1,6 @@
 #include "support/map.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "account/account.h"
@@ -13,6 +14,7 @@
 #include "support/game_server.h"
 #include "support/interface.h"
 #include "support/menu.h"
+#include "support/results.h"
 #include "ui/controls/time_control.h"
 
 namespace {
@@ -176,6 +178,32 @@ TEST_F(MapTest, AWonDailyChallengeCountsDownUntilTheNextOneBegins) {
     ShowMap();
     ASSERT_TRUE(test::TapLevel(game, "daily"));
     EXPECT_TRUE(PlayStartsTheRun());
+}
+
+TEST_F(MapTest, EveryTenWonLevelsAskForARatingUntilThePlayerSaysNever) {
+    using namespace std::chrono_literals;
+    App::OnServiceAnswered();
+    const auto asksAfterWinning = [this](int first) {
+        for (int i = first; i < first + 10; ++i) test::BookRun(Level(fmt::format("level{:02}", i)), test::WonRun());
+        test::ShowScreen(game, MenuScreen::Results, test::WinLevel("Levels/Downtown/level01"));
+        test::ShowScreen(game, MenuScreen::Map);
+        game.Wait(6);
+        return test::FindControl("never_rateUsWindow").has_value();
+    };
+
+    ASSERT_TRUE(asksAfterWinning(1));
+    game.PressBack();
+    game.Step(2);
+    EXPECT_FALSE(test::FindControl("never_rateUsWindow")) << "closing means later";
+
+    game.MoveClock(72h);
+    ASSERT_TRUE(asksAfterWinning(11));
+    game.Tap(test::FindControl("never_rateUsWindow").value());
+    game.Step(2);
+    EXPECT_FALSE(test::FindControl("never_rateUsWindow"));
+
+    game.MoveClock(72h);
+    EXPECT_FALSE(asksAfterWinning(21));
 }
 
 TEST(MapVideoOffer, TheBackKeyClosesOnlyTheOfferAndTheRunStarts) {
