@@ -255,6 +255,29 @@ TEST(MapLocations, OneIsUnlockedFromItsWindowForGood) {
     });
 }
 
+TEST(MapTapToTurn, APlayerWhoLastPlayedTheVersionBeforeTapsIsToldOnceOfThem) {
+    const test::TempFolder data;
+    const auto noticeShown = [](test::GameHarness& game) {
+        test::OpenMenu(game, MenuScreen::Map);
+        game.Wait(3);
+        return ShowsText("TAP TO TURN");
+    };
+    test::RunInChildProcess([&] {
+        test::GameHarness game({.appVersion = "1.3.2", .dataFolder = data.path()});
+        EXPECT_FALSE(noticeShown(game)) << "not for a new player of that version";
+    });
+    test::RunInChildProcess([&] {
+        test::GameHarness game({.dataFolder = data.path()});
+        ASSERT_TRUE(noticeShown(game));
+        ASSERT_TRUE(test::TapText(game, "OK"));
+        game.Step(2);
+        EXPECT_FALSE(ShowsText("TAP TO TURN"));
+        test::ShowScreen(game, MenuScreen::Map);
+        game.Wait(3);
+        EXPECT_FALSE(ShowsText("TAP TO TURN"));
+    });
+}
+
 TEST(MapFriends, ThePlayerRanksBehindFriendsWithTheSameScore) {
     test::GameServer server;
     server.AddUser("1", "Ada", "Stone");
