@@ -214,6 +214,22 @@ TEST_F(Level, AResurrectionTakesTheNearestLaneThatIsFreeAheadAndTheLeftOneOfTwo)
     EXPECT_TRUE(game.log().Saw("resurrect: staring from die line 1"));
 }
 
+TEST_F(Level, ARunnerWhoMissesACornerGetsUpInOneOfItsStreetsAndRunsOn) {
+    App::account().AddMoney({0, 100});
+    StartRun(game, "Levels/Downtown/level01", Road::Corners);
+    ASSERT_TRUE(game.WaitUntil([] { return !runner().Health().Alive(); }, 60)) << "into the corner's wall";
+    ASSERT_TRUE(game.WaitUntil([] { return Bot::level()->hud()->paused(); }));
+    const engine::Vec3 before = runner().Motor().TrackFollower().CurrentDirection();
+
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    const float metres = runner().Motor().distanceMoved();
+    game.Wait(5);
+    EXPECT_TRUE(runner().Health().Alive());
+    EXPECT_GT(runner().Motor().distanceMoved(), metres + 20);
+    EXPECT_NEAR(engine::Dot(before, runner().Motor().TrackFollower().CurrentDirection()), 0, 0.01)
+        << "round the corner";
+}
+
 TEST_F(Level, ARefusedResurrectionStillBooksTheRun) {
     StartRun(game, "Levels/Downtown/level01", Road::Empty);
     App::LStates()->AddCashPicked(70);

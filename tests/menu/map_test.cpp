@@ -1,5 +1,6 @@
 #include "support/map.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "account/account.h"
@@ -13,6 +14,8 @@
 #include "support/game_server.h"
 #include "support/interface.h"
 #include "support/menu.h"
+#include "support/results.h"
+#include "ui/controls/time_control.h"
 
 namespace {
 
@@ -151,6 +154,58 @@ TEST_F(MapTest, ANewOfferStartsItsTimerAndItsButtonGoesWhenItEnds) {
     EXPECT_FALSE(ShowsText("OFFER"));
 }
 
+TEST_F(MapTest, AWonDailyChallengeCountsDownUntilTheNextOneBegins) {
+    ks::Account& account = App::account();
+    if (!account.GetLevelState(Level("daily").prefabUID())) account.AddLevel(&Level("daily"), State::New, 0);
+    account.DailyChallenge_Update();
+    account.DailyChallenge_OnComplete();
+    ShowMap();
+    const auto shownTimeLeft = [&account] {
+        return ShowsText(ui::TimeControl::Format(account.nextDailyBonusTimeLeft()));
+    };
+    EXPECT_TRUE(shownTimeLeft()) << "on the map";
+
+    ASSERT_TRUE(test::TapLevel(game, "daily"));
+    game.Wait(61);
+    EXPECT_TRUE(shownTimeLeft()) << "in its window, still counting";
+    EXPECT_FALSE(test::FindControl(PLAY));
+
+    // The map rolls the challenge over only while no window covers it.
+    game.MoveClock(std::chrono::seconds(static_cast<long>(account.nextDailyBonusTimeLeft().totalSeconds()) + 1));
+    game.PressBack();
+    game.Wait(1);
+    EXPECT_FALSE(account.isDailyChallengeComplete());
+    ShowMap();
+    ASSERT_TRUE(test::TapLevel(game, "daily"));
+    EXPECT_TRUE(PlayStartsTheRun());
+}
+
+TEST_F(MapTest, EveryTenWonLevelsAskForARatingUntilThePlayerSaysNever) {
+    using namespace std::chrono_literals;
+    App::OnServiceAnswered();
+    const auto asksAfterWinning = [this](int first) {
+        for (int i = first; i < first + 10; ++i) test::BookRun(Level(fmt::format("level{:02}", i)), test::WonRun());
+        test::ShowScreen(game, MenuScreen::Results, test::WinLevel("Levels/Downtown/level01"));
+        test::ShowScreen(game, MenuScreen::Map);
+        game.Wait(6);
+        return test::FindControl("never_rateUsWindow").has_value();
+    };
+
+    ASSERT_TRUE(asksAfterWinning(1));
+    game.PressBack();
+    game.Step(2);
+    EXPECT_FALSE(test::FindControl("never_rateUsWindow")) << "closing means later";
+
+    game.MoveClock(72h);
+    ASSERT_TRUE(asksAfterWinning(11));
+    game.Tap(test::FindControl("never_rateUsWindow").value());
+    game.Step(2);
+    EXPECT_FALSE(test::FindControl("never_rateUsWindow"));
+
+    game.MoveClock(72h);
+    EXPECT_FALSE(asksAfterWinning(21));
+}
+
 TEST(MapVideoOffer, TheBackKeyClosesOnlyTheOfferAndTheRunStarts) {
     platform::Config::current().placeholderAdverts = true;
     test::GameHarness game;
@@ -197,6 +252,29 @@ TEST(MapLocations, OneIsUnlockedFromItsWindowForGood) {
         showOverpass(game);
         EXPECT_TRUE(FindLevel("level09") && !ShowsText("Win 7 levels"));
         EXPECT_EQ(StateOf("level09"), State::New);
+    });
+}
+
+TEST(MapTapToTurn, APlayerWhoLastPlayedTheVersionBeforeTapsIsToldOnceOfThem) {
+    const test::TempFolder data;
+    const auto noticeShown = [](test::GameHarness& game) {
+        test::OpenMenu(game, MenuScreen::Map);
+        game.Wait(3);
+        return ShowsText("TAP TO TURN");
+    };
+    test::RunInChildProcess([&] {
+        test::GameHarness game({.appVersion = "1.3.2", .dataFolder = data.path()});
+        EXPECT_FALSE(noticeShown(game)) << "not for a new player of that version";
+    });
+    test::RunInChildProcess([&] {
+        test::GameHarness game({.dataFolder = data.path()});
+        ASSERT_TRUE(noticeShown(game));
+        ASSERT_TRUE(test::TapText(game, "OK"));
+        game.Step(2);
+        EXPECT_FALSE(ShowsText("TAP TO TURN"));
+        test::ShowScreen(game, MenuScreen::Map);
+        game.Wait(3);
+        EXPECT_FALSE(ShowsText("TAP TO TURN"));
     });
 }
 

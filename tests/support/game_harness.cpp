@@ -27,6 +27,7 @@ engine::DeviceInfo DeviceFor(const GameHarness::Options& options, const TempFold
     return {.screenWidth = options.width,
             .screenHeight = options.height,
             .id = options.deviceId,
+            .appVersion = options.appVersion,
             .dataFolder = options.dataFolder.empty() ? ownFolder.path() : options.dataFolder,
             .picturesFolder = ownFolder.path() + "/pictures",
             .seed = options.seed};

@@ -21,6 +21,8 @@ public:
         int height = 720;
         std::uint64_t seed = 1;
         std::string deviceId = "test-device";
+        /// The version that the game stamps on what it saves.
+        std::string appVersion = engine::DeviceInfo().appVersion;
         /// A fresh one when empty.
         std::string dataFolder;
         /// A Monday noon. Local time is UTC.
