@@ -66,11 +66,12 @@ Effects InterfaceEffects() {
          (Chimes({"F5", "A5", "C6", "F6", "A6"}, 0.07f, 0.9f) + Horns({"F3", "C4", "A4"}, 0.8f) * 0.3f)
              .inRoom(1.1f, 0.35f)},
         {"task_done", MODEST, (Stamp() * 0.5f + Chimes({"C6", "F6"}, 0.1f, 0.7f)).inRoom(0.8f, 0.25f)},
-        {"rank_up", CLEAR, RankUp()},
+        // The grandest of them, and still under the shots and the zombies: it can sound in the middle of a run.
+        {"rank_up", MODEST, RankUp()},
         {"level_open", MODEST,
          (Clack(900) + Clang(0.3f, 620).delayed(0.09f) * 0.5f + Chimes({"D5", "F5", "A5"}, 0.08f, 0.8f).delayed(0.18f))
              .inRoom(0.9f, 0.3f)},
-        {"level_done", MODEST + 1,
+        {"level_done", MODEST,
          (Stamp() + Horns({"C4", "G4"}, 0.15f) * 0.7f + Horns({"F3", "C4", "A4"}, 0.7f).delayed(0.15f))
              .inRoom(1, 0.3f)},
         {"box_open", MODEST,

@@ -84,7 +84,7 @@ Effects WeaponEffects() {
          Fire({.click = 3000, .brightness = 9500, .weight = 96, .body = 0.36f, .tail = 1.3f, .seed = 3}) +
              Ring(0.5f, 1850, {1, 1.48f}) * 0.06f},
         {"shotgun_shot", LOUD + 1,
-         Fire({.click = 1100, .brightness = 4200, .weight = 58, .body = 0.55f, .tail = 1.1f, .seed = 4}) +
+         Fire({.click = 850, .brightness = 3000, .weight = 58, .body = 0.55f, .tail = 1.1f, .seed = 4}) +
              Rack(950).delayed(0.34f) * 0.25f},
         // Softer, because a burst lays several of them on top of each other.
         {"machine_gun_shot", CLEAR + 1,
