@@ -167,34 +167,55 @@ TEST_F(BakedSound, RunTracksLastFourMinutesAndEndRatherThanStop) {
     }
 }
 
-TEST_F(BakedSound, EachShotHasAClickABodyAndATailAndNoTwoKindsSoundAlike) {
-    struct Signature {
-        std::string path;
-        float click, body, seconds;  // the brightness of the first hundredth, of the body, and the length
-    };
-    std::vector<Signature> shots;
+/// What tells two sounds of a set apart to a rough ear: how bright their first hundredth of a second is, how bright
+/// the rest, and how long they last.
+struct Signature {
+    std::string path;
+    float onset, body, seconds;
+};
+
+Signature SignatureOf(const std::string& path, const Decoded& sound) {
+    return {path, Brightness(sound.mono, 0, sound.at(0.01F), sound.rate),
+            Brightness(sound.mono, sound.at(0.02F), sound.mono.size(), sound.rate), sound.seconds()};
+}
+
+TEST_F(BakedSound, EachShotHasAClickABodyAndATail) {
     for (const std::string& path : Resources::List("sounds/weapons", ".wav")) {
         if (!path.ends_with("_shot")) continue;
         const Decoded shot = Decode(path);
-        const std::vector<float>& m = shot.mono;
-        const float click = Level(m, 0, shot.at(0.01F));
-        const float body = Level(m, shot.at(0.02F), shot.at(0.12F));
-        const float tail = Level(m, shot.at(0.2F), shot.at(0.5F));
+        const float click = Level(shot.mono, 0, shot.at(0.01F));
+        const float body = Level(shot.mono, shot.at(0.02F), shot.at(0.12F));
+        const float tail = Level(shot.mono, shot.at(0.2F), shot.at(0.5F));
         EXPECT_GT(click, -20) << path << ": it starts at once";
         EXPECT_GT(body, click - 15) << path << ": it has a body";
         EXPECT_LT(tail, body - 10) << path << ": it dies away";
         EXPECT_GT(tail, -65) << path << ": the street gives something back";
-        shots.push_back({path, Brightness(m, 0, shot.at(0.01F), shot.rate),
-                         Brightness(m, shot.at(0.02F), shot.at(0.12F), shot.rate), shot.seconds()});
     }
-    EXPECT_GE(shots.size(), 8U);
+}
+
+TEST_F(BakedSound, NoTwoShotKindsOrZombieVoicesSoundAlike) {
+    const struct {
+        const char* folder;
+        const char* part;  // of the file names in the set
+        std::size_t fewest;
+    } sets[] = {
+        {"sounds/weapons", "_shot", 8}, {"sounds/zombies", "idle", 4}, {"sounds/zombies", "attack", 3},
+        {"sounds/zombies", "death", 3}, {"sounds/zombies", "hurt", 2},
+    };
     const auto apart = [](float a, float b) { return std::abs(a - b) > 0.1F * std::max(a, b); };
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        for (std::size_t j = i + 1; j < shots.size(); ++j) {
-            const Signature& a = shots[i];
-            const Signature& b = shots[j];
-            const int differences = apart(a.click, b.click) + apart(a.body, b.body) + apart(a.seconds, b.seconds);
-            EXPECT_GE(differences, 2) << a.path << " and " << b.path;
+    for (const auto& set : sets) {
+        std::vector<Signature> members;
+        for (const std::string& path : Resources::List(set.folder, ".wav")) {
+            if (path.find(set.part) != std::string::npos) members.push_back(SignatureOf(path, Decode(path)));
+        }
+        EXPECT_GE(members.size(), set.fewest) << set.part;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            for (std::size_t j = i + 1; j < members.size(); ++j) {
+                const Signature& a = members[i];
+                const Signature& b = members[j];
+                EXPECT_GE(apart(a.onset, b.onset) + apart(a.body, b.body) + apart(a.seconds, b.seconds), 2)
+                    << a.path << " and " << b.path;
+            }
         }
     }
 }
