@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "account/account.h"
 #include "actors/equipment/weapon.h"
@@ -63,13 +65,29 @@ TEST(Economy, TheRewardsOfTheFirstLevelsPayForAFirstUpgradeAndThenForABetterGun)
     EXPECT_FALSE(PurchasesBy(LevelsWithAnEnd()[9].wonBefore).empty()) << "the second location should bring a new gun";
 }
 
-/// The campaign's last levels are out of reach of the pistol that a player starts with.
-TEST(Economy, TheLastLevelNeedsABetterGunThanTheFirst) {
+/// The levels of the last two locations, which the pistol that a player starts with should not see through.
+std::vector<CampaignLevel> LateLevels() {
+    const std::vector<CampaignLevel> levels = LevelsWithAnEnd();
+    return {levels.begin() + 24, levels.begin() + 40};
+}
+
+/// With the starting pistol and no upgrades, a late level is a lucky win at best, and the last location no win at
+/// all. A sweep is the one to watch: a few zombies that a weak gun shoots as well as a strong one let it through.
+using LateLevel = testing::TestWithParam<CampaignLevel>;
+
+TEST_P(LateLevel, AsksForABetterGunThanTheFirst) {
     GameHarness game;
     LaunchToMenu(game);
     game.SetFrameRate(30);
-    const CampaignLevel last = LevelsWithAnEnd()[39];
-    for (int i = 0; i < TRIES; ++i) EXPECT_FALSE(PlayOnce(game, last, 0).reached) << last.path;
+    const bool lastLocation = GetParam().wonBefore >= 32;
+    int wins = 0;
+    std::string runs;
+    for (int i = 0; i < TRIES; ++i) {
+        const PlayedRun run = PlayOnce(game, GetParam(), 0);
+        wins += run.reached ? 1 : 0;
+        runs += fmt::format(" {}", run.reached ? "won" : run.death);
+    }
+    EXPECT_LE(wins, lastLocation ? 0 : 1) << GetParam().path << ":" << runs;
 }
 
 std::string NameOf(const testing::TestParamInfo<CampaignLevel>& info) {
@@ -78,6 +96,7 @@ std::string NameOf(const testing::TestParamInfo<CampaignLevel>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LevelWithAnEnd, testing::ValuesIn(LevelsWithAnEnd()), NameOf);
 INSTANTIATE_TEST_SUITE_P(Campaign, EndlessLevel, testing::ValuesIn(EndlessLevels()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Economy, LateLevel, testing::ValuesIn(LateLevels()), NameOf);
 
 }  // namespace
 
