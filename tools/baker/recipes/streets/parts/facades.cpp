@@ -36,7 +36,7 @@ void Windows(Site& site, const Building& building) {
     for (int storey = 0; storey < building.storeys; ++storey) {
         for (int column = 0; column < columns; ++column) {
             const float x = (float(column) + 0.5f - float(columns) / 2) * (building.width - PIER) / float(columns);
-            Window(site, building, {x, GROUND_FLOOR_HEIGHT + 1.7f + STOREY_HEIGHT * float(storey)}, storey < 2);
+            Window(site, building, {x, GROUND_FLOOR_HEIGHT + 1.7f + STOREY_HEIGHT * float(storey)}, storey < 1);
         }
     }
 }

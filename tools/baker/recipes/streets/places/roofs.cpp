@@ -97,6 +97,18 @@ Obstacle Stairhead() {
             }};
 }
 
+void RoofAccess(Site& site) {
+    site.mirrored([&](int) {
+        site.paint(0x484c58).beam({6.6f, 0, 0.4f}, {6.6f, 7, 0.4f}, vec2(0.12f));
+        site.beam({6.6f, 6.5f, 0.4f}, {5.4f, 6.5f, 0.4f}, vec2(0.06f));
+        site.paint(Glowing(0xff4038)).sphere({6.6f, 7.1f, 0.4f}, vec3(0.15f), 5, 2);
+        site.halo({6.6f, 7.1f, 0.1f}, Color(0xff4038).withAlpha(0.6f), 1.2f);
+    });
+    const auto aside = site.at({-3.5f, 0, 2.2f});
+    site.paint(WOOD).cylinder({0, 0, 0}, {0, 2.4f, 0}, 1.4f, 8, BOTTOM);
+    site.paint(0x585060).cone({0, 2.4f, 0}, {0, 3.3f, 0}, 1.6f, 0, 8, BOTTOM);
+}
+
 }  // namespace
 
 Scenery Roofs() {
@@ -111,25 +123,44 @@ Scenery Roofs() {
             .lighting = {.sky = 0xb8b4d0, .ground = 0x9888a0, .sun = 0x886040, .toSun = {-0.6f, 0.5f, -0.2f}},
             .atmosphere = {.fog = FOG, .ambientSky = 0xc0bcd0, .ambientGround = 0x807888, .sun = 0x705038},
             .sky = DawnSky,
-            .dressing = DressingOf({HALF,
-                                    [](Site& site, float length) {
-                                        Felt(site, {{-HALF, 0}, {HALF, length}});
-                                    },
-                                    [](Site& site) {
-                                        Felt(site, {vec2(-HALF), vec2(HALF)});
-                                    },
-                                    Parapet, neighbours}),
+            .dressing = DressingOf(
+                {HALF,
+                 [](Site& site, float length) {
+                     Felt(site, {{-HALF, 0}, {HALF, length}});
+                 },
+                 [](Site& site) {
+                     Felt(site, {vec2(-HALF), vec2(HALF)});
+                 },
+                 Parapet, neighbours,
+                 [](Site& site) {
+                     SafeHouse(site, {.wall = 0xa88080, .trim = 0xd0c8c0, .sign = "ROOF ACCESS", .crown = RoofAccess});
+                 }}),
             .door = RollerDoor(),
             .props = {Carton(), Dustbin()},
-            .pieces = PiecesOf({.wall = Chiller(),
-                                .otherWall = Stairhead(),
-                                .wideWall = Stairhead(),
-                                .hurdle = Duct(),
-                                .otherHurdle = Duct(),
-                                .pit = Trench(BRICK, 0x30283c),
-                                .barrier = drop,
-                                .landmark = WaterTower,
-                                .otherLandmark = Billboard})};
+            .pieces = PiecesOf(
+                {.wall = Chiller(),
+                 .otherWall = Stairhead(),
+                 .wideWall = Stairhead(),
+                 .hurdle = Duct(),
+                 .otherHurdle = Duct(),
+                 .pit = Trench(BRICK, 0x30283c),
+                 .barrier = drop,
+                 .landmark = WaterTower,
+                 .otherLandmark = Billboard,
+                 .leftOut = {"hole", "slalom", "steps"},
+                 .own = {{.name = "drops",
+                          .length = 36,
+                          .hazards = {{drop, ALL_LANES, 11}, {drop, ALL_LANES, 24.5f}},
+                          .dress = At(18, WaterTower)},
+                         {.name = "skylights",
+                          .length = 36,
+                          .hazards = {{Trench(TIN, 0xffd890), LEFT_LANE, 9},
+                                      {Trench(TIN, 0xffd890), RIGHT_LANE, 9},
+                                      {Chiller(), MIDDLE_LANE, 27}}},
+                         {.name = "vents",
+                          .length = 36,
+                          .hazards = {
+                              {Duct(), LEFT_LANES, 11}, {Chiller(), RIGHT_LANE, 11}, {Duct(), RIGHT_LANES, 25}}}}})};
 }
 
 }  // namespace baker::streets

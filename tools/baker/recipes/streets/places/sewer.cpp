@@ -112,6 +112,28 @@ Obstacle Pump() {
             }};
 }
 
+/// An iron gate that holds back the water, half down across its lanes.
+Obstacle SluiceGate() {
+    return {Obstacle::Kind::Wall, 0.8f, [](Site& site, vec3 size) {
+                site.paint(0x4c7480).box({0, 1.4f, 0}, {size.x, 2.8f, size.z}, BOTTOM);
+                site.paint(RUST);
+                for (const float y : {0.6f, 1.4f, 2.2f}) site.box({0, y, 0}, {size.x + 0.1f, 0.16f, size.z + 0.12f});
+                BothWays(site, [&] {
+                    site.paint(0xd84830).cylinder({0, 3.2f, -size.z / 2}, {0, 3.2f, -size.z / 2 - 0.1f}, 0.45f, 8);
+                    site.paint(Glowing(WATER * 1.3f)).panel({0, 0.15f, -size.z / 2 - 0.02f}, {size.x, 0.3f});
+                });
+                MarkObstacle(site, size, 1.8f);
+            }};
+}
+
+void PumpHouseCrown(Site& site) {
+    for (const float y : {-3.2f, -2.4f}) site.paint(RUST).cylinder({-8, y, -0.5f}, {8, y, -0.5f}, 0.32f, 6);
+    site.mirrored([&](int) {
+        site.paint(Glowing(LAMP)).sphere({5.5f, -5.2f, -0.5f}, {0.2f, 0.28f, 0.2f}, 5, 3);
+        site.halo({5.5f, -5.2f, -0.9f}, LAMP.withAlpha(0.6f), 2.4f);
+    });
+}
+
 }  // namespace
 
 Scenery Sewer() {
@@ -126,7 +148,11 @@ Scenery Sewer() {
             [] {
                 return Sky(FOG, {{90, FOG}}).mesh();
             },
-        .dressing = DressingOf({HALF, Tunnel, Chamber, BrickWall, [](Site&, const Area&) {}}),
+        .dressing = DressingOf(
+            {HALF, Tunnel, Chamber, BrickWall, [](Site&, const Area&) {},
+             [](Site& site) {
+                 SafeHouse(site, {.wall = BRICK, .trim = RUST, .sign = "PUMP HOUSE", .crown = PumpHouseCrown});
+             }}),
         .door = RollerDoor(),
         .props = {TrafficCone(), Carton()},
         .pieces = PiecesOf({.wall = Pump(),
@@ -137,7 +163,20 @@ Scenery Sewer() {
                             .pit = Trench(BRICK, WATER),
                             .barrier = Pipe(),
                             .landmark = Outfall,
-                            .otherLandmark = Mains})};
+                            .otherLandmark = Mains,
+                            .leftOut = {"narrows", "hole", "steps"},
+                            .own = {{.name = "channel",
+                                     .hazards = {{Trench(BRICK, WATER * 1.3f), ALL_LANES, 15}},
+                                     .dress = At(15, Outfall)},
+                                    {.name = "pipework",
+                                     .length = 36,
+                                     .hazards = {{Pipe(), LEFT_LANES, 11},
+                                                 {Pump(), RIGHT_LANE, 11},
+                                                 {Pipe(), RIGHT_LANES, 25},
+                                                 {Pump(), LEFT_LANE, 25}}},
+                                    {.name = "sluice",
+                                     .hazards = {{SluiceGate(), LEFT_LANES, 15}, {Pipe(), RIGHT_LANE, 15}},
+                                     .dress = At(15, Mains)}}})};
 }
 
 }  // namespace baker::streets
