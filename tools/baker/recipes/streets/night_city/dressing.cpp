@@ -87,8 +87,8 @@ void Side(Site& site, Hour hour, float length) {
     Lamp(site, hour, length / 4);
     if (site.distant) return;
     const float kerbside = site.dice.between(length * 0.74f, length - 3);
-    site.dice.chance(0.55f) ? ParkedCar(site, kerbside) : Clutter(site, kerbside);
-    for (const float share : {0.1f, 0.38f, 0.57f}) Clutter(site, length * share);
+    site.dice.chance(0.45f) ? ParkedCar(site, kerbside) : Clutter(site, kerbside);
+    for (const float share : {0.1f, 0.5f}) Clutter(site, length * share);
 }
 
 void Crossing(Site& site, Hour hour) {

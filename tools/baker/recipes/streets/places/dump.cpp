@@ -123,6 +123,8 @@ Obstacle CraneLoad() {
                 Car(site, {.body = RUSTS[2]});
             }
             site.paint(SOOT).cylinder({0, 2.05f, 0}, {0, 2.3f, 0}, 0.9f, 8).beam({0, 2.3f, 0}, {0, 12, 0}, vec2(0.08f));
+            site.paint(CRANE).beam({0.6f, 12.2f, 0}, {-9.5f, 10.8f, 0}, vec2(0.5f));
+            site.beam({-9.5f, 0, 0}, {-9.5f, 11.4f, 0}, vec2(0.8f)).box({-9.5f, 11.2f, 0}, {2.4f, 1.6f, 1.6f});
             site.paint(Glowing(HAZARD_YELLOW)).cylinder({0, 2.3f, 0}, {0, 2.36f, 0}, 0.9f, 8, BOTTOM);
             MarkObstacle(site, size, 0.3f);
         }};
