@@ -160,7 +160,7 @@ Model LightAndDivide(const Site& site, const Lighting& lighting, const std::vect
         if (!FacesAny(lit, triangle, eyes)) continue;
         const auto& [a, b, c] = triangle.corners;
         const glm::ivec3 cell =
-            glm::round((a.position + b.position + c.position) / 3.0f / vec3(2 * BLOCK_SIZE, 1, BLOCK_SIZE));
+            glm::round((a.position + b.position + c.position) / 3.0f / vec3(BLOCK_SIZE, 1, BLOCK_SIZE));
         Mesh& block = blocks[{cell.x, cell.z}];
         if (block.triangles.empty()) block.materials = lit.materials;
         block.triangles.push_back(triangle);

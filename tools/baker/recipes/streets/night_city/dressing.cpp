@@ -27,9 +27,9 @@ Building AnyBuilding(Dice& dice, Hour hour, float width) {
                       .front = dice.pick({Shop, Shop, Shop, Shuttered, BoardedUp, Entrance}),
                       .sign = dice.pick(SHOPS),
                       .accent = hour == Hour::Night ? dice.pick(NEONS) : dice.pick(CANVAS),
-                      .fireEscape = dice.chance(0.3f),
+                      .fireEscape = dice.chance(0.15f),
                       .litShare = hour == Hour::Night ? 0.42f : 0};
-    building.awning = building.front == Shop && dice.chance(0.6f);
+    building.awning = building.front == Shop && dice.chance(0.5f);
     return building;
 }
 
@@ -87,7 +87,7 @@ void Side(Site& site, Hour hour, float length) {
     Lamp(site, hour, length / 4);
     if (site.distant) return;
     const float kerbside = site.dice.between(length * 0.74f, length - 3);
-    site.dice.chance(0.45f) ? ParkedCar(site, kerbside) : Clutter(site, kerbside);
+    site.dice.chance(0.35f) ? ParkedCar(site, kerbside) : Clutter(site, kerbside);
     for (const float share : {0.1f, 0.5f}) Clutter(site, length * share);
 }
 
