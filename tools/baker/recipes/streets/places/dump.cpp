@@ -130,6 +130,12 @@ Obstacle CraneLoad() {
         }};
 }
 
+void TyrePile(Site& site) {
+    Tyres(site, 3);
+    const auto beside = site.at({1.2f, 0, 0.2f});
+    BurningBarrel(site);
+}
+
 void ScrapOffice(Site& site) {
     for (int i = 0; i < 2; ++i) {
         const auto layer = site.at({-3.5f + 2 * float(i), 0.8f * float(i), 1.2f}, {0, 8 - 16 * float(i), 0});
@@ -152,18 +158,21 @@ Scenery Dump() {
         .lighting = {.sky = 0xc4b49c, .ground = 0x887058, .sun = 0x705028},
         .atmosphere = {.fog = FOG, .fogStart = 10, .ambientSky = 0xc4bca8, .ambientGround = 0x807060, .sun = 0x605038},
         .sky = SmogSky,
-        .dressing = DressingOf(
-            {TRACK,
-             [](Site& site, float length) {
-                 Dirt(site, {{-TRACK, 0}, {TRACK, length}});
-             },
-             [](Site& site) {
-                 Dirt(site, {vec2(-TRACK), vec2(TRACK)});
-             },
-             Stacks, Heaps,
-             [](Site& site) {
-                 SafeHouse(site, {.wall = 0x7c6858, .trim = RUSTS[1], .sign = "SCRAP OFFICE", .crown = ScrapOffice});
-             }}),
+        .dressing = DressingOf({TRACK,
+                                [](Site& site, float length) {
+                                    Dirt(site, {{-TRACK, 0}, {TRACK, length}});
+                                },
+                                [](Site& site) {
+                                    Dirt(site, {vec2(-TRACK), vec2(TRACK)});
+                                },
+                                Stacks, Heaps,
+                                [](Site& site) {
+                                    SafeHouse(site, {.wall = 0x7c6858,
+                                                     .trim = RUSTS[1],
+                                                     .sign = "SCRAP OFFICE",
+                                                     .crown = ScrapOffice,
+                                                     .porch = TyrePile});
+                                }}),
         .door = RollerDoor(),
         .props = {Dustbin(), Carton()},
         .pieces = PiecesOf(

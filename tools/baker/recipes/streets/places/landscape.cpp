@@ -123,7 +123,7 @@ void SafeHouse(Site& site, const SafeHouseLook& look) {
         site.lamp({JAMB + 0.6f, 3, -3}, Color(0xfff0d0) * 0.8f, 7.5f);
         site.paint(look.trim).box({HALF - 0.3f, HEIGHT / 2, -0.15f}, {0.6f, HEIGHT, 0.3f}, FRONT | TOP | BOTTOM);
         const auto nest = site.at({JAMB + 1.9f, 0, -2.2f}, {0, -14, 0});
-        Sandbags(site, 2.8f, 5);
+        look.porch ? look.porch(site) : Sandbags(site, 2.8f, 5);
     });
     if (look.crown) {
         const auto top = site.at({0, HEIGHT + 0.3f, 0.4f});

@@ -56,6 +56,8 @@ struct SafeHouseLook {
     Color trim = 0x4c5668;
     std::string sign = "SAFE HOUSE";
     Drawing crown;
+    /// What stands on each side of the door, in a scope on the right of it that faces the road; sandbags if empty.
+    Drawing porch;
 };
 void SafeHouse(Site& site, const SafeHouseLook& look);
 

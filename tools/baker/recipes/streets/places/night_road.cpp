@@ -104,6 +104,13 @@ Obstacle Oncoming() {
             }};
 }
 
+void FuelPump(Site& site) {
+    site.paint(0x9c9c98).box({0, 0.1f, 0}, {1.4f, 0.2f, 2.2f}, BOTTOM);
+    site.paint(0xc84438).bevelBox({0, 1.05f, 0}, {0.8f, 1.7f, 1}, 0.1f, BOTTOM);
+    site.paint(Glowing(0xd8f0e0)).box({0, 1.45f, 0}, {0.84f, 0.35f, 0.7f});
+    site.paint(SOOT).tube({{0.42f, 1.2f, 0.3f}, {0.6f, 0.7f, 0.4f}, {0.45f, 0.3f, 0.5f}}, 0.04f, 4);
+}
+
 void MotelSign(Site& site) {
     const auto pole = site.at({6.4f, 0, -0.5f});
     site.paint(0xd8d8d0).box({0, 1.5f, 0}, {0.3f, 3, 0.3f}, BOTTOM);
@@ -125,10 +132,15 @@ Scenery NightRoad() {
             .lighting = {.sky = 0x5c80a0, .ground = 0x304050, .sun = 0x385060, .toSun = {-0.3f, 0.7f, -0.5f}},
             .atmosphere = {.fog = FOG, .ambientSky = 0x90b0c8, .ambientGround = 0x506070, .sun = 0x485868},
             .sky = MoonlitSky,
-            .dressing = DressingOf(
-                {HIGHWAY.halfWidth, [](Site& site, float length) { Road(site, HIGHWAY, length); },
-                 [](Site& site) { RoadCrossing(site, HIGHWAY); }, Verge, Forest,
-                 [](Site& site) { SafeHouse(site, {.wall = 0xc8b898, .trim = TIMBER, .crown = MotelSign}); }}),
+            .dressing = DressingOf({HIGHWAY.halfWidth, [](Site& site, float length) { Road(site, HIGHWAY, length); },
+                                    [](Site& site) { RoadCrossing(site, HIGHWAY); }, Verge, Forest,
+                                    [](Site& site) {
+                                        SafeHouse(site, {.wall = 0xc8b898,
+                                                         .trim = TIMBER,
+                                                         .sign = "ROADHOUSE",
+                                                         .crown = MotelSign,
+                                                         .porch = FuelPump});
+                                    }}),
             .door = RollerDoor(),
             .props = {TrafficCone(), Carton()},
             .pieces = PiecesOf(

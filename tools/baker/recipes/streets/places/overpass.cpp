@@ -71,6 +71,16 @@ Obstacle JammedCars() {
             }};
 }
 
+/// A toll booth, its barrier arm raised.
+void TollBooth(Site& site) {
+    site.paint(CONCRETE).box({0, 0.1f, 0.4f}, {1.8f, 0.2f, 2.6f}, BOTTOM);
+    site.paint(0x4c74a0).box({0, 1.3f, 0.4f}, {1.3f, 2.2f, 1.8f}, BOTTOM);
+    site.paint(Glowing(0xffe8b0)).box({0, 1.6f, 0.4f}, {1.34f, 0.7f, 1.5f}, TOP | BOTTOM);
+    site.paint(STEEL).box({0, 2.5f, 0.4f}, {1.6f, 0.2f, 2.1f});
+    const auto arm = site.at({-0.9f, 1.1f, -0.6f}, {0, 0, 70});
+    Stripes(site, {-1.4f, 0, 0}, {2.8f, 0.16f}, Glowing(HAZARD_YELLOW), Glowing(0xd82820));
+}
+
 void DepotRoof(Site& site) {
     site.paint(STEEL).box({0, 1.2f, 0}, {16, 0.2f, 0.3f});
     site.mirrored([&](int) {
@@ -97,10 +107,14 @@ Scenery Overpass() {
         .lighting = {.sky = 0xb898b0, .ground = 0x987078, .sun = 0xa86830, .toSun = {0.6f, 0.5f, 0.3f}},
         .atmosphere = {.fog = FOG, .ambientSky = 0xc8b0b8, .ambientGround = 0x886870, .sun = 0x805030},
         .sky = SunsetSky,
-        .dressing =
-            DressingOf({DECK.halfWidth, [](Site& site, float length) { Road(site, DECK, length); },
-                        [](Site& site) { RoadCrossing(site, DECK); }, Shoulder, cityBelow,
-                        [](Site& site) { SafeHouse(site, {.wall = CONCRETE, .trim = STEEL, .crown = DepotRoof}); }}),
+        .dressing = DressingOf(
+            {DECK.halfWidth, [](Site& site, float length) { Road(site, DECK, length); },
+             [](Site& site) { RoadCrossing(site, DECK); }, Shoulder, cityBelow,
+             [](Site& site) {
+                 SafeHouse(
+                     site,
+                     {.wall = CONCRETE, .trim = STEEL, .sign = "SAFE DEPOT", .crown = DepotRoof, .porch = TollBooth});
+             }}),
         .door = RollerDoor(),
         .props = {TrafficCone(), Carton()},
         .pieces = PiecesOf(

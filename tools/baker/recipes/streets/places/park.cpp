@@ -143,6 +143,12 @@ Obstacle BenchRow() {
             }};
 }
 
+void Planter(Site& site) {
+    site.paint(STONE).box({0, 0.4f, 0}, {2.4f, 0.8f, 1.2f}, BOTTOM);
+    site.paint(site.dice.vary(HEDGE, 0.15f)).bevelBox({0, 1.2f, 0}, {2.2f, 0.9f, 1}, 0.25f, BOTTOM);
+    for (const float x : {-0.6f, 0.5f}) site.paint(site.dice.pick(LEAVES)).sphere({x, 1.75f, 0}, vec3(0.35f), 5, 2);
+}
+
 void LodgeRoof(Site& site) {
     site.paint(0x585060).taper({0, 0, 0.8f}, {16.6f, 2}, {0, 2.4f, 1.4f}, {16.6f, 0.4f}, BOTTOM);
     site.paint(0x9c6c58).box({5, 2.6f, 1}, {0.9f, 2, 0.9f}, BOTTOM);
@@ -173,7 +179,9 @@ Scenery Park() {
              },
              Hedge, Wood,
              [](Site& site) {
-                 SafeHouse(site, {.wall = 0x9c6c58, .trim = STONE, .sign = "PARK LODGE", .crown = LodgeRoof});
+                 SafeHouse(
+                     site,
+                     {.wall = 0x9c6c58, .trim = STONE, .sign = "PARK LODGE", .crown = LodgeRoof, .porch = Planter});
              }}),
         .door = RollerDoor(),
         .props = {Dustbin(), Carton()},

@@ -123,18 +123,21 @@ Scenery Roofs() {
             .lighting = {.sky = 0xb8b4d0, .ground = 0x9888a0, .sun = 0x886040, .toSun = {-0.6f, 0.5f, -0.2f}},
             .atmosphere = {.fog = FOG, .ambientSky = 0xc0bcd0, .ambientGround = 0x807888, .sun = 0x705038},
             .sky = DawnSky,
-            .dressing = DressingOf(
-                {HALF,
-                 [](Site& site, float length) {
-                     Felt(site, {{-HALF, 0}, {HALF, length}});
-                 },
-                 [](Site& site) {
-                     Felt(site, {vec2(-HALF), vec2(HALF)});
-                 },
-                 Parapet, neighbours,
-                 [](Site& site) {
-                     SafeHouse(site, {.wall = 0xa88080, .trim = 0xd0c8c0, .sign = "ROOF ACCESS", .crown = RoofAccess});
-                 }}),
+            .dressing = DressingOf({HALF,
+                                    [](Site& site, float length) {
+                                        Felt(site, {{-HALF, 0}, {HALF, length}});
+                                    },
+                                    [](Site& site) {
+                                        Felt(site, {vec2(-HALF), vec2(HALF)});
+                                    },
+                                    Parapet, neighbours,
+                                    [](Site& site) {
+                                        SafeHouse(site, {.wall = 0xa88080,
+                                                         .trim = 0xd0c8c0,
+                                                         .sign = "ROOF ACCESS",
+                                                         .crown = RoofAccess,
+                                                         .porch = RoofClutter});
+                                    }}),
             .door = RollerDoor(),
             .props = {Carton(), Dustbin()},
             .pieces = PiecesOf(

@@ -126,6 +126,14 @@ Obstacle SluiceGate() {
             }};
 }
 
+void PipeStack(Site& site) {
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.35f + 0.62f * float(i) - (i == 2 ? 0.08f : 0), x = i == 2 ? 0.35f : 0.7f * float(i) - 0.35f;
+        site.paint(i == 1 ? Color(0x5c8088) : RUST).cylinder({x, y, -1.2f}, {x, y, 1.2f}, 0.32f, 7);
+    }
+    site.paint(Glowing(WATER * 1.3f)).panel({0, 0.08f, -1.25f}, {1.8f, 0.16f});
+}
+
 void PumpHouseCrown(Site& site) {
     for (const float y : {-3.2f, -2.4f}) site.paint(RUST).cylinder({-8, y, -0.5f}, {8, y, -0.5f}, 0.32f, 6);
     site.mirrored([&](int) {
@@ -151,7 +159,9 @@ Scenery Sewer() {
         .dressing = DressingOf(
             {HALF, Tunnel, Chamber, BrickWall, [](Site&, const Area&) {},
              [](Site& site) {
-                 SafeHouse(site, {.wall = BRICK, .trim = RUST, .sign = "PUMP HOUSE", .crown = PumpHouseCrown});
+                 SafeHouse(
+                     site,
+                     {.wall = BRICK, .trim = RUST, .sign = "PUMP HOUSE", .crown = PumpHouseCrown, .porch = PipeStack});
              }}),
         .door = RollerDoor(),
         .props = {TrafficCone(), Carton()},
