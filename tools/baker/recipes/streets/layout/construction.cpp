@@ -84,17 +84,6 @@ Mesh Lit(const Site& site, const Lighting& lighting, const std::vector<vec3>& jo
     return lit.add(Sifted(site, false));
 }
 
-/// Whether a triangle turns its front towards some point of one of the boxes.
-bool FacesAny(const Mesh& mesh, const Triangle& triangle, const std::vector<Bounds>& eyes) {
-    if (eyes.empty() || mesh.materials[triangle.material].twoSided) return true;
-    const auto& [a, b, c] = triangle.corners;
-    const vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
-    return std::ranges::any_of(eyes, [&](const Bounds& box) {
-        const vec3 nearest = glm::mix(box.low, box.high, glm::greaterThan(normal, vec3(0)));
-        return glm::dot(normal, nearest - a.position) > 0;
-    });
-}
-
 Bounds Corridor(float halfWidth, float from, float to) {
     return {{-halfWidth, EYE_LOW, from}, {halfWidth, EYE_HIGH, to}};
 }
@@ -154,10 +143,10 @@ std::vector<Bounds> EyesOnCover() {
 
 Model LightAndDivide(const Site& site, const Lighting& lighting, const std::vector<vec3>& joints,
                      const std::vector<Bounds>& eyes) {
-    const Mesh lit = Lit(site, lighting, joints);
+    Mesh lit = Lit(site, lighting, joints);
+    if (!eyes.empty()) lit.dropUnseenFrom(eyes);
     std::map<std::pair<int, int>, Mesh> blocks;
     for (const Triangle& triangle : lit.triangles) {
-        if (!FacesAny(lit, triangle, eyes)) continue;
         const auto& [a, b, c] = triangle.corners;
         const glm::ivec3 cell =
             glm::round((a.position + b.position + c.position) / 3.0f / vec3(BLOCK_SIZE, 1, BLOCK_SIZE));
