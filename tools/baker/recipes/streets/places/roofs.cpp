@@ -22,6 +22,16 @@ void Felt(Site& site, const Area& area) {
     site.pave(area, 0, FELT, 1.5f, 0.05f);
     for (float z = area.low.y + 1; z < area.high.y; z += 3)
         site.mark(Area::Around({0, z}, {2 * HALF, 0.08f}), FELT * 0.7f);
+    if (site.distant) return;
+    // Patches where the felt was mended, and puddles that hold the dawn sky.
+    Scatter(site, area, 4, [](Site& spot) {
+        if (spot.dice.chance(0.4f)) return;
+        if (spot.dice.chance(0.65f)) {
+            const vec2 size{spot.dice.between(0.6f, 1.4f), spot.dice.between(0.4f, 0.9f)};
+            return Blot(spot, {0, PAINT_HEIGHT, 0}, size, FELT * 0.7f, FELT * 0.78f);
+        }
+        Blot(spot, {0, PAINT_HEIGHT, 0}, {0.9f, 0.55f}, Glowing(0xc8b4d0), FELT * 0.85f);
+    });
 }
 
 void RoofClutter(Site& site) {
