@@ -23,7 +23,7 @@ Mesh SunsetSky() {
 /// In short lengths, which stop at a gap in the deck.
 void GuardRail(Site& site, float length) {
     constexpr float X = DECK.halfWidth;
-    const int spans = int(length / 4);
+    const int spans = int(length / 3);
     const float span = length / float(spans);
     for (int i = 0; i < spans; ++i) {
         const float z = span * (float(i) + 0.5f);
@@ -38,8 +38,8 @@ void Shoulder(Site& site, float length) {
     GuardRail(site, length);
     Along(site, DECK.halfWidth + 0.2f, length, 30, [](Site& pole) { StreetLamp(pole, 0xffd8a0); });
     if (site.distant || length < 25) return;
-    for (const float z : {3.0f, length - 6}) {
-        if (site.dice.chance(0.3f)) continue;
+    for (const float z : {3.0f, length - 8.5f, length - 3}) {
+        if (site.dice.chance(0.25f)) continue;
         const auto jammed = site.at({4.6f, 0, z}, {0, site.dice.spread(6), 0});
         Car(site, {site.dice.pick(PAINTWORK), Vehicle::Livery::Plain, site.dice.chance(0.3f)});
     }
