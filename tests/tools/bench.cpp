@@ -1,4 +1,5 @@
 // Measures the real game in its heaviest level, played by the bot, and prints "name: number" for each budget.
+// With --sceneries it measures only the triangles and draw calls, in the hardest level of each scenery.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -7,10 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <string_view>
 
 #include "account/account.h"
 #include "core/app.h"
+#include "engine/assets/resources.h"
+#include "engine/base/enum_names.h"
 #include "engine/render/graphics.h"
+#include "level/generated_level_base.h"
+#include "level/level_desc.h"
 #include "support/bot.h"
 #include "support/campaign.h"
 #include "support/menu.h"
@@ -23,6 +29,7 @@ using Samples = std::vector<double>;
 constexpr const char* LEVEL = "Levels/Dump/level40";
 constexpr int ALL_LEVELS = 40;
 constexpr std::size_t SAMPLED_FRAMES = 1500;
+constexpr std::size_t SAMPLED_FRAMES_A_SCENERY = 1800;  // half a minute of play: junctions and turns come by
 
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -43,10 +50,44 @@ double ResidentMegabytes() {
 
 void Report(const char* name, double value) { fmt::print("{}: {:.2f}\n", name, value); }
 
-double StartRun(test::GameHarness& game) {
+double TimedStart(test::GameHarness& game, const std::string& level = LEVEL) {
     test::ShowScreen(game, MenuScreen::Main);
     test::GearUp(ALL_LEVELS);
-    return Milliseconds([&] { test::StartRun(game, LEVEL); });
+    return Milliseconds([&] { test::StartRun(game, level); });
+}
+
+/// The most triangles and draw calls of any frame while the bot plays `level`, which has begun.
+engine::DrawStats MeasureDrawing(test::GameHarness& game, const std::string& level, std::size_t frames) {
+    engine::DrawStats most;
+    test::Bot bot(game);
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (!test::Bot::playing()) TimedStart(game, level);
+        bot.Act();
+        game.host().StepAndDraw();
+        most.triangles = std::max(most.triangles, engine::Graphics::stats().triangles);
+        most.drawCalls = std::max(most.drawCalls, engine::Graphics::stats().drawCalls);
+    }
+    return most;
+}
+
+/// Each scenery in the last ordinary level that runs in it, where the most zombies come, or else in an event.
+void MeasureSceneries(test::GameHarness& game) {
+    using Scene = ks::GeneratedLevel::Scene;
+    for (const Scene scene : {Scene::City_Night, Scene::City_Day, Scene::Overpass, Scene::Park, Scene::Canalization,
+                              Scene::Roofs, Scene::NightRoad, Scene::Dump}) {
+        std::string hardest;
+        for (const test::CampaignLevel& level : test::LevelsWithAnEnd()) {
+            const bool event = level.path.starts_with("Levels/Events/");
+            if (engine::Resources::Load<LevelDesc>(level.path)->_GeneratedLevel->_Scene == scene &&
+                (hardest.empty() || !event))
+                hardest = level.path;
+        }
+        TimedStart(game, hardest);
+        const engine::DrawStats most = MeasureDrawing(game, hardest, SAMPLED_FRAMES_A_SCENERY);
+        const std::string name = engine::EnumName(scene);
+        Report(("triangles_max_" + name).c_str(), most.triangles);
+        Report(("draw_calls_max_" + name).c_str(), most.drawCalls);
+    }
 }
 
 /// The bot's own frames lie between the measured ones, so that its thinking is not counted.
@@ -55,7 +96,7 @@ void MeasureFrames(test::GameHarness& game) {
     engine::DrawStats most;
     test::Bot bot(game);
     while (whole.size() < SAMPLED_FRAMES) {
-        if (!test::Bot::playing()) StartRun(game);
+        if (!test::Bot::playing()) TimedStart(game);
         bot.Act();
         simulated.push_back(Milliseconds([&] { game.Step(); }));
         whole.push_back(Milliseconds([&] {
@@ -76,7 +117,7 @@ void MeasureFrames(test::GameHarness& game) {
 double MeasureGrowth(test::GameHarness& game) {
     double settled = 0;
     for (int cycle = 1; cycle <= 50; ++cycle) {
-        StartRun(game);
+        TimedStart(game);
         test::Bot(game).Play(3);
         game.host().StepAndDraw();
         if (cycle == 5) settled = ResidentMegabytes();
@@ -86,11 +127,15 @@ double MeasureGrowth(test::GameHarness& game) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     test::GameHarness game;
     test::LaunchToMenu(game, test::Profile::MidGame);
     game.host().StepAndDraw();
-    const double load = StartRun(game) + Milliseconds([&] { game.host().StepAndDraw(); });
+    if (argc > 1 && std::string_view(argv[1]) == "--sceneries") {
+        MeasureSceneries(game);
+        return 0;
+    }
+    const double load = TimedStart(game) + Milliseconds([&] { game.host().StepAndDraw(); });
     MeasureFrames(game);
     Report("level_load_ms", load);
 

@@ -104,12 +104,15 @@ Mesh& Mesh::warp(const std::function<vec3(vec3)>& move) {
     return *this;
 }
 
-Mesh& Mesh::dropUnseenFrom(const Bounds& eyes) {
+Mesh& Mesh::dropUnseenFrom(const std::vector<Bounds>& eyes) {
     std::erase_if(triangles, [&](const Triangle& triangle) {
         const auto& [a, b, c] = triangle.corners;
         const vec3 normal = AreaNormal(a, b, c);
-        const vec3 bestEye = glm::mix(eyes.low, eyes.high, glm::greaterThan(normal, vec3(0)));
-        return !materials[triangle.material].twoSided && glm::dot(normal, bestEye - a.position) <= 0;
+        const auto seen = [&](const Bounds& box) {
+            const vec3 bestEye = glm::mix(box.low, box.high, glm::greaterThan(normal, vec3(0)));
+            return glm::dot(normal, bestEye - a.position) > 0;
+        };
+        return !materials[triangle.material].twoSided && std::ranges::none_of(eyes, seen);
     });
     return *this;
 }

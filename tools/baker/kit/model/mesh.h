@@ -156,7 +156,9 @@ public:
     /// Moves every vertex: to crumple, bend or roughen what is built so far.
     Mesh& warp(const std::function<vec3(vec3)>& move);
     /// Drops the triangles that face away from every point of the space that the camera stays in.
-    Mesh& dropUnseenFrom(const Bounds& eyes);
+    Mesh& dropUnseenFrom(const Bounds& eyes) { return dropUnseenFrom(std::vector{eyes}); }
+    /// The same for a camera that may be in any of these boxes.
+    Mesh& dropUnseenFrom(const std::vector<Bounds>& eyes);
     Bounds bounds() const;
     /// From the current scope to the mesh's own space.
     const mat4& transform() const { return m_transform; }

@@ -13,6 +13,9 @@ constexpr float BLOCK_SIZE = 14;
 constexpr float LAMP_FADE = 3;  // metres before a joint
 constexpr int OPEN_FRAMES = 30;
 constexpr int CLOSE_FRAMES = 14;
+// The camera keeps over the lanes, rises in a jump and sinks into a pit; it swings round a corner within this much of
+// the middle; and fog hides all beyond this far.
+constexpr float EYE_HALF_WIDTH = CLEAR_HALF_WIDTH, EYE_LOW = 0, EYE_HIGH = 8, CORNER_SWING = 8, EYE_REACH = 90;
 
 void DressStraight(Site& site, const Dressing& dressing, float length) {
     dressing.road(site, length);
@@ -81,6 +84,14 @@ Mesh Lit(const Site& site, const Lighting& lighting, const std::vector<vec3>& jo
     return lit.add(Sifted(site, false));
 }
 
+Bounds Corridor(float halfWidth, float from, float to) {
+    return {{-halfWidth, EYE_LOW, from}, {halfWidth, EYE_HIGH, to}};
+}
+
+Bounds Across(const Bounds& corridor) {
+    return {{corridor.low.z, corridor.low.y, corridor.low.x}, {corridor.high.z, corridor.high.y, corridor.high.x}};
+}
+
 Clip Sliding(std::string name, int frames, const Model& door, std::vector<vec3> travels, Keys<float> openness) {
     return {std::move(name), frames, [rest = door.restPose(), travels, openness](float frame) {
                 Pose pose = rest;
@@ -119,13 +130,26 @@ Site BuildCover(const Scenery& scenery) {
     return site;
 }
 
-Model LightAndDivide(const Site& site, const Lighting& lighting, const std::vector<vec3>& joints) {
-    const Mesh lit = Lit(site, lighting, joints);
+std::vector<Bounds> EyesOn(const Piece& piece, const Plan& plan) {
+    if (plan.isStraight) return {Corridor(EYE_HALF_WIDTH, -EYE_REACH, piece.length + EYE_REACH)};
+    const Bounds along = Corridor(EYE_HALF_WIDTH, -EYE_REACH, EYE_REACH);
+    return {along, Across(along), Corridor(CORNER_SWING, -CORNER_SWING, CORNER_SWING)};
+}
+
+std::vector<Bounds> EyesOnCover() {
+    const Bounds along = Corridor(EYE_HALF_WIDTH, -EYE_REACH, EYE_REACH);
+    return {along, Corridor(EYE_REACH, -EYE_REACH, -ARM_LENGTH + CORNER_SWING)};
+}
+
+Model LightAndDivide(const Site& site, const Lighting& lighting, const std::vector<vec3>& joints,
+                     const std::vector<Bounds>& eyes) {
+    Mesh lit = Lit(site, lighting, joints);
+    if (!eyes.empty()) lit.dropUnseenFrom(eyes);
     std::map<std::pair<int, int>, Mesh> blocks;
     for (const Triangle& triangle : lit.triangles) {
         const auto& [a, b, c] = triangle.corners;
         const glm::ivec3 cell =
-            glm::round((a.position + b.position + c.position) / 3.0f / vec3(2 * BLOCK_SIZE, 1, BLOCK_SIZE));
+            glm::round((a.position + b.position + c.position) / 3.0f / vec3(BLOCK_SIZE, 1, BLOCK_SIZE));
         Mesh& block = blocks[{cell.x, cell.z}];
         if (block.triangles.empty()) block.materials = lit.materials;
         block.triangles.push_back(triangle);

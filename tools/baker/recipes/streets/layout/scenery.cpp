@@ -20,7 +20,8 @@ void BakePieces(Oven& oven, const Scenery& scenery) {
     for (const Piece& piece : scenery.pieces) {
         const Plan plan(scenery, piece);
         const Site site = BuildPiece(scenery, piece, plan);
-        SaveModel(oven, ModelPath(scenery, piece.name), LightAndDivide(site, scenery.lighting, JointsOf(plan)));
+        SaveModel(oven, ModelPath(scenery, piece.name),
+                  LightAndDivide(site, scenery.lighting, JointsOf(plan), EyesOn(piece, plan)));
 
         Model door;
         if (piece.kind == Piece::Kind::Finish) {
@@ -35,7 +36,7 @@ void BakePieces(Oven& oven, const Scenery& scenery) {
 void BakeScenery(Oven& oven, const Scenery& scenery) {
     const Site cover = BuildCover(scenery);
     oven.write(TemplatesPath(scenery) + ".json", DescribeTemplates(scenery, cover).dump(1));
-    SaveModel(oven, ModelPath(scenery, "cover"), LightAndDivide(cover, scenery.lighting, {vec3(0)}));
+    SaveModel(oven, ModelPath(scenery, "cover"), LightAndDivide(cover, scenery.lighting, {vec3(0)}, EyesOnCover()));
     SaveModel(oven, ModelPath(scenery, "sky"), scenery.sky());
     for (const Prop& prop : scenery.props) {
         Mesh mesh({.name = "Materials/Lit"});

@@ -1,5 +1,7 @@
 #include "recipes/streets/night_city/dressing.h"
 
+#include <vector>
+
 #include "recipes/streets/parts/facades.h"
 #include "recipes/streets/parts/furniture.h"
 #include "recipes/streets/parts/obstacles.h"
@@ -27,9 +29,9 @@ Building AnyBuilding(Dice& dice, Hour hour, float width) {
                       .front = dice.pick({Shop, Shop, Shop, Shuttered, BoardedUp, Entrance}),
                       .sign = dice.pick(SHOPS),
                       .accent = hour == Hour::Night ? dice.pick(NEONS) : dice.pick(CANVAS),
-                      .fireEscape = dice.chance(0.3f),
+                      .fireEscape = dice.chance(hour == Hour::Night ? 0.3f : 0.15f),
                       .litShare = hour == Hour::Night ? 0.42f : 0};
-    building.awning = building.front == Shop && dice.chance(0.6f);
+    building.awning = building.front == Shop && dice.chance(hour == Hour::Night ? 0.6f : 0.5f);
     return building;
 }
 
@@ -87,8 +89,10 @@ void Side(Site& site, Hour hour, float length) {
     Lamp(site, hour, length / 4);
     if (site.distant) return;
     const float kerbside = site.dice.between(length * 0.74f, length - 3);
-    site.dice.chance(0.7f) ? ParkedCar(site, kerbside) : Clutter(site, kerbside);
-    for (const float share : {0.1f, 0.38f, 0.57f}) Clutter(site, length * share);
+    // By day the buses and barricades fill the streets, so they have fewer parked cars and less clutter.
+    site.dice.chance(hour == Hour::Night ? 0.7f : 0.35f) ? ParkedCar(site, kerbside) : Clutter(site, kerbside);
+    const auto shares = hour == Hour::Night ? std::vector{0.1f, 0.38f, 0.57f} : std::vector{0.1f, 0.5f};
+    for (const float share : shares) Clutter(site, length * share);
 }
 
 void Crossing(Site& site, Hour hour) {

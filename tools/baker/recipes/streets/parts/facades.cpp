@@ -36,7 +36,7 @@ void Windows(Site& site, const Building& building) {
     for (int storey = 0; storey < building.storeys; ++storey) {
         for (int column = 0; column < columns; ++column) {
             const float x = (float(column) + 0.5f - float(columns) / 2) * (building.width - PIER) / float(columns);
-            Window(site, building, {x, GROUND_FLOOR_HEIGHT + 1.7f + STOREY_HEIGHT * float(storey)}, storey < 2);
+            Window(site, building, {x, GROUND_FLOOR_HEIGHT + 1.7f + STOREY_HEIGHT * float(storey)}, storey < 1);
         }
     }
 }
@@ -58,7 +58,7 @@ void FireEscape(Site& site, const Building& building) {
 
 void Awning(Site& site, float width, Color color) {
     constexpr float REACH = 1.35f, TOP_EDGE = 3.0f, LOW_EDGE = 2.45f, FRINGE = 0.22f;
-    const int stripes = int(width / 0.9f) | 1;
+    const int stripes = int(width / 1.2f) | 1;
     for (int i = 0; i < stripes; ++i) {
         const float left = width * (float(i) / float(stripes) - 0.5f), right = left + width / float(stripes);
         site.paint(i % 2 ? Color(0xe8e0d0) : color);
@@ -87,7 +87,7 @@ void ShopWindow(Site& site, const Building& building, float width) {
     if (site.distant) return;
 
     site.paint(0x6a4c40).panel({0, 1.85f, -0.05f}, {width, 0.06f});
-    const int panes = std::max(2, int(width / 1.7f));
+    const int panes = std::max(2, int(width / 2.2f));
     for (int i = 0; i < panes; ++i) {
         const float left = width * (float(i) / float(panes) - 0.5f), goods = site.dice.between(0.3f, 0.9f);
         site.paint(site.dice.pick<Color>({0x7a4038, 0x3c5a50, 0x4a4470}));
@@ -150,7 +150,7 @@ void Facade(Site& site, const Building& building) {
     const float half = building.width / 2, top = building.height(), upper = top - GROUND_FLOOR_HEIGHT;
     site.detail(site.distant ? 5 : 2.6f).paint(building.wall * 0.85f);
     site.panel({0, GROUND_FLOOR_HEIGHT / 2, 0}, {building.width, GROUND_FLOOR_HEIGHT});
-    site.detail(site.distant ? 8 : 3.6f).paint(building.wall);
+    site.detail(site.distant ? 8 : 4.8f).paint(building.wall);
     site.panel({0, GROUND_FLOOR_HEIGHT + upper / 2, 0}, {building.width, upper});
 
     site.detail(0).paint(building.trim);

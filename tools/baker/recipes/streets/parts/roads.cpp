@@ -6,7 +6,7 @@
 namespace baker::streets {
 namespace {
 
-constexpr float ROAD_CELL = 1.5f;
+constexpr float ROAD_CELL = 2;
 constexpr float LINE = 0.13f;
 constexpr float DASH_PITCH = 5;
 constexpr float WEAR_HEIGHT = PAINT_HEIGHT / 2;
@@ -77,7 +77,7 @@ void Zebra(Site& site, const Tarmac& tarmac, float z) {
     }
 }
 
-void Pavement(Site& site, const Area& area, Color color) { site.pave(area, KERB_HEIGHT, color, 1.5f, 0.07f); }
+void Pavement(Site& site, const Area& area, Color color) { site.pave(area, KERB_HEIGHT, color, 2, 0.07f); }
 
 void Kerb(Site& site, float x, float from, float to, Color color) {
     site.detail(site.distant ? 8 : 3).paint(color);

@@ -85,7 +85,7 @@ Sky& Sky::skyline(float lowest, float highest, Color color, Color windows) {
             const float inset = size.x * m_dice.between(0.25f, 0.46f);
             patch({bearing + inset, size.y}, {bearing + size.x - inset, size.y + 1.4f}, shade, shade);
         }
-        for (int i = 0; windows != Color(0x000000) && i < 4; ++i) {
+        for (int i = 0; windows != Color(0x000000) && i < 2; ++i) {
             const vec2 place{bearing + 0.4f + 0.6f * float(m_dice.roll(0, int(size.x / 0.6f) - 2)),
                              size.y - 0.9f - 0.7f * float(m_dice.roll(0, int(size.y * 0.6f)))};
             const Color light = Mix(shade, windows, m_dice.between(0.3f, 0.8f));

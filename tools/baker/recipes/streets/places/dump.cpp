@@ -19,7 +19,8 @@ Mesh SmogSky() {
 }
 
 void Dirt(Site& site, const Area& area) {
-    site.pave(area, 0, DIRT, 1.5f, 0.09f);
+    site.pave(area, 0, DIRT, 2, 0.09f);
+    if (site.distant) return;
     Scatter(site, area, 5, [](Site& spot) {
         if (!spot.hasHoleIn(Area::Around(vec2(0), vec2(2.6f))))
             Blot(spot, {0, PAINT_HEIGHT, 0}, {0.6f, 1.1f}, DIRT * 0.5f, DIRT * 0.85f);
@@ -52,8 +53,9 @@ void Tyres(Site& site, int count) {
 }
 
 void Stacks(Site& site, float length) {
-    Along(site, TRACK + 1.6f, length, 5, [](Site& spot) {
-        if (spot.dice.chance(0.75f)) return Wrecks(spot, spot.dice.roll(2, 5), {4, 1.8f});
+    Along(site, TRACK + 1.6f, length, 6.5f, [](Site& spot) {
+        if (spot.distant) return Wrecks(spot, spot.dice.roll(2, 3), {4, 1.8f});
+        if (spot.dice.chance(0.75f)) return Wrecks(spot, spot.dice.roll(2, 4), {4, 1.8f});
         Tyres(spot, spot.dice.roll(2, 4));
         const auto beside = spot.at({1.3f, 0, -0.5f});
         BurningBarrel(spot);
@@ -63,9 +65,10 @@ void Stacks(Site& site, float length) {
 void Heaps(Site& site, const Area& area) {
     site.pave(area, 0, DIRT * 0.85f, 4, 0.12f);
     const vec2 clear(area.low.x > 0 ? 4 : 0, area.low.y > 0 ? 4 : 0);
-    Scatter(site, {area.low + clear, area.high}, 7, [](Site& spot) {
+    Scatter(site, {area.low + clear, area.high}, 8, [](Site& spot) {
         const float height = spot.dice.between(4, 8);
         spot.paint(spot.dice.vary(0x7c604c, 0.2f)).lathe(vec3(0), {{5.2f, 0}, {3.2f, height * 0.55f}, {0, height}}, 6);
+        if (spot.distant) return;
         for (int i = 0; i < 3; ++i) {
             const vec2 slope = OnCircle(120 * float(i)) * 2.7f;
             const auto junk =
@@ -111,6 +114,39 @@ Obstacle TyreWall() {
             }};
 }
 
+/// A wreck that hangs from the crane's magnet at head height, swung out over a lane.
+Obstacle CraneLoad() {
+    return {
+        Obstacle::Kind::Wall, 4.4f, [](Site& site, vec3 size) {
+            {
+                const auto hanging = site.at({0, 0.55f, 0}, {0, 0, 4});
+                Car(site, {.body = RUSTS[2]});
+            }
+            site.paint(SOOT).cylinder({0, 2.05f, 0}, {0, 2.3f, 0}, 0.9f, 8).beam({0, 2.3f, 0}, {0, 12, 0}, vec2(0.08f));
+            site.paint(CRANE).beam({0.6f, 12.2f, 0}, {-9.5f, 10.8f, 0}, vec2(0.5f));
+            site.beam({-9.5f, 0, 0}, {-9.5f, 11.4f, 0}, vec2(0.8f)).box({-9.5f, 11.2f, 0}, {2.4f, 1.6f, 1.6f});
+            site.paint(Glowing(HAZARD_YELLOW)).cylinder({0, 2.3f, 0}, {0, 2.36f, 0}, 0.9f, 8, BOTTOM);
+            MarkObstacle(site, size, 0.3f);
+        }};
+}
+
+void TyrePile(Site& site) {
+    Tyres(site, 3);
+    const auto beside = site.at({1.2f, 0, 0.2f});
+    BurningBarrel(site);
+}
+
+void ScrapOffice(Site& site) {
+    for (int i = 0; i < 2; ++i) {
+        const auto layer = site.at({-3.5f + 2 * float(i), 0.8f * float(i), 1.2f}, {0, 8 - 16 * float(i), 0});
+        Wrecks(site, 1, {4, 1.8f});
+    }
+    site.paint(CRANE)
+        .beam({5.5f, 0, 1.2f}, {5.5f, 5, 1.2f}, vec2(0.5f))
+        .beam({5.5f, 5, 1.2f}, {1, 6, 1.2f}, vec2(0.35f));
+    Crow(site, {5.5f, 5.2f, 1.2f});
+}
+
 }  // namespace
 
 Scenery Dump() {
@@ -129,18 +165,34 @@ Scenery Dump() {
                                 [](Site& site) {
                                     Dirt(site, {vec2(-TRACK), vec2(TRACK)});
                                 },
-                                Stacks, Heaps}),
+                                Stacks, Heaps,
+                                [](Site& site) {
+                                    SafeHouse(site, {.wall = 0x7c6858,
+                                                     .trim = RUSTS[1],
+                                                     .sign = "SCRAP OFFICE",
+                                                     .crown = ScrapOffice,
+                                                     .porch = TyrePile});
+                                }}),
         .door = RollerDoor(),
         .props = {Dustbin(), Carton()},
-        .pieces = PiecesOf({.wall = Bale(),
-                            .otherWall = BurningWreck(),
-                            .wideWall = Bale(),
-                            .hurdle = TyreWall(),
-                            .otherHurdle = ConcreteBarrier(),
-                            .pit = Trench(DIRT, 0x587818),
-                            .barrier = TyreWall(),
-                            .landmark = Crane,
-                            .otherLandmark = YardGate})};
+        .pieces = PiecesOf(
+            {.wall = Bale(),
+             .otherWall = BurningWreck(),
+             .wideWall = Bale(),
+             .hurdle = TyreWall(),
+             .otherHurdle = ConcreteBarrier(),
+             .pit = Trench(DIRT, 0x587818),
+             .barrier = TyreWall(),
+             .landmark = Crane,
+             .otherLandmark = YardGate,
+             .leftOut = {"narrows", "slalom", "hole"},
+             .own = {{.name = "stacks",
+                      .length = 36,
+                      .hazards = {{Bale(), LEFT_LANE, 9}, {Bale(), RIGHT_LANE, 9}, {TyreWall(), MIDDLE_LANE, 27}}},
+                     {.name = "crane", .hazards = {{CraneLoad(), MIDDLE_LANE, 15}, {TyreWall(), LEFT_LANE, 15}}},
+                     {.name = "compactor",
+                      .length = 36,
+                      .hazards = {{Bale(), LEFT_LANES, 9}, {BurningFuel(), RIGHT_LANE, 27}}}}})};
 }
 
 }  // namespace baker::streets

@@ -1,6 +1,9 @@
 #include "recipes/streets/places/landscape.h"
 
+#include <algorithm>
+
 #include "recipes/streets/night_city/dressing.h"
+#include "recipes/streets/parts/furniture.h"
 #include "recipes/streets/parts/obstacles.h"
 #include "recipes/streets/parts/signs.h"
 
@@ -11,13 +14,6 @@ constexpr float SAFE_HOUSE_HALF_WIDTH = 8;
 
 int CellsIn(float length, float cellSize) { return std::max(1, int(std::round(length / cellSize))); }
 
-Drawing At(float z, Drawing draw) {
-    return [=](Site& site) {
-        const auto place = site.at({0, 0, z});
-        draw(site);
-    };
-}
-
 void InnerCorner(Site& site, const Landscape& land) {
     land.fill(site, {vec2(land.halfWidth), vec2(ARM_LENGTH)});
     for (const auto& [start, yaw] : {std::pair(vec3(0, 0, land.halfWidth), 0), {vec3(ARM_LENGTH, 0, 0), -90}}) {
@@ -27,6 +23,13 @@ void InnerCorner(Site& site, const Landscape& land) {
 }
 
 }  // namespace
+
+Drawing At(float z, Drawing draw) {
+    return [=](Site& site) {
+        const auto place = site.at({0, 0, z});
+        draw(site);
+    };
+}
 
 Dressing DressingOf(const Landscape& land) {
     return {.road = land.road,
@@ -48,7 +51,7 @@ Dressing DressingOf(const Landscape& land) {
                 },
             .safeHouse =
                 [land](Site& site) {
-                    night_city::SafeHouse(site);
+                    land.safeHouse ? land.safeHouse(site) : night_city::SafeHouse(site);
                     land.fill(site, {{SAFE_HOUSE_HALF_WIDTH, 0}, {ARM_LENGTH, 12}});
                     land.fill(site, {{-ARM_LENGTH, 0}, {-SAFE_HOUSE_HALF_WIDTH, 12}});
                 }};
@@ -75,7 +78,7 @@ void Along(Site& site, float x, float length, float step, const std::function<vo
 
 std::vector<Piece> PiecesOf(const StreetKit& kit) {
     using enum Piece::Kind;
-    return {
+    std::vector<Piece> streets{
         {.name = "start", .kind = Start, .dress = At(22, kit.landmark)},
         {.name = "open", .dress = At(15, kit.otherLandmark), .zombies = 7, .props = 4},
         {.name = "single", .hazards = {{kit.wall, MIDDLE_LANE, 15}}, .dress = At(15, kit.landmark)},
@@ -87,12 +90,47 @@ std::vector<Piece> PiecesOf(const StreetKit& kit) {
          .dress = At(15, kit.otherLandmark)},
         {.name = "blaze", .length = 36, .hazards = {{BurningFuel(), RIGHT_LANES, 9}, {kit.otherWall, MIDDLE_LANE, 27}}},
         {.name = "leap", .hazards = {{kit.barrier, ALL_LANES, 15}}},
+    };
+    std::erase_if(streets,
+                  [&](const Piece& piece) { return std::ranges::find(kit.leftOut, piece.name) != kit.leftOut.end(); });
+    streets.insert(streets.end(), kit.own.begin(), kit.own.end());
+    std::vector<Piece> others{
         {.name = "leftTurn", .kind = LeftTurn, .weight = 0.7f, .zombies = 4, .props = 2},
         {.name = "rightTurn", .kind = RightTurn, .weight = 0.7f, .zombies = 4, .props = 2},
         {.name = "tJunction", .kind = TJunction, .weight = 0.6f},
         {.name = "crossroads", .kind = Crossroads, .weight = 0.6f, .zombies = 8},
         {.name = "finish", .kind = Finish, .length = 32},
     };
+    streets.insert(streets.end(), others.begin(), others.end());
+    return streets;
+}
+
+void SafeHouse(Site& site, const SafeHouseLook& look) {
+    constexpr float HALF = SAFE_HOUSE_HALF_WIDTH, HEIGHT = 11, JAMB = DOOR_SIZE.x / 2;
+    constexpr Color SAFE_GREEN = 0x50f080;
+    site.detail(1.6f).paint(look.wall);
+    site.block({-JAMB, DOOR_SIZE.y, 0}, {JAMB, HEIGHT, 0.8f}, FRONT | TOP | LEFT | RIGHT);
+    site.mirrored([&](int) { site.block({JAMB, 0, 0}, {HALF, HEIGHT, 0.8f}, FRONT | TOP | BOTTOM | RIGHT); });
+    site.detail(0).paint(look.trim).box({0, HEIGHT, 0}, {2 * HALF, 0.6f, 0.8f}, TOP);
+    site.box({0, DOOR_SIZE.y + 0.3f, -0.3f}, {DOOR_SIZE.x + 1.2f, 0.5f, 0.6f}, FRONT);
+    site.paint(Glowing(SAFE_GREEN * 0.7f)).box({0, 5, -0.1f}, {8.2f, 1.7f, 0.2f}, FRONT);
+    Signboard(site, look.sign, {0, 5, -0.23f}, {8, 1.5f}, Glowing(0x0c2418), Glowing(Mix(SAFE_GREEN, 0xffffff, 0.4f)));
+    site.halo({0, 5, -1}, SAFE_GREEN.withAlpha(0.3f), 11).lamp({0, 5, -2.5f}, SAFE_GREEN * 0.7f, 7);
+    site.mirrored([&](int) {
+        Stripes(site, {JAMB + 0.25f, DOOR_SIZE.y / 2, -0.03f}, {0.5f, DOOR_SIZE.y});
+        site.paint(Glowing(0xfff4d8)).box({JAMB + 1.6f, 3.5f, -0.25f}, {0.6f, 0.35f, 0.5f}, FRONT);
+        site.halo({JAMB + 1.6f, 3.5f, -0.8f}, Color(0xfff0d0).withAlpha(0.7f), 2.6f);
+        site.lamp({JAMB + 0.6f, 3, -3}, Color(0xfff0d0) * 0.8f, 7.5f);
+        site.paint(look.trim).box({HALF - 0.3f, HEIGHT / 2, -0.15f}, {0.6f, HEIGHT, 0.3f}, FRONT | TOP | BOTTOM);
+        const auto nest = site.at({JAMB + 1.9f, 0, -2.2f}, {0, -14, 0});
+        look.porch ? look.porch(site) : Sandbags(site, 2.8f, 5);
+    });
+    if (look.crown) {
+        const auto top = site.at({0, HEIGHT + 0.3f, 0.4f});
+        look.crown(site);
+    }
+    site.reserve({{-HALF, -4}, {HALF, 0}});
+    SafeRoom(site);
 }
 
 void MarkObstacle(Site& site, vec3 size, float height) {

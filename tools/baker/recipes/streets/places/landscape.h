@@ -16,6 +16,8 @@ struct Landscape {
     std::function<void(Site&, float length)> edge;
     /// All that lies in an area off the road. It must hide where the ground ends.
     std::function<void(Site&, const Area&)> fill;
+    /// Where the run ends: it closes the road at z = 0 as `Dressing::safeHouse` does, and spans 2 * 8 m.
+    Drawing safeHouse;
 };
 
 Dressing DressingOf(const Landscape& landscape);
@@ -36,10 +38,28 @@ struct StreetKit {
     /// Each stands about z = 0, beside the road or over it.
     Drawing landmark;
     Drawing otherLandmark;
+    /// The shared streets that this scenery does without, and the streets that only it has.
+    std::vector<std::string> leftOut;
+    std::vector<Piece> own;
 };
 
-/// A start, eight streets, the turns, the junctions and a finish.
+/// A start, the shared streets that are not left out and then the scenery's own, the turns, the junctions and a finish.
 std::vector<Piece> PiecesOf(const StreetKit& kit);
+
+/// Draws `draw` about z (as `Piece::dress` wants it).
+Drawing At(float z, Drawing draw);
+
+/// A finish that the player knows in every scenery: a green lit sign over a striped doorway, in a front of that wall
+/// and trim, and `crown` drawn on top of it all.
+struct SafeHouseLook {
+    Color wall = 0x8c9490;
+    Color trim = 0x4c5668;
+    std::string sign = "SAFE HOUSE";
+    Drawing crown;
+    /// What stands on each side of the door, in a scope on the right of it that faces the road; sandbags if empty.
+    Drawing porch;
+};
+void SafeHouse(Site& site, const SafeHouseLook& look);
 
 /// Stripes on both ends of an obstacle, at that height, and light on them.
 void MarkObstacle(Site& site, vec3 size, float height);

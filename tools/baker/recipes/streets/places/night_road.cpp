@@ -77,6 +77,50 @@ Obstacle Logs(Obstacle::Kind kind, int courses) {
             }};
 }
 
+/// An island of the filling station with its pump, on one lane.
+Obstacle PumpIsland() {
+    return {Obstacle::Kind::Wall, 3, [](Site& site, vec3 size) {
+                site.paint(0x9c9c98).box({0, 0.1f, 0}, {size.x, 0.2f, size.z}, BOTTOM);
+                site.paint(0xc84438).bevelBox({0, 1.1f, 0}, {0.9f, 1.8f, 1.2f}, 0.1f, BOTTOM);
+                site.paint(Glowing(0xd8f0e0)).box({0, 1.55f, 0}, {0.94f, 0.4f, 0.8f});
+                site.paint(0xd8d8d0).box({0, 2.6f, 0}, {0.3f, 1.2f, 0.3f}, BOTTOM);
+                MarkObstacle(site, size, 0.5f);
+            }};
+}
+
+/// A car that came the other way and stopped across the lane, its headlights full in the runner's eyes.
+Obstacle Oncoming() {
+    return {Obstacle::Kind::Wall, 4.4f, [](Site& site, vec3 size) {
+                {
+                    const auto towardsTheRunner = site.at(vec3(0), {0, 180, 0});
+                    Car(site, {.body = 0x3c6488, .lightsOn = true});
+                }
+                for (const float x : {-0.55f, 0.55f})
+                    site.halo({x, 0.75f, -size.z / 2 - 0.3f}, HEADLIGHT.withAlpha(0.9f), 2.4f);
+                site.lamp({0, 0.8f, -size.z / 2 - 3}, HEADLIGHT * 1.4f, 9);
+                const auto onTheRoof = site.at({0, 1.45f, 0});
+                Stripes(site, {0, 0.3f, 0}, {1.5f, 0.3f});
+                MarkObstacle(site, size, -0.9f);
+            }};
+}
+
+void FuelPump(Site& site) {
+    site.paint(0x9c9c98).box({0, 0.1f, 0}, {1.4f, 0.2f, 2.2f}, BOTTOM);
+    site.paint(0xc84438).bevelBox({0, 1.05f, 0}, {0.8f, 1.7f, 1}, 0.1f, BOTTOM);
+    site.paint(Glowing(0xd8f0e0)).box({0, 1.45f, 0}, {0.84f, 0.35f, 0.7f});
+    site.paint(SOOT).tube({{0.42f, 1.2f, 0.3f}, {0.6f, 0.7f, 0.4f}, {0.45f, 0.3f, 0.5f}}, 0.04f, 4);
+}
+
+void MotelSign(Site& site) {
+    const auto pole = site.at({6.4f, 0, -0.5f});
+    site.paint(0xd8d8d0).box({0, 1.5f, 0}, {0.3f, 3, 0.3f}, BOTTOM);
+    site.paint(Glowing(0xc03830)).box({0, 3.6f, 0}, {3.2f, 1.3f, 0.3f});
+    BothWays(site, [&] {
+        Signboard(site, "MOTEL", {0, 3.6f, -0.17f}, {3, 1.1f}, Glowing(0xc03830), Glowing(0xfff8e0));
+    });
+    site.halo({0, 3.6f, -0.6f}, Color(0xff5038).withAlpha(0.5f), 4);
+}
+
 }  // namespace
 
 Scenery NightRoad() {
@@ -89,18 +133,36 @@ Scenery NightRoad() {
             .atmosphere = {.fog = FOG, .ambientSky = 0x90b0c8, .ambientGround = 0x506070, .sun = 0x485868},
             .sky = MoonlitSky,
             .dressing = DressingOf({HIGHWAY.halfWidth, [](Site& site, float length) { Road(site, HIGHWAY, length); },
-                                    [](Site& site) { RoadCrossing(site, HIGHWAY); }, Verge, Forest}),
+                                    [](Site& site) { RoadCrossing(site, HIGHWAY); }, Verge, Forest,
+                                    [](Site& site) {
+                                        SafeHouse(site, {.wall = 0xc8b898,
+                                                         .trim = TIMBER,
+                                                         .sign = "ROADHOUSE",
+                                                         .crown = MotelSign,
+                                                         .porch = FuelPump});
+                                    }}),
             .door = RollerDoor(),
             .props = {TrafficCone(), Carton()},
-            .pieces = PiecesOf({.wall = StalledVan({.body = 0xc87830, .lightsOn = true}),
-                                .otherWall = BurningWreck(),
-                                .wideWall = Logs(Obstacle::Kind::Wall, 3),
-                                .hurdle = trunk,
-                                .otherHurdle = Trestle(),
-                                .pit = Trench(),
-                                .barrier = trunk,
-                                .landmark = FillingStation,
-                                .otherLandmark = DitchedCar})};
+            .pieces = PiecesOf(
+                {.wall = StalledVan({.body = 0xc87830, .lightsOn = true}),
+                 .otherWall = BurningWreck(),
+                 .wideWall = Logs(Obstacle::Kind::Wall, 3),
+                 .hurdle = trunk,
+                 .otherHurdle = Trestle(),
+                 .pit = Trench(),
+                 .barrier = trunk,
+                 .landmark = FillingStation,
+                 .otherLandmark = DitchedCar,
+                 .leftOut = {"narrows", "slalom", "steps"},
+                 .own = {{.name = "forecourt",
+                          .hazards = {{PumpIsland(), LEFT_LANE, 15}, {PumpIsland(), RIGHT_LANE, 15}},
+                          .dress = At(15, FillingStation)},
+                         {.name = "headlights",
+                          .length = 36,
+                          .hazards = {{Oncoming(), MIDDLE_LANE, 9}, {Oncoming(), LEFT_LANE, 27}}},
+                         {.name = "logjam",
+                          .length = 36,
+                          .hazards = {{trunk, ALL_LANES, 11}, {Logs(Obstacle::Kind::Wall, 3), RIGHT_LANES, 25}}}}})};
 }
 
 }  // namespace baker::streets

@@ -58,32 +58,87 @@ void Gantry(Site& site, const char* left, const char* right) {
     });
 }
 
+/// A car of the jam, left where it stalled, nose to tail with another.
+Obstacle JammedCars() {
+    return {Obstacle::Kind::Wall, 4.4f, [](Site& site, vec3 size) {
+                {
+                    const auto skewed = site.at(vec3(0), {0, site.dice.spread(8), 0});
+                    Car(site, {site.dice.pick(PAINTWORK), Vehicle::Livery::Plain, true});
+                }
+                const auto onTheRoof = site.at({0, 1.45f, 0});
+                Stripes(site, {0, 0.42f, 0}, {1.5f, 0.3f});
+                MarkObstacle(site, size, -0.8f);
+            }};
+}
+
+/// A toll booth, its barrier arm raised.
+void TollBooth(Site& site) {
+    site.paint(CONCRETE).box({0, 0.1f, 0.4f}, {1.8f, 0.2f, 2.6f}, BOTTOM);
+    site.paint(0x4c74a0).box({0, 1.3f, 0.4f}, {1.3f, 2.2f, 1.8f}, BOTTOM);
+    site.paint(Glowing(0xffe8b0)).box({0, 1.6f, 0.4f}, {1.34f, 0.7f, 1.5f}, TOP | BOTTOM);
+    site.paint(STEEL).box({0, 2.5f, 0.4f}, {1.6f, 0.2f, 2.1f});
+    const auto arm = site.at({-0.9f, 1.1f, -0.6f}, {0, 0, 70});
+    Stripes(site, {-1.4f, 0, 0}, {2.8f, 0.16f}, Glowing(HAZARD_YELLOW), Glowing(0xd82820));
+}
+
+void DepotRoof(Site& site) {
+    site.paint(STEEL).box({0, 1.2f, 0}, {16, 0.2f, 0.3f});
+    site.mirrored([&](int) {
+        site.box({6.5f, 0.6f, 0}, {0.25f, 1.2f, 0.25f}, BOTTOM);
+        site.paint(Glowing(0xffb040)).sphere({6.5f, 1.45f, 0}, vec3(0.2f), 5, 2);
+        site.halo({6.5f, 1.45f, -0.3f}, HAZARD_ORANGE.withAlpha(0.7f), 1.6f).paint(STEEL);
+    });
+    BothWays(site, [&] {
+        Signboard(site, "TOLL 9", {0, 1.2f, -0.2f}, {4.4f, 1.4f}, Glowing(0x24488c), Glowing(0xf0f0e0));
+    });
+}
+
 }  // namespace
 
 Scenery Overpass() {
     const auto cityBelow = [](Site& site, const Area& area) {
         Towers(site, area, -9, -1.5f, {0x9c7080, 0x806888, 0xb08878}, FOG, 0xffd890);
     };
-    return {.name = "Overpass",
-            .scene = "scene_sectors_loc3",
-            .roadHalfWidth = DECK.halfWidth,
-            .floorHalfWidth = DECK.halfWidth,
-            .lighting = {.sky = 0xb898b0, .ground = 0x987078, .sun = 0xa86830, .toSun = {0.6f, 0.5f, 0.3f}},
-            .atmosphere = {.fog = FOG, .ambientSky = 0xc8b0b8, .ambientGround = 0x886870, .sun = 0x805030},
-            .sky = SunsetSky,
-            .dressing = DressingOf({DECK.halfWidth, [](Site& site, float length) { Road(site, DECK, length); },
-                                    [](Site& site) { RoadCrossing(site, DECK); }, Shoulder, cityBelow}),
-            .door = RollerDoor(),
-            .props = {TrafficCone(), Carton()},
-            .pieces = PiecesOf({.wall = StalledVan({.body = 0xd89030, .lightsOn = true}),
-                                .otherWall = BurningWreck(),
-                                .wideWall = CrashedBus({.body = 0xd07828}),
-                                .hurdle = ConcreteBarrier(),
-                                .otherHurdle = Trestle(),
-                                .pit = Trench(CONCRETE, 0x40242c),
-                                .barrier = Gap(CONCRETE, 0x40242c, DECK.halfWidth),
-                                .landmark = [](Site& site) { Gantry(site, "< PARK", "DOCKS >"); },
-                                .otherLandmark = [](Site& site) { Gantry(site, "EXIT 9", "NO ENTRY"); }})};
+    return {
+        .name = "Overpass",
+        .scene = "scene_sectors_loc3",
+        .roadHalfWidth = DECK.halfWidth,
+        .floorHalfWidth = DECK.halfWidth,
+        .lighting = {.sky = 0xb898b0, .ground = 0x987078, .sun = 0xa86830, .toSun = {0.6f, 0.5f, 0.3f}},
+        .atmosphere = {.fog = FOG, .ambientSky = 0xc8b0b8, .ambientGround = 0x886870, .sun = 0x805030},
+        .sky = SunsetSky,
+        .dressing = DressingOf(
+            {DECK.halfWidth, [](Site& site, float length) { Road(site, DECK, length); },
+             [](Site& site) { RoadCrossing(site, DECK); }, Shoulder, cityBelow,
+             [](Site& site) {
+                 SafeHouse(
+                     site,
+                     {.wall = CONCRETE, .trim = STEEL, .sign = "SAFE DEPOT", .crown = DepotRoof, .porch = TollBooth});
+             }}),
+        .door = RollerDoor(),
+        .props = {TrafficCone(), Carton()},
+        .pieces = PiecesOf(
+            {.wall = StalledVan({.body = 0xd89030, .lightsOn = true}),
+             .otherWall = BurningWreck(),
+             .wideWall = CrashedBus({.body = 0xd07828}),
+             .hurdle = ConcreteBarrier(),
+             .otherHurdle = Trestle(),
+             .pit = Trench(CONCRETE, 0x40242c),
+             .barrier = Gap(CONCRETE, 0x40242c, DECK.halfWidth),
+             .landmark = [](Site& site) { Gantry(site, "< PARK", "DOCKS >"); },
+             .otherLandmark = [](Site& site) { Gantry(site, "EXIT 9", "NO ENTRY"); },
+             .leftOut = {"leap", "slalom", "narrows"},
+             .own = {{.name = "jam",
+                      .length = 36,
+                      .hazards = {{JammedCars(), LEFT_LANE, 9},
+                                  {JammedCars(), RIGHT_LANE, 9},
+                                  {JammedCars(), MIDDLE_LANE, 27}}},
+                     {.name = "gaps",
+                      .length = 36,
+                      .hazards = {{Gap(CONCRETE, 0x40242c, DECK.halfWidth), ALL_LANES, 11},
+                                  {Gap(CONCRETE, 0x40242c, DECK.halfWidth), ALL_LANES, 24.5f}}},
+                     {.name = "breach",
+                      .hazards = {{Trench(CONCRETE, 0x40242c), RIGHT_LANES, 15}, {JammedCars(), LEFT_LANE, 15}}}}})};
 }
 
 }  // namespace baker::streets

@@ -107,6 +107,57 @@ Obstacle Kiosk() {
         }};
 }
 
+/// Clipped box hedge across the lanes, as high as a man's reach.
+Obstacle HedgeWall() {
+    return {Obstacle::Kind::Wall, 1.6f, [](Site& site, vec3 size) {
+                site.paint(site.dice.vary(HEDGE, 0.1f)).bevelBox({0, 1.1f, 0}, {size.x, 2.2f, size.z}, 0.3f, BOTTOM);
+                site.paint(STONE).box({0, 0.1f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f}, BOTTOM);
+                MarkObstacle(site, size, 0.5f);
+            }};
+}
+
+/// A round basin with a spout, in the middle of the path.
+Obstacle FountainBasin() {
+    return {
+        Obstacle::Kind::Wall, 3.4f, [](Site& site, vec3 size) {
+            const float radius = std::min(size.x, size.z) / 2;
+            site.paint(STONE).lathe(vec3(0), {{radius, 0}, {radius, 1}, {radius - 0.3f, 1}, {radius - 0.3f, 0.8f}}, 10);
+            site.lathe(vec3(0), {{0.4f, 0.8f}, {0.25f, 2.1f}, {1, 2.4f}, {0.2f, 2.4f}, {0.12f, 3}}, 8);
+            site.paint(Glowing(0x88b8c0))
+                .lathe(vec3(0), {{radius - 0.3f, 0.85f}, {0, 0.85f}}, 10)
+                .lathe(vec3(0), {{0.7f, 2.45f}, {0.45f, 3.2f}, {0, 3.6f}}, 6);
+            BothWays(site, [&] { Stripes(site, {0, 0.55f, -radius - 0.05f}, {size.x * 0.6f, 0.3f}); });
+            site.lamp({0, 1.6f, -radius - 1.5f}, Color(0xffb060) * 0.5f, 4.5f);
+        }};
+}
+
+/// A park bench tipped across the path.
+Obstacle BenchRow() {
+    return {Obstacle::Kind::Hurdle, 0.7f, [](Site& site, vec3 size) {
+                site.paint(0x8c5c38);
+                for (const float y : {0.45f, 0.7f}) site.box({0, y, 0}, {size.x - 0.1f, 0.08f, 0.5f});
+                site.paint(0x303438);
+                for (const float x : {-size.x / 2 + 0.3f, size.x / 2 - 0.3f})
+                    site.box({x, 0.22f, 0}, {0.08f, 0.44f, 0.5f}, BOTTOM);
+                MarkObstacle(site, size, 0.58f);
+            }};
+}
+
+void Planter(Site& site) {
+    site.paint(STONE).box({0, 0.4f, 0}, {2.4f, 0.8f, 1.2f}, BOTTOM);
+    site.paint(site.dice.vary(HEDGE, 0.15f)).bevelBox({0, 1.2f, 0}, {2.2f, 0.9f, 1}, 0.25f, BOTTOM);
+    for (const float x : {-0.6f, 0.5f}) site.paint(site.dice.pick(LEAVES)).sphere({x, 1.75f, 0}, vec3(0.35f), 5, 2);
+}
+
+void LodgeRoof(Site& site) {
+    site.paint(0x585060).taper({0, 0, 0.8f}, {16.6f, 2}, {0, 2.4f, 1.4f}, {16.6f, 0.4f}, BOTTOM);
+    site.paint(0x9c6c58).box({5, 2.6f, 1}, {0.9f, 2, 0.9f}, BOTTOM);
+    site.mirrored([&](int) {
+        for (const float x : {2.8f, 6.6f})
+            site.paint(site.dice.vary(HEDGE, 0.2f)).sphere({x, -3.5f, -0.2f}, {1.1f, 2.4f, 0.4f}, 5, 3);
+    });
+}
+
 }  // namespace
 
 Scenery Park() {
@@ -118,25 +169,38 @@ Scenery Park() {
         .lighting = {.sky = 0xd0d0cc, .ground = 0x989078, .sun = 0x584828},
         .atmosphere = {.fog = FOG, .fogStart = 6, .ambientSky = 0xc0c4c0, .ambientGround = 0x888070, .sun = 0x585040},
         .sky = MistySky,
-        .dressing = DressingOf({PATH,
-                                [](Site& site, float length) {
-                                    Gravel(site, {{-PATH, 0}, {PATH, length}});
-                                },
-                                [](Site& site) {
-                                    Gravel(site, {vec2(-PATH), vec2(PATH)});
-                                },
-                                Hedge, Wood}),
+        .dressing = DressingOf(
+            {PATH,
+             [](Site& site, float length) {
+                 Gravel(site, {{-PATH, 0}, {PATH, length}});
+             },
+             [](Site& site) {
+                 Gravel(site, {vec2(-PATH), vec2(PATH)});
+             },
+             Hedge, Wood,
+             [](Site& site) {
+                 SafeHouse(
+                     site,
+                     {.wall = 0x9c6c58, .trim = STONE, .sign = "PARK LODGE", .crown = LodgeRoof, .porch = Planter});
+             }}),
         .door = RollerDoor(),
         .props = {Dustbin(), Carton()},
-        .pieces = PiecesOf({.wall = Statue(),
-                            .otherWall = Hoarding("KEEP OFF"),
-                            .wideWall = Kiosk(),
-                            .hurdle = FallenTrunk(),
-                            .otherHurdle = Trestle(),
-                            .pit = Trench(),
-                            .barrier = FallenTrunk(),
-                            .landmark = Gate,
-                            .otherLandmark = Fountain})};
+        .pieces = PiecesOf(
+            {.wall = Statue(),
+             .otherWall = Hoarding("KEEP OFF"),
+             .wideWall = Kiosk(),
+             .hurdle = FallenTrunk(),
+             .otherHurdle = Trestle(),
+             .pit = Trench(),
+             .barrier = FallenTrunk(),
+             .landmark = Gate,
+             .otherLandmark = Fountain,
+             .leftOut = {"narrows", "slalom", "steps"},
+             .own = {{.name = "hedgerow",
+                      .length = 36,
+                      .hazards = {{HedgeWall(), LEFT_LANES, 9}, {HedgeWall(), RIGHT_LANES, 27}}},
+                     {.name = "fountain", .hazards = {{FountainBasin(), RIGHT_LANES, 15}, {BenchRow(), LEFT_LANE, 15}}},
+                     {.name = "benches", .hazards = {{BenchRow(), RIGHT_LANES, 8}, {BenchRow(), LEFT_LANES, 22}}}}})};
 }
 
 }  // namespace baker::streets

@@ -1,5 +1,7 @@
 #include "recipes/streets/places/recipes.h"
 
+#include <array>
+
 #include "kit/model/camera.h"
 #include "recipes/streets/layout/construction.h"
 #include "recipes/streets/night_city/recipes.h"
@@ -8,11 +10,14 @@
 namespace baker::streets {
 namespace {
 
-/// The first three pieces end to end, as the runner sees them.
-void BakePicture(Oven& oven, const Scenery& scenery) {
+/// Three streets end to end, as the runner sees them. A scenery's levels take turns with its pictures, so that the
+/// cards on the map differ.
+constexpr std::array<std::array<size_t, 3>, 3> PICTURED_STREETS{{{2, 1, 3}, {5, 4, 6}, {1, 7, 8}}};
+
+void BakePicture(Oven& oven, const Scenery& scenery, const std::array<size_t, 3>& streets, const std::string& path) {
     Mesh street(SCENERY);
     float z = 0;
-    for (const size_t index : {2, 1, 3}) {
+    for (const size_t index : streets) {
         const Piece& piece = scenery.pieces[index];
         street.add(LightAndDivide(BuildPiece(scenery, piece, Plan(scenery, piece)), scenery.lighting, {}).flatten(),
                    {0, 0, z});
@@ -28,7 +33,7 @@ void BakePicture(Oven& oven, const Scenery& scenery) {
                         .fog = air.fog,
                         .fogRange = {air.fogStart, air.fogEnd},
                         .samples = 2};
-    SavePicture(oven, "textures/levels/" + scenery.name, Render(street, camera));
+    SavePicture(oven, path, Render(street, camera));
 }
 
 }  // namespace
@@ -39,7 +44,11 @@ void AddPlaceRecipes(Cookbook& book) {
 
     sceneries.push_back(NightCity());
     for (const Scenery& scenery : sceneries) {
-        book.add("levels/" + scenery.name, [scenery](Oven& oven) { BakePicture(oven, scenery); });
+        for (size_t i = 0; i < PICTURED_STREETS.size(); ++i) {
+            const std::string path = "textures/levels/" + scenery.name + (i ? fmt::format("_{}", i + 1) : "");
+            book.add("levels/" + scenery.name + (i ? fmt::format("_{}", i + 1) : ""),
+                     [scenery, i, path](Oven& oven) { BakePicture(oven, scenery, PICTURED_STREETS[i], path); });
+        }
     }
 }
 

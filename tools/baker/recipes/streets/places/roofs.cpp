@@ -22,6 +22,16 @@ void Felt(Site& site, const Area& area) {
     site.pave(area, 0, FELT, 1.5f, 0.05f);
     for (float z = area.low.y + 1; z < area.high.y; z += 3)
         site.mark(Area::Around({0, z}, {2 * HALF, 0.08f}), FELT * 0.7f);
+    if (site.distant) return;
+    // Patches where the felt was mended, and puddles that hold the dawn sky.
+    Scatter(site, area, 4, [](Site& spot) {
+        if (spot.dice.chance(0.4f)) return;
+        if (spot.dice.chance(0.65f)) {
+            const vec2 size{spot.dice.between(0.6f, 1.4f), spot.dice.between(0.4f, 0.9f)};
+            return Blot(spot, {0, PAINT_HEIGHT, 0}, size, FELT * 0.7f, FELT * 0.78f);
+        }
+        Blot(spot, {0, PAINT_HEIGHT, 0}, {0.9f, 0.55f}, Glowing(0xc8b4d0), FELT * 0.85f);
+    });
 }
 
 void RoofClutter(Site& site) {
@@ -97,6 +107,18 @@ Obstacle Stairhead() {
             }};
 }
 
+void RoofAccess(Site& site) {
+    site.mirrored([&](int) {
+        site.paint(0x484c58).beam({6.6f, 0, 0.4f}, {6.6f, 7, 0.4f}, vec2(0.12f));
+        site.beam({6.6f, 6.5f, 0.4f}, {5.4f, 6.5f, 0.4f}, vec2(0.06f));
+        site.paint(Glowing(0xff4038)).sphere({6.6f, 7.1f, 0.4f}, vec3(0.15f), 5, 2);
+        site.halo({6.6f, 7.1f, 0.1f}, Color(0xff4038).withAlpha(0.6f), 1.2f);
+    });
+    const auto aside = site.at({-3.5f, 0, 2.2f});
+    site.paint(WOOD).cylinder({0, 0, 0}, {0, 2.4f, 0}, 1.4f, 8, BOTTOM);
+    site.paint(0x585060).cone({0, 2.4f, 0}, {0, 3.3f, 0}, 1.6f, 0, 8, BOTTOM);
+}
+
 }  // namespace
 
 Scenery Roofs() {
@@ -118,18 +140,40 @@ Scenery Roofs() {
                                     [](Site& site) {
                                         Felt(site, {vec2(-HALF), vec2(HALF)});
                                     },
-                                    Parapet, neighbours}),
+                                    Parapet, neighbours,
+                                    [](Site& site) {
+                                        SafeHouse(site, {.wall = 0xa88080,
+                                                         .trim = 0xd0c8c0,
+                                                         .sign = "ROOF ACCESS",
+                                                         .crown = RoofAccess,
+                                                         .porch = RoofClutter});
+                                    }}),
             .door = RollerDoor(),
             .props = {Carton(), Dustbin()},
-            .pieces = PiecesOf({.wall = Chiller(),
-                                .otherWall = Stairhead(),
-                                .wideWall = Stairhead(),
-                                .hurdle = Duct(),
-                                .otherHurdle = Duct(),
-                                .pit = Trench(BRICK, 0x30283c),
-                                .barrier = drop,
-                                .landmark = WaterTower,
-                                .otherLandmark = Billboard})};
+            .pieces = PiecesOf(
+                {.wall = Chiller(),
+                 .otherWall = Stairhead(),
+                 .wideWall = Stairhead(),
+                 .hurdle = Duct(),
+                 .otherHurdle = Duct(),
+                 .pit = Trench(BRICK, 0x30283c),
+                 .barrier = drop,
+                 .landmark = WaterTower,
+                 .otherLandmark = Billboard,
+                 .leftOut = {"hole", "slalom", "steps"},
+                 .own = {{.name = "drops",
+                          .length = 36,
+                          .hazards = {{drop, ALL_LANES, 11}, {drop, ALL_LANES, 24.5f}},
+                          .dress = At(18, WaterTower)},
+                         {.name = "skylights",
+                          .length = 36,
+                          .hazards = {{Trench(TIN, 0xffd890), LEFT_LANE, 9},
+                                      {Trench(TIN, 0xffd890), RIGHT_LANE, 9},
+                                      {Chiller(), MIDDLE_LANE, 27}}},
+                         {.name = "vents",
+                          .length = 36,
+                          .hazards = {
+                              {Duct(), LEFT_LANES, 11}, {Chiller(), RIGHT_LANE, 11}, {Duct(), RIGHT_LANES, 25}}}}})};
 }
 
 }  // namespace baker::streets
