@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ bool HoldsSprites(const DrawItem& item, const Material* material, const Texture*
 
 void DrawQueue::Gather(const Camera& camera, float farClip) {
     const Transform& eye = camera.transform();
-    m_view = {eye.position(), eye.right(), eye.up(), eye.forward()};
+    m_view = {eye.position(), eye.right(), eye.up(), eye.forward(), camera._Orthographic};
     m_items.clear();
     m_vertices.clear();
     m_indices.clear();
@@ -49,8 +50,31 @@ void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, std::size_t 
 
 void DrawQueue::AddTriangles(const Material& material, std::span<const std::uint32_t> indices,
                              std::size_t firstVertex) {
-    AddItem(material).indexCount = indices.size();
-    for (const std::uint32_t index : indices) m_indices.push_back(firstVertex + index);
+    DrawItem& item = AddItem(material);
+    const std::size_t first = m_indices.size();
+    if (material.state().cull == CullMode::None) {
+        for (const std::uint32_t index : indices) m_indices.push_back(firstVertex + index);
+    } else {
+        // As the pass sets the front face for the renderer's pose.
+        const Vec3 scale = m_renderer->transform().worldScale();
+        const bool mirrored = scale.x * scale.y * scale.z < 0;
+        for (std::size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
+            const std::size_t a = firstVertex + indices[corner], b = firstVertex + indices[corner + 1],
+                              c = firstVertex + indices[corner + 2];
+            if (!FacesCamera(m_vertices[a], m_vertices[b], m_vertices[c], mirrored)) continue;
+            m_indices.insert(m_indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
+                                               static_cast<std::uint32_t>(c)});
+        }
+    }
+    item.indexCount = m_indices.size() - first;
+}
+
+bool DrawQueue::FacesCamera(const Vertex& a, const Vertex& b, const Vertex& c, bool mirrored) const {
+    // A front runs clockwise as seen, which is where this cross product points.
+    const Vec3 front = Cross(b.position - a.position, c.position - a.position);
+    const Vec3 toEye = m_view.orthographic ? -m_view.forward : m_view.position - a.position;
+    const float facing = Dot(front, toEye);
+    return mirrored ? facing < 0 : facing > 0;
 }
 
 void DrawQueue::AddQuad(const Material& material, const Sprite& sprite, const Corners& corners, Color top,

@@ -44,6 +44,7 @@ public:
         Vec3 right;
         Vec3 up;
         Vec3 forward;
+        bool orthographic = false;
     };
 
     /// Starts afresh with all that the camera sees up to `farClip`.
@@ -57,7 +58,8 @@ public:
 
     std::vector<Vertex>& vertices() { return m_vertices; }
     void AddMesh(const Material& material, const Mesh& mesh, std::size_t subMesh);
-    /// `indices` count from `firstVertex` of `vertices`.
+    /// `indices` count from `firstVertex` of `vertices`, which are in world space. Triangles that the material's
+    /// culling would hide from this camera are left out here, which changes no pixel.
     void AddTriangles(const Material& material, std::span<const std::uint32_t> indices, std::size_t firstVertex);
     void AddQuad(const Material& material, const Sprite& sprite, const Corners& corners, Color top, Color bottom);
     /// Around `center`, reaching as far as `right` and `up` to each side.
@@ -65,6 +67,8 @@ public:
 
 private:
     DrawItem& AddItem(const Material& material);
+    /// Whether the camera sees the front of a triangle in world space, as the drawing will decide it.
+    bool FacesCamera(const Vertex& a, const Vertex& b, const Vertex& c, bool mirrored) const;
     void Sort();
     void Batch();
 
