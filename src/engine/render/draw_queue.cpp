@@ -73,8 +73,11 @@ bool DrawQueue::FacesCamera(const Vertex& a, const Vertex& b, const Vertex& c, b
     // A front runs clockwise as seen, which is where this cross product points.
     const Vec3 front = Cross(b.position - a.position, c.position - a.position);
     const Vec3 toEye = m_view.orthographic ? -m_view.forward : m_view.position - a.position;
-    const float facing = Dot(front, toEye);
-    return mirrored ? facing < 0 : facing > 0;
+    const float facing = mirrored ? -Dot(front, toEye) : Dot(front, toEye);
+    // The drawing decides on the projected corners, rounded otherwise: a face seen nearly edge-on is kept and left to
+    // it, so that no sliver that it would draw goes missing. The bound is a sine of about a hundredth of a degree.
+    constexpr float EDGE_ON = 2e-4F;
+    return facing >= 0 || facing * facing <= EDGE_ON * EDGE_ON * Dot(front, front) * Dot(toEye, toEye);
 }
 
 void DrawQueue::AddQuad(const Material& material, const Sprite& sprite, const Corners& corners, Color top,
