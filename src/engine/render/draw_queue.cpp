@@ -1,6 +1,7 @@
 #include "engine/render/draw_queue.h"
 
 #include <tuple>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
@@ -29,12 +30,12 @@ void DrawQueue::Gather(const Camera& camera, float farClip) {
     m_vertices.clear();
     m_indices.clear();
 
-    const Frustum frustum(camera.ViewProjection(farClip));
+    m_frustum = Frustum(camera.ViewProjection(farClip));
     Renderer::all().ForEach([&](const Renderer& renderer) {
         if (!camera._CullingMask.Has(renderer.gameObject().layer())) return;
         m_renderer = &renderer;
         m_bounds = renderer.bounds();
-        if (IsSky(renderer) ? frustum.TouchesAtAnyDistance(m_bounds) : frustum.Touches(m_bounds))
+        if (IsSky(renderer) ? m_frustum.TouchesAtAnyDistance(m_bounds) : m_frustum.Touches(m_bounds))
             renderer.Submit(*this);
     });
     Sort();
@@ -42,10 +43,26 @@ void DrawQueue::Gather(const Camera& camera, float farClip) {
 }
 
 void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, std::size_t subMesh) {
-    DrawItem& item = AddItem(material);
-    item.mesh = &mesh;
-    item.subMesh = subMesh;
-    item.indexCount = mesh.data().subMeshes[subMesh].size();
+    const std::vector<MeshPiece>& pieces = mesh.pieces(subMesh);
+    const bool whole = pieces.size() <= 1 || IsSky(*m_renderer);
+    const Mat4 toWorld = m_renderer->transform().localToWorld();
+    // Pieces in view next to each other, and so in the sub-mesh's order, make a single draw call.
+    bool continues = false;
+    for (const MeshPiece& piece : pieces) {
+        if (!whole && !m_frustum.Touches(Transformed(piece.bounds, toWorld))) {
+            continues = false;
+            continue;
+        }
+        if (std::exchange(continues, true)) {
+            m_items.back().indexCount += piece.indexCount;
+            continue;
+        }
+        DrawItem& item = AddItem(material);
+        item.mesh = &mesh;
+        item.subMesh = subMesh;
+        item.firstIndex = piece.firstIndex;
+        item.indexCount = piece.indexCount;
+    }
 }
 
 void DrawQueue::AddTriangles(const Material& material, std::span<const std::uint32_t> indices,
