@@ -84,7 +84,8 @@ void CameraPass::Draw(const Camera& camera, DrawStats& stats) {
     if (!m_queue.indices().empty()) m_worldSpaceGeometry.Fill(m_queue.vertices(), m_queue.indices());
     for (const DrawItem& item : m_queue.items()) {
         if (!Prepare(item)) continue;
-        item.mesh ? item.mesh->DrawSubMesh(item.subMesh) : m_worldSpaceGeometry.Draw(item.firstIndex, item.indexCount);
+        item.mesh ? item.mesh->DrawSubMesh(item.subMesh, item.firstIndex, item.indexCount)
+                  : m_worldSpaceGeometry.Draw(item.firstIndex, item.indexCount);
         stats.triangles += static_cast<int>(item.indexCount / 3);
         ++stats.drawCalls;
     }

@@ -1,10 +1,12 @@
 #include "engine/render/draw_queue.h"
 
 #include <tuple>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/culling.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -23,17 +25,17 @@ bool HoldsSprites(const DrawItem& item, const Material* material, const Texture*
 
 void DrawQueue::Gather(const Camera& camera, float farClip) {
     const Transform& eye = camera.transform();
-    m_view = {eye.position(), eye.right(), eye.up(), eye.forward()};
+    m_view = {eye.position(), eye.right(), eye.up(), eye.forward(), camera._Orthographic};
     m_items.clear();
     m_vertices.clear();
     m_indices.clear();
 
-    const Frustum frustum(camera.ViewProjection(farClip));
+    m_frustum = Frustum(camera.ViewProjection(farClip));
     Renderer::all().ForEach([&](const Renderer& renderer) {
         if (!camera._CullingMask.Has(renderer.gameObject().layer())) return;
         m_renderer = &renderer;
         m_bounds = renderer.bounds();
-        if (IsSky(renderer) ? frustum.TouchesAtAnyDistance(m_bounds) : frustum.Touches(m_bounds))
+        if (IsSky(renderer) ? m_frustum.TouchesAtAnyDistance(m_bounds) : m_frustum.Touches(m_bounds))
             renderer.Submit(*this);
     });
     Sort();
@@ -41,16 +43,58 @@ void DrawQueue::Gather(const Camera& camera, float farClip) {
 }
 
 void DrawQueue::AddMesh(const Material& material, const Mesh& mesh, std::size_t subMesh) {
-    DrawItem& item = AddItem(material);
-    item.mesh = &mesh;
-    item.subMesh = subMesh;
-    item.indexCount = mesh.data().subMeshes[subMesh].size();
+    const std::vector<MeshPiece>& pieces = mesh.pieces(subMesh);
+    const bool whole = pieces.size() <= 1 || IsSky(*m_renderer);
+    const Mat4 toWorld = m_renderer->transform().localToWorld();
+    // Pieces in view next to each other, and so in the sub-mesh's order, make a single draw call.
+    bool continues = false;
+    for (const MeshPiece& piece : pieces) {
+        if (!whole && !m_frustum.Touches(Transformed(piece.bounds, toWorld))) {
+            continues = false;
+            continue;
+        }
+        if (std::exchange(continues, true)) {
+            m_items.back().indexCount += piece.indexCount;
+            continue;
+        }
+        DrawItem& item = AddItem(material);
+        item.mesh = &mesh;
+        item.subMesh = subMesh;
+        item.firstIndex = piece.firstIndex;
+        item.indexCount = piece.indexCount;
+    }
 }
 
 void DrawQueue::AddTriangles(const Material& material, std::span<const std::uint32_t> indices,
                              std::size_t firstVertex) {
-    AddItem(material).indexCount = indices.size();
-    for (const std::uint32_t index : indices) m_indices.push_back(firstVertex + index);
+    DrawItem& item = AddItem(material);
+    const std::size_t first = m_indices.size();
+    if (material.state().cull == CullMode::None) {
+        for (const std::uint32_t index : indices) m_indices.push_back(firstVertex + index);
+    } else {
+        // As the pass sets the front face for the renderer's pose.
+        const Vec3 scale = m_renderer->transform().worldScale();
+        const bool mirrored = scale.x * scale.y * scale.z < 0;
+        for (std::size_t corner = 0; corner + 3 <= indices.size(); corner += 3) {
+            const std::size_t a = firstVertex + indices[corner], b = firstVertex + indices[corner + 1],
+                              c = firstVertex + indices[corner + 2];
+            if (!FacesCamera(m_vertices[a], m_vertices[b], m_vertices[c], mirrored)) continue;
+            m_indices.insert(m_indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
+                                               static_cast<std::uint32_t>(c)});
+        }
+    }
+    item.indexCount = m_indices.size() - first;
+}
+
+bool DrawQueue::FacesCamera(const Vertex& a, const Vertex& b, const Vertex& c, bool mirrored) const {
+    // A front runs clockwise as seen, which is where this cross product points.
+    const Vec3 front = Cross(b.position - a.position, c.position - a.position);
+    const Vec3 toEye = m_view.orthographic ? -m_view.forward : m_view.position - a.position;
+    const float facing = mirrored ? -Dot(front, toEye) : Dot(front, toEye);
+    // The drawing decides on the projected corners, rounded otherwise: a face seen nearly edge-on is kept and left to
+    // it, so that no sliver that it would draw goes missing. The bound is a sine of about a hundredth of a degree.
+    constexpr float EDGE_ON = 2e-4F;
+    return facing >= 0 || facing * facing <= EDGE_ON * EDGE_ON * Dot(front, front) * Dot(toEye, toEye);
 }
 
 void DrawQueue::AddQuad(const Material& material, const Sprite& sprite, const Corners& corners, Color top,

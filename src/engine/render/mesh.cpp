@@ -6,6 +6,24 @@
 #include "engine/render/model.h"
 
 namespace engine {
+namespace {
+
+// Small enough that a street's block, seen from within, leaves most of itself out; large enough that testing the
+// pieces costs little and that the ones in view mostly join into one draw call.
+constexpr std::size_t PIECE_TRIANGLES = 64;
+
+std::vector<MeshPiece> CutIntoPieces(const MeshData& data, const std::vector<std::uint32_t>& indices) {
+    std::vector<MeshPiece> pieces;
+    for (std::size_t first = 0; first < indices.size(); first += 3 * PIECE_TRIANGLES) {
+        MeshPiece& piece = pieces.emplace_back(MeshPiece{first, std::min(3 * PIECE_TRIANGLES, indices.size() - first)});
+        piece.bounds = {data.vertices[indices[first]], data.vertices[indices[first]]};
+        for (std::size_t i = first; i < first + piece.indexCount; ++i)
+            piece.bounds.Encapsulate(data.vertices[indices[i]]);
+    }
+    return pieces;
+}
+
+}  // namespace
 
 Vertex MeshData::VertexAt(std::size_t index) const {
     Vertex vertex{vertices[index]};
@@ -29,6 +47,7 @@ Mesh* Mesh::FindInside(const std::string& path, const std::string& name) {
 MeshData& Mesh::Edit() {
     m_bounds.reset();
     m_boneReach.clear();
+    m_pieces.clear();
     m_edited = true;
     return m_data;
 }
@@ -39,6 +58,13 @@ const Bounds& Mesh::bounds() const {
         for (const Vec3& vertex : m_data.vertices) m_bounds->Encapsulate(vertex);
     }
     return *m_bounds;
+}
+
+const std::vector<MeshPiece>& Mesh::pieces(std::size_t subMesh) const {
+    if (m_pieces.empty()) {
+        for (const auto& indices : m_data.subMeshes) m_pieces.push_back(CutIntoPieces(m_data, indices));
+    }
+    return m_pieces[subMesh];
 }
 
 const std::vector<float>& Mesh::boneReach() const {
@@ -54,11 +80,10 @@ const std::vector<float>& Mesh::boneReach() const {
     return m_boneReach;
 }
 
-void Mesh::DrawSubMesh(std::size_t index) const {
+void Mesh::DrawSubMesh(std::size_t index, std::size_t firstIndex, std::size_t indexCount) const {
     if (std::exchange(m_edited, false) || !m_buffer.filled()) Upload();
-    std::size_t firstIndex = 0;
     for (std::size_t before = 0; before < index; ++before) firstIndex += m_data.subMeshes[before].size();
-    m_buffer.Draw(firstIndex, m_data.subMeshes[index].size());
+    m_buffer.Draw(firstIndex, indexCount);
 }
 
 void Mesh::Upload() const {

@@ -36,6 +36,14 @@ struct MeshData {
     std::vector<std::uint32_t> Triangles() const;
 };
 
+/// A run of a sub-mesh's triangles, in their order, and the box around them: a camera draws only the runs of a large
+/// shape that reach into its view.
+struct MeshPiece {
+    std::size_t firstIndex = 0;  // from the start of the sub-mesh
+    std::size_t indexCount = 0;
+    Bounds bounds;
+};
+
 /// A shape to draw: part of a model ("models/crate#lid"), or made at run time and owned by its maker.
 class Mesh final : public Asset {
 public:
@@ -47,13 +55,15 @@ public:
     MeshData& Edit();
 
     const Bounds& bounds() const;
+    /// A sub-mesh cut into runs of a few dozen triangles; a small one is a single piece.
+    const std::vector<MeshPiece>& pieces(std::size_t subMesh) const;
     /// For each bone, how far from it the vertices that it moves lie at most; negative if it moves none.
     const std::vector<float>& boneReach() const;
 
     void Unload() override { m_buffer.Release(); }
 
-    /// For drawing.
-    void DrawSubMesh(std::size_t index) const;
+    /// For drawing: `indexCount` indices from `firstIndex` of the sub-mesh.
+    void DrawSubMesh(std::size_t index, std::size_t firstIndex, std::size_t indexCount) const;
 
 private:
     void Upload() const;
@@ -61,6 +71,7 @@ private:
     MeshData m_data;
     mutable std::optional<Bounds> m_bounds;
     mutable std::vector<float> m_boneReach;
+    mutable std::vector<std::vector<MeshPiece>> m_pieces;
     mutable GeometryBuffer m_buffer;
     mutable bool m_edited = false;
 };

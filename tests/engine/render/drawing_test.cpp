@@ -166,6 +166,55 @@ TEST_F(Drawing, FogTintsAndCullsAllButTheSky) {
     }
 }
 
+// A ground of coloured squares, 64 triangles to a tile, around and ahead of the camera and on into the fog. Its tiles
+// outside the view are left out; the same squares in an order that spreads every piece all over are drawn whole, and
+// must give the same picture.
+TEST_F(Drawing, ALargeMeshSendsOnlyThePiecesInViewForTheSamePicture) {
+    AddCamera();
+    Spawn(R"({"components": {"Environment": {"_FogColor": "#0000ff", "_FogStart": 10, "_FogEnd": 30}}})");
+    constexpr int TILE_X = 4, TILE_Z = 8, WIDE = 40, DEEP = 80;
+    std::vector<Vec2> squares;  // near left corners, tile by tile
+    for (int tileZ = -20; tileZ < DEEP - 20; tileZ += TILE_Z) {
+        for (int tileX = -WIDE / 2; tileX < WIDE / 2; tileX += TILE_X) {
+            for (int z = tileZ; z < tileZ + TILE_Z; ++z) {
+                for (int x = tileX; x < tileX + TILE_X; ++x) squares.emplace_back(x, z);
+            }
+        }
+    }
+    const auto Ground = [&](int stride) {
+        MeshData data;
+        for (std::size_t i = 0; i < squares.size(); ++i) {
+            const Vec2 corner = squares[i * stride % squares.size()];
+            const auto first = static_cast<std::uint32_t>(data.vertices.size());
+            for (const Vec2& offset : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
+                data.vertices.emplace_back(corner.x + offset.x, -1, corner.y + offset.y);
+                const float shade = static_cast<float>((static_cast<int>(corner.x + corner.y) & 7) + 1) / 8;
+                data.colors.push_back(PackedColor::Of({shade, 1 - shade, 0, 1}));
+            }
+            data.subMeshes.resize(1);
+            data.subMeshes[0].insert(data.subMeshes[0].end(),
+                                     {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        return data;
+    };
+    Mesh tiled(Ground(1)), spread(Ground(37));
+    auto& renderer = GameObject::Create("Ground").AddComponent<MeshRenderer>();
+    renderer.setSharedMaterial(Resources::Load<Material>("Materials/Unlit"));
+    renderer.transform().SetPose({1.5F, 0, -3}, Euler(0, 25, 0));
+    const int all = static_cast<int>(squares.size() * 2);
+
+    renderer._Mesh = &spread;
+    Draw();
+    EXPECT_EQ(Graphics::stats().triangles, all);
+    EXPECT_EQ(Graphics::stats().drawCalls, 1);
+    const std::vector<std::uint8_t> whole = Graphics::ReadPixels().pixels;
+    renderer._Mesh = &tiled;
+    Draw();
+    EXPECT_LT(Graphics::stats().triangles, all / 2);
+    EXPECT_TRUE(Graphics::ReadPixels().pixels == whole);
+    EXPECT_THAT(PixelAt(160, 230), testing::Not(IsColor(0, 0, 255))) << "the ground shows";
+}
+
 TEST_F(Drawing, ALitThingTakesTheProbesAtItsAnchorAndTheLightsAroundIt) {
     Spawn(R"({"components": {"Environment": {"_AmbientSky": "#000000", "_AmbientGround": "#000000",
                                              "_SunColor": "#000000"}, "Camera": {}}})");

@@ -1,6 +1,9 @@
 #include "engine/render/model.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/animation.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/stage_test.h"
@@ -60,6 +63,57 @@ TEST_F(Models, AnAnimatedSkinStandsWhereTheBakerPosedIt) {
     EXPECT_TRUE(clip.loops());
     EXPECT_FLOAT_EQ(clip.length(), 1);
     EXPECT_THAT(clip.events(), testing::ElementsAre(testing::FieldsAre(0.5F, "Creak")));
+}
+
+// A skin is bent on the processor, which leaves out the faces turned away before they are sent. The picture is the
+// one that the same bent triangles give when the drawing culls them, mirrored or not, and through a flat camera too.
+TEST_F(Models, ASkinSendsOnlyTheFacesThatTheCameraSees) {
+    folder.Write("models/crane.glb", baker::EncodeGlb(Crane()));
+    GameObject& object = Spawn(R"({"model": "models/crane", "position": [-1, -1.5, 7], "rotation": [20, 35, 0],
+                                   "components": {"Animation": {"_PlayOnEnable": true}}})");
+    object.GetComponent<Animation>()->Advance(20 / baker::FRAME_RATE);
+    auto& skin = *object.GetComponentInChildren<SkinnedMeshRenderer>();
+    const std::vector<std::uint32_t> indices = skin._Mesh->data().Triangles();
+    const int all = static_cast<int>(indices.size() / 3);
+    Camera& camera = *Spawn(R"({"components": {"Camera": {"_OrthographicSize": 3}}})").GetComponent<Camera>();
+
+    Mesh bent;
+    auto& twin = GameObject::Create("Twin").AddComponent<MeshRenderer>();
+    twin._Mesh = &bent;
+    twin.setSharedMaterial(skin.sharedMaterial());
+    for (const bool mirrored : {false, true}) {
+        for (const bool flat : {false, true}) {
+            const std::string where = fmt::format("mirrored {}, flat {}", mirrored, flat);
+            const Vec3 mirror(mirrored ? -1 : 1, 1, 1);
+            object.transform().setLocalScale(mirror);
+            camera._Orthographic = flat;
+            skin.setEnabled(true);
+            twin.setEnabled(false);
+            Draw();
+            const std::vector<uint8_t> sent = Graphics::ReadPixels().pixels;
+            EXPECT_GT(Graphics::stats().triangles, all / 4) << where;
+            EXPECT_LT(Graphics::stats().triangles, all * 3 / 4) << where;
+
+            // The same triangles, bent as drawn, and mirrored back so that the twin's own mirror undoes it.
+            std::vector<Vertex> vertices;
+            skin.Skin(vertices);
+            MeshData& data = bent.Edit() = {.subMeshes = {indices}};
+            for (const Vertex& vertex : vertices) {
+                data.vertices.push_back(vertex.position * mirror);
+                data.normals.push_back(vertex.normal * mirror);
+                data.uv.push_back(vertex.uv);
+                data.colors.push_back(vertex.color);
+            }
+            twin.transform().setLocalScale(mirror);
+            skin.setEnabled(false);
+            twin.setEnabled(true);
+            Draw();
+            const std::vector<uint8_t> culled = Graphics::ReadPixels().pixels;
+            EXPECT_EQ(Graphics::stats().triangles, all) << where;
+            EXPECT_TRUE(sent == culled) << where;
+            EXPECT_LT(std::ranges::count(sent, sent[0]), static_cast<long>(sent.size()) * 19 / 20) << where;
+        }
+    }
 }
 
 TEST_F(Models, ASingleMeshLandsOnTheObjectAndDrawsWithItsEmbeddedPicture) {
