@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/profile/mission_state.h"
@@ -182,5 +184,17 @@ struct AccountRecords {
         TimeSpan timeLeft() const;
     };
 };
+
+/// The saved key of each lifetime total, in the order they are written. Add, never rename.
+inline constexpr std::array<std::pair<const char*, int AccountRecords::Statistics::*>, 8> STATISTICS_KEYS{{
+    {"stat.zombieKilled_Weapon", &AccountRecords::Statistics::zombieKilled_Weapon},
+    {"stat.zombieKilled_Grenade", &AccountRecords::Statistics::zombieKilled_Grenade},
+    {"stat.zombieKilled_Headshot", &AccountRecords::Statistics::zombieKilled_Headshot},
+    {"stat.cashPicked", &AccountRecords::Statistics::cashPicked},
+    {"stat.cashErn", &AccountRecords::Statistics::cashErn},
+    {"stat.coinsErn", &AccountRecords::Statistics::coinsErn},
+    {"stat.metersRunned", &AccountRecords::Statistics::metersRunned},
+    {"stat.deathCount", &AccountRecords::Statistics::deathCount},
+}};
 
 }  // namespace ks
