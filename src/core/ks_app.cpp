@@ -168,8 +168,6 @@ bool KS_APP::hasAccount() { return TheServices().account != nullptr; }
 
 bool KS_APP::hasGlobalParams() { return TheServices().globalParams != nullptr; }
 
-void KS_APP::Account_ResetToInitial() { TheServices().account = std::make_unique<ks::Account>(false); }
-
 float KS_APP::gameDeltaTime() { return g_clocks.gameDeltaTime; }
 
 float KS_APP::gameTime() { return static_cast<float>(g_clocks.gameTime); }

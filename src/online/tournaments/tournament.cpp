@@ -95,8 +95,6 @@ int Tournament::GetMyPlace() const {
     return static_cast<int>(me - sorted.begin()) + (me == sorted.end() ? 0 : 1);
 }
 
-int Tournament::GetMyScore() const { return FindMe() ? FindMe()->score() : 0; }
-
 bool Tournament::SetScore(int score) {
     TournamentPlayer* me = FindMe();
     if (!me || me->score() >= score) return false;
