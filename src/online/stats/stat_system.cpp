@@ -90,13 +90,13 @@ void StatSystem::Save() {
 
 void StatSystem::AddSystem(stat::IStatisticsSystem& system) {
     if (!g_hub.initialized) return;
-    if (std::ranges::count(g_hub.systems, &system) > 0) return Log::Error("stat system already exist");
+    if (std::ranges::count(g_hub.systems, &system) > 0) return ksi::App::Error("stat system already exist");
     g_hub.systems.push_back(&system);
 }
 
 void StatSystem::SendEvent(const std::string& eventName, stat::EventPropertyCollection properties) {
     if (!g_hub.initialized) return;
-    if (eventName.empty()) return Log::Error("STAT: empty event name");
+    if (eventName.empty()) return ksi::App::Error("STAT: empty event name");
     properties.AddSubproperties("ks", g_hub.defaultProperties);
     properties.AddProperties({
         {"lastPlayedLevelID", g_hub.lastPlayedLevelID},
