@@ -9,6 +9,7 @@
 #include "account/rewards/random_items.h"
 #include "actors/equipment/weapon_state.h"
 #include "core/time/date_time.h"
+#include "engine/math/scalar.h"
 
 namespace ks {
 
@@ -111,7 +112,7 @@ struct AccountRecords {
         static constexpr int REGEN_TIME = 900;  ///< Seconds for one unit.
 
         int energy() const { return m_energy; }
-        void setEnergy(int energy) { m_energy = std::clamp(energy, 0, MAX_ENERGY); }
+        void setEnergy(int energy) { m_energy = engine::Clamp(energy, 0, MAX_ENERGY); }
         /// When the next unit began to grow.
         DateTime regenTime() const { return m_regenTime; }
         /// Never moves back, so setting the device's clock back earns nothing.
