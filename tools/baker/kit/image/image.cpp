@@ -134,11 +134,4 @@ void SavePicture(Oven& oven, const std::string& path, Image image) {
     oven.write(path + ".png", image.encodePng());
 }
 
-Image ContactSheet(const std::vector<Image>& pictures, int columns, Color background) {
-    const int width = pictures.at(0).width(), height = pictures.at(0).height(), count = int(pictures.size());
-    Image sheet(width * columns, height * ((count + columns - 1) / columns), background);
-    for (int i = 0; i < count; ++i) sheet.draw(pictures[i], i % columns * width, i / columns * height);
-    return sheet;
-}
-
 }  // namespace baker
