@@ -45,8 +45,8 @@ void SetDefaultProperties() {
         {"platform", Platform::name()},
         {"userID", g_hub.userID},
         {"sessionID", g_hub.sessionID},
-        {"deviceID", KS_APP::deviceID()},
-        {"bundleVersion", KS_APP::bundleVersion()},
+        {"deviceID", ksi::App::deviceID()},
+        {"bundleVersion", ksi::App::bundleVersion()},
     });
 }
 
@@ -130,7 +130,7 @@ void StatSystem::OnApplicationQuit() {
 
 void StatSystem::UpdateDate() {
     if (!g_hub.initialized) return;
-    const DateTime today = KS_APP::timeUTC().ToLocalTime().date();
+    const DateTime today = ksi::App::timeUTC().ToLocalTime().date();
     if (!g_hub.prefs.HasKey("lastTime")) g_hub.prefs.SetTime(today, "lastTime");
 
     // Both are readings of the local calendar, so a day of 23 or 25 hours still counts as one.

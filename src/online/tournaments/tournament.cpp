@@ -80,7 +80,7 @@ void Tournament::Update(const JsonData& entry) {
     }
 }
 
-DateTime Tournament::curTime() { return KS_APP::timeUTC(); }
+DateTime Tournament::curTime() { return ksi::App::timeUTC(); }
 
 std::vector<Tournament::PlayerPtr> Tournament::GetSortedPlayers() const {
     std::vector<PlayerPtr> sorted;
