@@ -10,7 +10,7 @@ namespace {
 
 constexpr int BLEED_DISTANCE = 4;  // as far as filtering reaches in the first two mipmap levels
 
-uint8_t ToByte(float value) { return uint8_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
 
