@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "core/ksi_app.h"
 #include "core/platform.h"
@@ -89,7 +88,7 @@ SectorManager::FinishRule SectorManager::ApplyFinishRule(const SectorDesc& fromS
 
 std::vector<int> SectorManager::RecentSectorIDs(const Chain& prevSectors) const {
     std::vector<int> ids;
-    for (const auto& sector : std::views::reverse(prevSectors)) ids.push_back(sector->sectorID);
+    for (auto sector = prevSectors.rbegin(); sector != prevSectors.rend(); ++sector) ids.push_back((*sector)->sectorID);
     ids.push_back(m_currentSector->sectorID);
     ids.insert(ids.end(), m_lastSetcorsID.rbegin(), m_lastSetcorsID.rend());
     if (std::ssize(ids) > UNIQ_SECTOR_COUNT) ids.resize(UNIQ_SECTOR_COUNT);
