@@ -12,7 +12,6 @@ class Rand {
 public:
     /// In [0, 1).
     static float Value();
-    static float value() { return Value(); }
     /// In [-1, 1).
     static float Value_2S() { return (Value() - 0.5f) * 2; }
     /// A point on the unit sphere.
