@@ -62,7 +62,6 @@ public:
     Money money() const { return m_money; }
     void AddMoney(Money money) { m_money = m_money + money; }
     void SpendMoney(Money money) { m_money = m_money - money; }
-    void DBG_AM(Money money) { AddMoney(money); }
     static bool IsPriceValid(Money price) { return price != Money::ZERO; }
 
     int firstAidKit() const { return m_firstAidKit; }
@@ -92,7 +91,6 @@ public:
 
     bool HasGrenade(const UID& uid) const { return m_grenades.contains(uid); }
     bool EquipGrenade(const UID& uid);
-    bool IsGrenadeEquipped(const UID& uid) const { return HasGrenade(uid) && uid == m_equippedGrenade; }
     const GrenadeState* GetGrenadeState(const UID& uid) const;
     /// `GrenadeState::EMPTY` when there is none.
     const GrenadeState& equippedGrenade() const;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
+
+#include "engine/math/scalar.h"
 
 namespace ks {
 
@@ -10,7 +11,7 @@ namespace ks {
 /// rather than wrapping round.
 constexpr int Saturate(std::int64_t value) {
     return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        engine::Clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }

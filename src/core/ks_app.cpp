@@ -7,7 +7,6 @@
 #include "account/catalogue/global_params.h"
 #include "account/preferences/player_preferences.h"
 #include "core/layers.h"
-#include "core/log.h"
 #include "core/quality.h"
 #include "core/rand.h"
 #include "core/sound/sound.h"
@@ -15,6 +14,7 @@
 #include "core/time/session_counters.h"
 #include "core/time/time.h"
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/host/time.h"
 #include "engine/scene/scene.h"
@@ -167,8 +167,6 @@ ks::GlobalParams& KS_APP::globalParams() { return *TheServices().globalParams; }
 bool KS_APP::hasAccount() { return TheServices().account != nullptr; }
 
 bool KS_APP::hasGlobalParams() { return TheServices().globalParams != nullptr; }
-
-void KS_APP::Account_ResetToInitial() { TheServices().account = std::make_unique<ks::Account>(false); }
 
 float KS_APP::gameDeltaTime() { return g_clocks.gameDeltaTime; }
 

@@ -66,8 +66,6 @@ public:
     static void Stat_AddSystem(ks::stat::IStatisticsSystem& statSystem);
     static void Stat_SendCheckedInstall();
     static void AuthenticateSocial();
-    /// Replaces the profile by that of a new player, without saving it.
-    static void Account_ResetToInitial();
     static void CollectGarbage();
 
     // For `App`.

@@ -16,7 +16,6 @@ public:
 
     /// Empty when none was authored.
     UID prefabUID() const { return m_ids.value_or(UID::EMPTY); }
-    void Editor_SetUID(std::optional<UID> uid) { m_ids = uid; }
 
     void OnCreate() override;
 };

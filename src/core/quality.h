@@ -14,7 +14,6 @@ public:
     static bool highSkinQuality() { return m_high; }
     static bool zombieHats() { return m_high; }
     static bool dynamicLighting() { return m_high; }
-    static bool lowMemoryDevice() { return false; }
 
 private:
     static inline bool m_high = false;

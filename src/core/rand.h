@@ -12,10 +12,8 @@ class Rand {
 public:
     /// In [0, 1).
     static float Value();
-    static float value() { return Value(); }
     /// In [-1, 1).
     static float Value_2S() { return (Value() - 0.5f) * 2; }
-    static float value2S() { return Value_2S(); }
     /// A point on the unit sphere.
     static engine::Vec3 dir();
     /// Each component in [-1, 1), drawn in the order x, y, z.
@@ -26,8 +24,6 @@ public:
     /// From `a` to `b` - 1.
     static int Random(int a, int b) { return a + Random(b - a); }
     static float Random(float a, float b) { return a + (b - a) * Value(); }
-    /// From -`a` to `a`.
-    static float Random_2S(float a) { return (2 * Value() - 1) * a; }
     static std::string RandomString(int length);
 
     /// Replaces the generator by a source of draws in [0, 1]; an empty one brings it back.

@@ -10,7 +10,6 @@ public:
     using Action = std::function<void()>;
 
     static void RunOnGameThread(Action action);
-    static void RunOnUIThread(const Action& action);
 
     /// Runs what was posted so far, in order and outside the lock. What those actions post waits for the next call.
     static void Run();

@@ -16,9 +16,7 @@ public:
     void Update(float dt);
 
     float Value() const { return m_value; }
-    float value() const { return m_value; }
     bool OnEnd() const { return m_value == m_to; }
-    bool onEnd() const { return OnEnd(); }
 
 private:
     float m_from = 0;

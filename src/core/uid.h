@@ -31,9 +31,6 @@ public:
 
     constexpr bool empty() const { return m_ids == Ids{}; }
     constexpr explicit operator bool() const { return !empty(); }
-    void SetEmpty() { m_ids = {}; }
-
-    Ids GetIDS() const { return m_ids; }
     std::string GetAsString() const;
     std::int32_t GetHashCode() const;
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "engine/host/device.h"
+#include "engine/math/scalar.h"
 #include "platform/config.h"
 #include "platform/later.h"
 #include "platform/system_card.h"
@@ -72,7 +73,8 @@ public:
     }
 
     void ReportProgress(const std::string& achievementId, double percent, Outcome done) override {
-        Raise(m_percents, achievementId, static_cast<std::int64_t>(std::clamp(percent, 0.0, COMPLETE_PERCENT)), done);
+        Raise(m_percents, achievementId, static_cast<std::int64_t>(engine::Clamp(percent, 0.0, COMPLETE_PERCENT)),
+              done);
     }
 
     void ReportScore(const std::string& leaderboardId, std::int64_t value, Outcome done) override {

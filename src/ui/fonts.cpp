@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/data/text.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 
 namespace ks::ui {
 namespace {
@@ -70,7 +70,7 @@ Fonts::Font::Font(const InspectorFont& description) : m_description(description)
     if (!description._FontParams) return;
     const FontFile file = ParseFontFile(description._FontParams->text());
     if (file.glyphs.empty()) {
-        KS_LOG::Error("invalid font data");
+        ksi::App::Error("invalid font data");
         return;
     }
     m_minChar = file.glyphs.begin()->first;

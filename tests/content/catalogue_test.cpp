@@ -60,8 +60,8 @@ TEST_F(Catalogue, EveryEntryIsListedAndEveryItemHasAnEntryAndAModel) {
         EXPECT_TRUE(entry->shopIcon() && !entry->title().empty()) << entry->name();
     }
     for (PrefabUID* item : AllIn<PrefabUID>({"Catalogue"})) {
-        if (dynamic_cast<Mission*>(item)) continue;
         const ShopHelpers::ItemType type = ShopHelpers::GetType(item->prefabUID());
+        if (dynamic_cast<Mission*>(item)) continue;
         EXPECT_NE(type, ShopHelpers::ItemType::None) << item->name();
         const auto* location = dynamic_cast<Location*>(item);
         const bool isFree = type == ShopHelpers::ItemType::Ammo || (location && location->_CompleteLevelsToUnlock == 0);

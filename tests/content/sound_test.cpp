@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine;
 
-constexpr std::size_t SAMPLES_PER_SECOND = 2 * AudioOutput::LOOPBACK_RATE;
+constexpr std::size_t SAMPLES_PER_SECOND = std::size_t{2} * AudioOutput::LOOPBACK_RATE;
 
 /// The level of the loudest tenth of a second.
 float Loudness(const std::vector<float>& mix) {

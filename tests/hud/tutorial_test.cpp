@@ -125,7 +125,7 @@ TEST_F(Tutorial, DeathsCostNothingAndRepeatNoLesson) {
         const engine::Vec3 place = runner().transform().position();
         Die();
         EXPECT_LT(engine::Distance(runner().transform().position(), place), 6) << tip;
-        EXPECT_TRUE(game.WaitUntil([&] { return ShowsText(tip); }, 1)) << tip;
+        EXPECT_TRUE(game.WaitUntil([&, &shown = tip] { return ShowsText(shown); }, 1)) << tip;
     }
     EXPECT_EQ(App::account().money(), money);
     EXPECT_EQ(PlayTutorial(game), std::vector<Lesson>({OnTrigger_Reload, OnTrigger_Grenade}));

@@ -201,7 +201,8 @@ TEST(Progress, TheBackKeyReturnsTheWayThePlayerCame) {
         ShowScreen(game, from);
         game.PressBack();
         ASSERT_TRUE(game.WaitUntil(
-            [&] { return test::menu().screenType() == to && test::menu().currentScreen()->displayed(); }, 5))
+            [&, &back = to] { return test::menu().screenType() == back && test::menu().currentScreen()->displayed(); },
+            5))
             << engine::EnumName(from);
     }
 }

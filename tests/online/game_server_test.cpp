@@ -122,8 +122,9 @@ TEST_F(OnlineTest, BadRepliesEndInAnErrorAndTheClientGoesOn) {
         {{.body = R"({"gameDataError": "too old"})"}, "too old"},
     };
     for (const auto& [reply, error] : cases) {
-        server.SetMischief(
-            [reply](const Request& request) { return request.method == "POST" ? std::optional(reply) : std::nullopt; });
+        server.SetMischief([answer = reply](const Request& request) {
+            return request.method == "POST" ? std::optional(answer) : std::nullopt;
+        });
         const auto request = Upload();
         EXPECT_EQ(request->status(), Status::Error);
         EXPECT_THAT(request->error(), HasSubstr(error));
@@ -196,7 +197,7 @@ TEST_F(OnlineTest, TokensForThisMachinePassNoProxy) {
 }
 
 TEST_F(OnlineTest, AHugeProfilePictureIsRefused) {
-    const std::string png = engine::Image{4096, 1, std::vector<std::uint8_t>(4096 * 4, 255)}.EncodePng();
+    const std::string png = engine::Image{4096, 1, std::vector<std::uint8_t>(std::size_t{4096} * 4, 255)}.EncodePng();
     server.SetMischief([png](const Request& request) {
         return request.target == "/pictures/1" ? std::optional(Reply{.body = png}) : std::nullopt;
     });

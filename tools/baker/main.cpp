@@ -6,7 +6,9 @@
 #include "bakery/bakery.h"
 #include "recipes/all_recipes.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     baker::Kitchen kitchen;
     int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
 
@@ -21,11 +23,18 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
+    const baker::BakeReport report = baker::Bake(baker::AllRecipes(kitchen.content), kitchen, jobs);
+    for (const auto& [recipe, seconds] : report.baked) fmt::print("baked {} in {:.1f} s\n", recipe, seconds);
+    for (const auto& [recipe, error] : report.failed) fmt::print(stderr, "error: {}: {}\n", recipe, error);
+    return report.failed.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+// Setting up the options can throw as well as baking, so the whole run is inside the catch.
+int main(int argc, char** argv) {
     try {
-        const baker::BakeReport report = baker::Bake(baker::AllRecipes(kitchen.content), kitchen, jobs);
-        for (const auto& [recipe, seconds] : report.baked) fmt::print("baked {} in {:.1f} s\n", recipe, seconds);
-        for (const auto& [recipe, error] : report.failed) fmt::print(stderr, "error: {}: {}\n", recipe, error);
-        return report.failed.empty() ? 0 : 1;
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return 1;

@@ -67,8 +67,8 @@ bool PlayerPreferences::LoadFromDevice(bool local) {
     const std::optional<std::string> previous = StoredSettings::GetPrevious(setting);
     const bool recovered = previous && LoadFromString(*previous, local);
     if (recovered) StoredSettings::Set(setting, *previous);
-    KS_LOG::Error("PlayerPrefferences: \"" + setting + "\" is unreadable and was kept aside; " +
-                  (recovered ? "using the last good copy" : "starting afresh"));
+    ksi::App::Error("PlayerPrefferences: \"" + setting + "\" is unreadable and was kept aside; " +
+                    (recovered ? "using the last good copy" : "starting afresh"));
     return recovered;
 }
 

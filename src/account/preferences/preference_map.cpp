@@ -1,8 +1,9 @@
 #include "account/preferences/preference_map.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "engine/math/scalar.h"
 
 namespace ks {
 namespace {
@@ -63,7 +64,7 @@ DateTime PreferenceMap::GetTime(const std::string& key) const {
 
 int PreferenceMap::GetCount(const std::string& key) const {
     // Each element of a list takes at least one key.
-    return std::clamp(GetInt(key), 0, static_cast<int>(m_entries.size()));
+    return engine::Clamp(GetInt(key), 0, static_cast<int>(m_entries.size()));
 }
 
 }  // namespace ks

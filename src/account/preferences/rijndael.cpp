@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/data/array.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 
 namespace ks {
 namespace {
@@ -21,9 +21,9 @@ Rijndael::Rijndael(std::string_view salt, std::string_view vector)
     if (m_slt.empty() || m_vct.empty()) return;
 
     if (m_slt.size() < MIN_SALT_SIZE) {
-        KS_LOG::Error("invalid stl");
+        ksi::App::Error("invalid stl");
     } else if (m_vct.size() != BLOCK_SIZE) {
-        KS_LOG::Error("invalid vct");
+        ksi::App::Error("invalid vct");
     } else {
         m_initialized = true;
     }

@@ -11,7 +11,7 @@
 
 #include "core/data/array.h"
 #include "core/data/zip.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 
 namespace ks::SavedText {
 namespace {
@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 constexpr std::string_view HEADER = "[fmt=02]";
 
 std::nullopt_t Fail(const std::string& reason) {
-    KS_LOG::Error("PlayerPrefferences: " + reason);
+    ksi::App::Error("PlayerPrefferences: " + reason);
     return std::nullopt;
 }
 

@@ -96,16 +96,8 @@ private:
     }
 
     void ReadStatistics() {
-        m_account.m_statistics = {
-            .zombieKilled_Weapon = m_prefs.GetInt("stat.zombieKilled_Weapon"),
-            .zombieKilled_Grenade = m_prefs.GetInt("stat.zombieKilled_Grenade"),
-            .zombieKilled_Headshot = m_prefs.GetInt("stat.zombieKilled_Headshot"),
-            .cashPicked = m_prefs.GetInt("stat.cashPicked"),
-            .cashErn = m_prefs.GetInt("stat.cashErn"),
-            .coinsErn = m_prefs.GetInt("stat.coinsErn"),
-            .metersRunned = m_prefs.GetInt("stat.metersRunned"),
-            .deathCount = m_prefs.GetInt("stat.deathCount"),
-        };
+        m_account.m_statistics = {};
+        for (const auto& [key, total] : STATISTICS_KEYS) m_account.m_statistics.*total = m_prefs.GetInt(key);
     }
 
     void ReadMission() {

@@ -186,15 +186,7 @@ private:
     }
 
     void WriteStatistics() {
-        const Statistics& stat = m_account.m_statistics;
-        m_prefs.SetInt(stat.zombieKilled_Weapon, "stat.zombieKilled_Weapon");
-        m_prefs.SetInt(stat.zombieKilled_Grenade, "stat.zombieKilled_Grenade");
-        m_prefs.SetInt(stat.zombieKilled_Headshot, "stat.zombieKilled_Headshot");
-        m_prefs.SetInt(stat.cashPicked, "stat.cashPicked");
-        m_prefs.SetInt(stat.cashErn, "stat.cashErn");
-        m_prefs.SetInt(stat.coinsErn, "stat.coinsErn");
-        m_prefs.SetInt(stat.metersRunned, "stat.metersRunned");
-        m_prefs.SetInt(stat.deathCount, "stat.deathCount");
+        for (const auto& [key, total] : STATISTICS_KEYS) m_prefs.SetInt(m_account.m_statistics.*total, key);
     }
 
     void WriteSettings() {

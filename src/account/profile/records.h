@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/profile/mission_state.h"
 #include "account/rewards/random_items.h"
 #include "actors/equipment/weapon_state.h"
 #include "core/time/date_time.h"
+#include "engine/math/scalar.h"
 
 namespace ks {
 
@@ -109,7 +112,7 @@ struct AccountRecords {
         static constexpr int REGEN_TIME = 900;  ///< Seconds for one unit.
 
         int energy() const { return m_energy; }
-        void setEnergy(int energy) { m_energy = std::clamp(energy, 0, MAX_ENERGY); }
+        void setEnergy(int energy) { m_energy = engine::Clamp(energy, 0, MAX_ENERGY); }
         /// When the next unit began to grow.
         DateTime regenTime() const { return m_regenTime; }
         /// Never moves back, so setting the device's clock back earns nothing.
@@ -182,5 +185,17 @@ struct AccountRecords {
         TimeSpan timeLeft() const;
     };
 };
+
+/// The saved key of each lifetime total, in the order they are written. Add, never rename.
+inline constexpr std::array<std::pair<const char*, int AccountRecords::Statistics::*>, 8> STATISTICS_KEYS{{
+    {"stat.zombieKilled_Weapon", &AccountRecords::Statistics::zombieKilled_Weapon},
+    {"stat.zombieKilled_Grenade", &AccountRecords::Statistics::zombieKilled_Grenade},
+    {"stat.zombieKilled_Headshot", &AccountRecords::Statistics::zombieKilled_Headshot},
+    {"stat.cashPicked", &AccountRecords::Statistics::cashPicked},
+    {"stat.cashErn", &AccountRecords::Statistics::cashErn},
+    {"stat.coinsErn", &AccountRecords::Statistics::coinsErn},
+    {"stat.metersRunned", &AccountRecords::Statistics::metersRunned},
+    {"stat.deathCount", &AccountRecords::Statistics::deathCount},
+}};
 
 }  // namespace ks

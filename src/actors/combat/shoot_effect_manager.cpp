@@ -1,8 +1,8 @@
 #include "actors/combat/shoot_effect_manager.h"
 
 #include "actors/equipment/shoot_line.h"
+#include "core/ksi_app.h"
 #include "core/layers.h"
-#include "core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -86,7 +86,7 @@ GameObject& ShootEffectManager::CreatePooled(const GameObject& prefab) {
 ShootEffectManager::EffectData* ShootEffectManager::TakeLine() {
     if (!m_gameObject) return nullptr;
     if (m_effectPool.empty()) {
-        KS_LOG::Log("effect pool is empty");
+        ksi::App::Log("effect pool is empty");
         return nullptr;
     }
     EffectData& line = m_effects.emplace_back();

@@ -67,7 +67,6 @@ public:
     void Idle_Results() { Idle(_IdleResults, "idle_results"); }
 
     bool aimed() const { return m_animation && m_aimSystem.aimed() && m_aimSystemV.aimed(); }
-    bool canShoot() const { return true; }
     bool onGrenade() const;
     bool onReloading() const;
     /// Seconds into a death's clip.

@@ -23,7 +23,6 @@ public:
     // The run's templates, which may be null. They take the suit's material, and stay until the next run sets its own.
     static void SetGrenade(Grenade* prefab, engine::Material* material);
     static void SetMedkit(Medic* prefab, engine::Material* material);
-    static Grenade* grenadePrefab() { return m_grenadePrefab; }
     // Null without a template.
     static Grenade* InstantiateGrenade(engine::Vec3 position, engine::Quat rotation);
     static Medic* InstantiateMedkit(engine::Vec3 position, engine::Quat rotation);

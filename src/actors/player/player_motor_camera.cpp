@@ -74,7 +74,7 @@ void PlayerMotor::FlyToMissingEnemy() {
 void PlayerMotor::SetOnExplosion(float /*duration*/) {
     m_onExplosion = true;
     m_explosionTime = 0;
-    m_explosionPhase = 2 * engine::PI * ks::Rand::value();
+    m_explosionPhase = 2 * engine::PI * ks::Rand::Value();
 }
 
 void PlayerMotor::UpdateRunPose(float dt, float sway) {

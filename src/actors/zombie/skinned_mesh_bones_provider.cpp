@@ -1,6 +1,6 @@
 #include "actors/zombie/skinned_mesh_bones_provider.h"
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/game_object.h"
 
@@ -8,7 +8,7 @@ namespace ks {
 
 void SkinnedMeshBonesProvider::AddSkinPrefab(const engine::GameObject* prefab, const engine::Mesh* mesh) {
     if (!prefab || !mesh || m_prefabToBones.contains(mesh)) return;
-    const auto complain = [&](const char* fault) { Log::Error("skinned prefab " + prefab->name() + fault); };
+    const auto complain = [&](const char* fault) { ksi::App::Error("skinned prefab " + prefab->name() + fault); };
     const auto* renderer = prefab->GetComponentInChildren<engine::SkinnedMeshRenderer>();
     if (!renderer) return complain(" has no skinned mesh renderer");
     if (!renderer->_Mesh) return complain(" has no mesh");

@@ -2,8 +2,8 @@
 
 #include "actors/zombie/skinned_mesh_bones_provider.h"
 #include "actors/zombie/zombie_animated.h"
+#include "core/ksi_app.h"
 #include "core/layers.h"
-#include "core/log.h"
 #include "core/quality.h"
 #include "core/rand.h"
 #include "engine/animation/animation.h"
@@ -75,23 +75,23 @@ void Zombie_Animated::SetUpSkin() {
     if (_NoHeadMesh && _NoHeadPrefab) {
         SetUpHeadlessBody();
     } else if (!isFat()) {
-        Log::Error("no head mesh or no head prefab has not been set for enemy " + name());
+        ksi::App::Error("no head mesh or no head prefab has not been set for enemy " + name());
     }
 }
 
 void Zombie_Animated::SetUpHeadlessBody() {
     SkinnedMeshBonesProvider::AddSkinPrefab(_NoHeadPrefab, _NoHeadMesh);
     const std::vector<std::string>* boneNames = SkinnedMeshBonesProvider::GetMeshBones(_NoHeadMesh);
-    if (!boneNames) return Log::Error("unable to get bones for mesh " + _NoHeadMesh->name());
+    if (!boneNames) return ksi::App::Error("unable to get bones for mesh " + _NoHeadMesh->name());
     if (boneNames->size() != m_originalBones.size())
-        return Log::Error("bones count mismatch. enemy " + name() + " no head mesh " + _NoHeadMesh->name());
+        return ksi::App::Error("bones count mismatch. enemy " + name() + " no head mesh " + _NoHeadMesh->name());
 
     for (const std::string& boneName : *boneNames) {
         const auto bone =
             std::ranges::find_if(m_originalBones, [&](const Transform* own) { return own->name() == boneName; });
         if (bone == m_originalBones.end()) {
             m_noHeadBones.clear();
-            return Log::Error("unable to find bone " + boneName + " in enemy " + name());
+            return ksi::App::Error("unable to find bone " + boneName + " in enemy " + name());
         }
         m_noHeadBones.push_back(*bone);
     }
@@ -99,7 +99,7 @@ void Zombie_Animated::SetUpHeadlessBody() {
 
 Transform* Zombie_Animated::FindBone(std::string_view bone, std::string_view role) const {
     Transform* found = transform().FindDescendant(bone);
-    if (!found) Log::Error("zombie " + name() + " " + std::string(role) + " not found");
+    if (!found) ksi::App::Error("zombie " + name() + " " + std::string(role) + " not found");
     return found;
 }
 
@@ -111,7 +111,7 @@ void Zombie_Animated::MeasureDeadBody(const Transform& spine) {
 
 void Zombie_Animated::CreateHat() {
     if (!_Hat || !m_head || !Quality::zombieHats()) return;
-    if (_Hat->layer() != Layers::hat()) return Log::Error("hat " + _Hat->name() + "has invalid layer");
+    if (_Hat->layer() != Layers::hat()) return ksi::App::Error("hat " + _Hat->name() + "has invalid layer");
     if (engine::Clamp01(_HatProbability) < Rand::Value()) return;
     m_hat = &engine::Instantiate(*_Hat).transform();
     m_hatRenderer = m_hat->GetComponentInChildren<engine::Renderer>();

@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "core/json/json_data.h"
 #include "core/platform.h"
+#include "engine/math/scalar.h"
 #include "engine/net/web_request.h"
 #include "online/ads/ad_manager.h"
 #include "platform/config.h"
@@ -100,7 +101,7 @@ void RemoteData::ResetUnreadFacebook() {
 void RemoteData::Badge::OnPublished(std::optional<int> count, int& readCount) {
     if (!count) return;
     current = std::max(*count, 0);
-    readCount = std::clamp(readCount, 0, current);  // follows a server that has started counting anew
+    readCount = engine::Clamp(readCount, 0, current);  // follows a server that has started counting anew
     unread = current - readCount;
 }
 

@@ -30,9 +30,10 @@ const char* SceneName(GeneratedLevel::Scene scene) {
 bool CheckSectorPrefab(const engine::GameObject& prefab) {
     const bool tagged = prefab.tag() == "sector";
     if (!tagged) {
-        KS_LOG::Error("sector prefab " + prefab.name() + " has invalid tag " + prefab.tag() + " and will be destroyed");
+        ksi::App::Error("sector prefab " + prefab.name() + " has invalid tag " + prefab.tag() +
+                        " and will be destroyed");
     }
-    if (prefab.activeSelf()) KS_LOG::Error("sector prefab " + prefab.name() + " is active and will be destroyed");
+    if (prefab.activeSelf()) ksi::App::Error("sector prefab " + prefab.name() + " is active and will be destroyed");
     return tagged && !prefab.activeSelf();
 }
 
@@ -57,10 +58,10 @@ void DestroySectorPrefabs(engine::GameObject& root, const std::string& skipSecto
 engine::GameObject* KS_APP::PrepareSectorPrefabs() {
     const std::vector<engine::GameObject*> roots = engine::Scene::FindAllWithTag("sector_prefabs");
     if (roots.empty()) {
-        KS_LOG::Error("unable to find sector prefabs object");
+        ksi::App::Error("unable to find sector prefabs object");
         return nullptr;
     }
-    if (roots.size() > 1) KS_LOG::Warning("more then one sector prefabs object found. using the first");
+    if (roots.size() > 1) ksi::App::Warning("more then one sector prefabs object found. using the first");
     for (std::size_t i = 1; i < roots.size(); ++i) engine::Destroy(roots[i]);
 
     engine::GameObject* root = roots.front();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/base/files.h"
 #include "engine/host/device.h"
 
@@ -32,7 +32,7 @@ bool FileUtils::SaveFile(const std::string& fileName, ByteView bytes) {
     if (fileName.empty()) return false;
     std::FILE* file = std::fopen(fileName.c_str(), "wb");
     if (file && WriteAndClose(file, bytes)) return true;
-    KS_LOG::Error(std::string("unable to create file. error:") + std::strerror(errno));
+    ksi::App::Error(std::string("unable to create file. error:") + std::strerror(errno));
     return false;
 }
 

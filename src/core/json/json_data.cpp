@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/math/scalar.h"
 
 namespace ks {
@@ -109,7 +109,7 @@ std::optional<JsonValue> JsonData::GetArrayElement(int index) const {
 
 std::vector<JsonValue> JsonData::GetArrayEmumerator() const {
     if (!isArray()) {
-        KS_LOG::Error("JsonData is not array");
+        ksi::App::Error("JsonData is not array");
         return {};
     }
     std::vector<JsonValue> elements;
@@ -119,7 +119,7 @@ std::vector<JsonValue> JsonData::GetArrayEmumerator() const {
 
 std::vector<JsonValue> JsonData::GetObjectEmumerator() const {
     if (!isObject()) {
-        KS_LOG::Error("JsonData is not object");
+        ksi::App::Error("JsonData is not object");
         return {};
     }
     std::vector<JsonValue> members;

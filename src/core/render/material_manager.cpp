@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/render/material.h"
 
 namespace ks {
@@ -17,7 +17,7 @@ void Brighten(engine::Material& material, const std::string& name) {
     const std::string derivedName = "_" + name;
     if (!material.HasProperty(name) || !material.HasProperty(derivedName)) return;
 
-    Log::LogMessage("set material color " + name + ". material " + material.name());
+    ksi::App::Log("set material color " + name + ". material " + material.name());
     const engine::Color color = material.GetColor(name);
     const float gain = color.a * FULL_STRENGTH;
     material.SetColor(derivedName, color * engine::Color{gain, gain, gain, 1});

@@ -25,7 +25,7 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
-    /// The device's own clock. Game rules use the corrected `KS_APP::timeUTC()` instead.
+    /// The device's own clock. Game rules use the corrected `ksi::App::timeUTC()` instead.
     static DateTime UtcNow();
     static DateTime Now() { return UtcNow().ToLocalTime(); }
 

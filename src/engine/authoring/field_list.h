@@ -123,10 +123,11 @@ void ReadField(E& field, const AuthoredValue& value) {
 
 template <class T>
 void ReadField(Ref<T>& field, const AuthoredValue& value) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a deliberate test that the type is complete here
     static_assert(sizeof(T) > 0, "include the header of the class that this authored reference points at");
     if (value.isNull()) {
         field = nullptr;
-    } else if constexpr (std::is_base_of_v<Asset, T>) {
+    } else if constexpr (std::is_base_of_v<Asset, T>) {  // NOLINT(bugprone-branch-clone): they differ by type
         if (!value.Expect(value.isString(), "a resource path")) return;
         field = Resources::Load<T>(value.AsString());
         if (!field) value.Report("unknown resource \"" + value.AsString() + "\"");

@@ -9,7 +9,7 @@ namespace engine {
 
 // Private to the engine: the descriptions of templates, found by resource path.
 
-struct TemplateDescription {
+struct TemplateDescription {  // NOLINT(bugprone-exception-escape): only when memory runs out
     /// With every "extends" worked in.
     Json json;
     /// Where it is written, for error messages.

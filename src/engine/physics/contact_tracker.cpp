@@ -31,7 +31,8 @@ void ContactTracker::NoteOverlap(ColliderProxy& trigger, ColliderProxy& other) {
 
 void ContactTracker::Deliver() {
     std::ranges::stable_sort(m_now, {}, &Touch::serials);
-    m_now.erase(std::ranges::unique(m_now, {}, &Touch::serials).begin(), m_now.end());
+    const auto samePair = [](const Touch& a, const Touch& b) { return a.serials == b.serials; };
+    m_now.erase(std::unique(m_now.begin(), m_now.end(), samePair), m_now.end());
     const std::vector<Touch> ended = Difference(m_before, m_now);
     const std::vector<Touch> begun = Difference(m_now, m_before);
     m_before.swap(m_now);

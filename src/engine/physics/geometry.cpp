@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/scalar.h"
+
 namespace engine::geometry {
 namespace {
 
@@ -75,7 +77,7 @@ Separation SeparateFrom(const Capsule& capsule, const Box& box) {
 btVector3 NearestOnAxis(const Capsule& capsule, const btVector3& point) {
     const btVector3 along = capsule.b - capsule.a;
     if (along.length2() < TOUCHING) return capsule.a;
-    return capsule.a + along * std::clamp((point - capsule.a).dot(along) / along.length2(), 0.0, 1.0);
+    return capsule.a + along * Clamp((point - capsule.a).dot(along) / along.length2(), 0.0, 1.0);
 }
 
 /// The point of the first axis nearest to the endless line through the second.
@@ -84,7 +86,7 @@ btVector3 NearestToLine(const Capsule& first, const Capsule& second) {
     const btVector3 line = second.b - second.a;
     const btVector3 across = along.cross(line);
     if (across.length2() < TOUCHING) return first.a;
-    return first.a + along * std::clamp((second.a - first.a).cross(line).dot(across) / across.length2(), 0.0, 1.0);
+    return first.a + along * Clamp((second.a - first.a).cross(line).dot(across) / across.length2(), 0.0, 1.0);
 }
 
 Separation SeparateFrom(const Capsule& capsule, const Capsule& other) {

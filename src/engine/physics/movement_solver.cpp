@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/scalar.h"
+
 namespace engine {
 namespace {
 
@@ -40,7 +42,7 @@ MovementSolver::Result MovementSolver::Solve(const geometry::Capsule& capsule, c
     solver.RestoreSkin();
     // Short strides make a long frame climb stairs and follow a jump's arc as several short frames would.
     const int strides =
-        static_cast<int>(std::clamp<btScalar>(std::ceil(Level(motion).length() / capsule.radius), 1, MAX_STRIDES));
+        static_cast<int>(Clamp<btScalar>(std::ceil(Level(motion).length() / capsule.radius), 1, MAX_STRIDES));
     for (int stride = 0; stride < strides; ++stride) solver.Stride(motion / strides);
     return {solver.m_capsule.a - capsule.a, solver.m_grounded, std::move(solver.m_contacts)};
 }

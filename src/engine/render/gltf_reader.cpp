@@ -247,7 +247,8 @@ private:
         for (const tinygltf::AnimationChannel& target : animation.channels) {
             const std::optional<Channel> channel = ChannelOf(target.target_path);
             if (!channel) continue;
-            AnimationTrack& track = tracks.emplace_back(PathOf(m_model.nodes[NodeOf(target.target_node)]), *channel);
+            AnimationTrack& track = tracks.emplace_back(
+                AnimationTrack{.path = PathOf(m_model.nodes[NodeOf(target.target_node)]), .channel = *channel});
             ReadKeys(At(animation.samplers, target.sampler), track);
             length = std::max(length, track.times.back());
             if (std::ranges::count(track.values, track.values.front()) == std::ssize(track.values)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/color.h"
@@ -17,7 +18,7 @@ struct PackedColor {
     std::uint8_t a = 255;
 
     static PackedColor Of(Color color) {
-        const auto pack = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F); };
+        const auto pack = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
         return {pack(color.r), pack(color.g), pack(color.b), pack(color.a)};
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
+#include "engine/math/scalar.h"
 #include "engine/scene/component.h"
 
 namespace ks {
@@ -53,7 +53,7 @@ public:
     virtual float EnemyCoeffAtDistance(float /*distance*/) const { return 0; }
 
     /// How much of `whole` is done, 0 to 1. A whole of 0 or less counts as 1.
-    static float FractionOf(float done, float whole) { return std::clamp(whole > 0 ? done / whole : done, 0.0f, 1.0f); }
+    static float FractionOf(float done, float whole) { return engine::Clamp01(whole > 0 ? done / whole : done); }
 };
 
 /// The tutorial's goal: a fixed stretch, with every spawn point filled.

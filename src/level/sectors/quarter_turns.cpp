@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 
 namespace ks {
 
@@ -15,10 +15,10 @@ constexpr int QUARTERS = 4;
 
 Transformation ToTransformation(int degree) {
     if (degree < 0) {
-        Log::Error("negative sector transfrom. degree=" + std::to_string(degree));
+        ksi::App::Error("negative sector transfrom. degree=" + std::to_string(degree));
         degree = 0;
     }
-    if (degree % RIGHT_ANGLE != 0) Log::Error("fractional sector transfrom. degree=" + std::to_string(degree));
+    if (degree % RIGHT_ANGLE != 0) ksi::App::Error("fractional sector transfrom. degree=" + std::to_string(degree));
     return static_cast<Transformation>(degree / RIGHT_ANGLE % QUARTERS);
 }
 

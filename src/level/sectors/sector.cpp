@@ -1,6 +1,6 @@
 #include "level/sectors/sector.h"
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/scene/game_object.h"
 
 namespace ks {
@@ -15,7 +15,7 @@ const Sector::Point* Sector::PointAt(Side side) const { return m_points[side] ? 
 
 std::optional<Sector::Point> Sector::CreatePointFromInspector(const Sector_InspectorPoint& ip) {
     if (ip.connectionPoint && ip.trackPoint) return Point{ip.connectionPoint, ip.trackPoint};
-    Log::Error("unable to create sector point ");
+    ksi::App::Error("unable to create sector point ");
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #include "level/sectors/sector_desc.h"
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/game_object.h"
@@ -83,7 +83,7 @@ void SectorDesc::ActivatePhysicObjects() {
 const Sector::Point* GetSectorPoint(const Sector& sector, Transformation sectorTransform,
                                     Transformation playerTransform, Side side) {
     const Side ownSide = CombineSectorAndPlayerTransform(sectorTransform, playerTransform, side);
-    if (ownSide == Side::None) Log::Error("invalid sector " + sector.name() + " point side");
+    if (ownSide == Side::None) ksi::App::Error("invalid sector " + sector.name() + " point side");
     return sector.PointAt(ownSide);
 }
 

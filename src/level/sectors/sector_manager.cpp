@@ -4,7 +4,7 @@
 
 #include "actors/attack_target.h"
 #include "actors/zombie/enemy_manager.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/scene/game_object.h"
 #include "level/sectors/sector_container.h"
 #include "level/sectors/sector_prefabs.h"
@@ -29,7 +29,7 @@ void SectorManager::Init(const InitData& data) {
         !data.enemyOverDistance) {
         return;
     }
-    if (m_initialized) return Log::Error("SectorManager has been already initialized");
+    if (m_initialized) return ksi::App::Error("SectorManager has been already initialized");
 
     Reset();
     m_anchorContainer->gameObject().SetActive(false);
@@ -55,7 +55,7 @@ void SectorManager::Init(const InitData& data) {
 }
 
 void SectorManager::Restart() {
-    if (!m_initialized) return Log::Error("SectorManager has not been initialized");
+    if (!m_initialized) return ksi::App::Error("SectorManager has not been initialized");
     DestroyDynamicObjects(m_dynamicObjects);
     DestroyAllSectors();
     Reset();
@@ -85,11 +85,11 @@ bool SectorManager::FindStartSector(const InitData& data) {
     const std::string& name = data.startSectorPrefab->name();
     const engine::Transform* prefab = data.sectorPrefabsObject->transform().Find(name);
     if (!prefab) {
-        Log::Error("unable to find start sector prefab " + name);
+        ksi::App::Error("unable to find start sector prefab " + name);
         return false;
     }
     m_startSectorPrefab = prefab->GetComponent<Sector>();
-    if (!m_startSectorPrefab) Log::Error("start sector is not of Sector type");
+    if (!m_startSectorPrefab) ksi::App::Error("start sector is not of Sector type");
     return m_startSectorPrefab != nullptr;
 }
 
@@ -102,7 +102,7 @@ bool SectorManager::CreateStartSector() {
     m_currentSector = CreateSectorDesc(copy, Transformation::_0, Transformation::_0, 0,
                                        m_startSectorPrefab->transform().position(), nullptr, nullptr);
     if (!m_currentSector) {
-        Log::Error("unable to create start sector " + m_startSectorPrefab->name());
+        ksi::App::Error("unable to create start sector " + m_startSectorPrefab->name());
         return false;
     }
     m_currentSector->respawns.clear();

@@ -1,7 +1,6 @@
 #include <algorithm>
-#include <ranges>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "core/platform.h"
 #include "core/quality.h"
 #include "engine/base/enum_names.h"
@@ -24,7 +23,7 @@ constexpr float DESKTOP_ENEMY_FACTOR = 1.2f;
 std::unique_ptr<SectorDesc> SectorManager::LoadSector(SectorDesc& fromSector, Side side, const Chain& prevSectors) {
     const std::optional<NextSector> next = GetNextSector(fromSector, side, prevSectors);
     if (!next) {
-        Log::Error("unbale to get next sector prefab");
+        ksi::App::Error("unbale to get next sector prefab");
         return nullptr;
     }
 
@@ -32,8 +31,8 @@ std::unique_ptr<SectorDesc> SectorManager::LoadSector(SectorDesc& fromSector, Si
     const Transformation heading = CalculateTransform(fromSector.playerTransform, side);
     const Sector::Point* entry = GetSectorPoint(*cached.sector, next->transformation, heading, Side::Down);
     if (!entry) {
-        Log::Error("unable to get start(down) sector point. " + engine::EnumName(heading) + " " +
-                   engine::EnumName(next->transformation));
+        ksi::App::Error("unable to get start(down) sector point. " + engine::EnumName(heading) + " " +
+                        engine::EnumName(next->transformation));
         return nullptr;
     }
 
@@ -83,13 +82,13 @@ SectorManager::FinishRule SectorManager::ApplyFinishRule(const SectorDesc& fromS
     if (distance < finishFrom - JUNCTION_CLEARANCE - m_forwardVisibleDistance) return FinishRule::AnySector;
     if (distance < finishFrom) return FinishRule::NoJunction;
     if (!junctionPending) return FinishRule::Finish;
-    Log::Warning("unable to show finish now");
+    ksi::App::Warning("unable to show finish now");
     return FinishRule::NoJunction;
 }
 
 std::vector<int> SectorManager::RecentSectorIDs(const Chain& prevSectors) const {
     std::vector<int> ids;
-    for (const auto& sector : std::views::reverse(prevSectors)) ids.push_back(sector->sectorID);
+    for (auto sector = prevSectors.rbegin(); sector != prevSectors.rend(); ++sector) ids.push_back((*sector)->sectorID);
     ids.push_back(m_currentSector->sectorID);
     ids.insert(ids.end(), m_lastSetcorsID.rbegin(), m_lastSetcorsID.rend());
     if (std::ssize(ids) > UNIQ_SECTOR_COUNT) ids.resize(UNIQ_SECTOR_COUNT);
@@ -131,8 +130,8 @@ std::unique_ptr<SectorDesc> SectorManager::CreateSectorDesc(Sector& copy, Transf
 
     const std::optional<engine::Bounds> bounds = CalculateColliderBounds(copy.gameObject());
     if (bounds && !sector->points[Side::Down]) {
-        Log::Error("sector " + copy.name() + " has no down point. sector type=" + engine::EnumName(copy.SectorType()) +
-                   " id=" + std::to_string(copy.instanceId()));
+        ksi::App::Error("sector " + copy.name() + " has no down point. sector type=" +
+                        engine::EnumName(copy.SectorType()) + " id=" + std::to_string(copy.instanceId()));
     }
     if (!bounds || !sector->points[Side::Down]) {
         DestroySector(std::move(sector));

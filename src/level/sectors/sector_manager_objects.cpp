@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "actors/zombie/enemy.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/scene/game_object.h"
 #include "level/sectors/sector_manager.h"
 #include "level/sectors/sector_prepared.h"
@@ -23,8 +23,8 @@ void SectorManager::AddLightProbeObject(engine::GameObject* object, bool autoDes
     SectorDesc& sector = SectorFor(object->transform().position());
     DynamicObjects& keeper = autoDestroy ? sector.dynamicObjects : m_dynamicObjects;
     if (Find(keeper, &object->transform()) != keeper.end()) {
-        return Log::Error("light probe object " + object->name() + " has been already added to " +
-                          (autoDestroy ? "sector" : "dobjects"));
+        return ksi::App::Error("light probe object " + object->name() + " has been already added to " +
+                               (autoDestroy ? "sector" : "dobjects"));
     }
 
     const auto type = autoDestroy ? DynamicObject::Type::User_Autodestroy : DynamicObject::Type::User;
@@ -33,7 +33,7 @@ void SectorManager::AddLightProbeObject(engine::GameObject* object, bool autoDes
 
 void SectorManager::RemoveLightProbeObject(engine::GameObject* object) {
     if (!m_initialized || !object || DestroyDynamicObject(&object->transform(), m_dynamicObjects)) return;
-    Log::Error("RemoveLightProbeObject: light probe object " + object->name() + " not found");
+    ksi::App::Error("RemoveLightProbeObject: light probe object " + object->name() + " not found");
 }
 
 bool SectorManager::DestroyObject(const engine::Transform* object) {

@@ -2,7 +2,7 @@
 
 #include "actors/zombie/enemy.h"
 #include "actors/zombie/enemy_manager.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "core/rand.h"
 #include "engine/scene/game_object.h"
 #include "level/sectors/sector_manager.h"
@@ -37,9 +37,9 @@ void SectorManager::CollectRespawnsData(const Sectors& sectors) {
 
 void SectorManager::CollectRespawnsData(const Sector& prefab) {
     const SectorPrepared* prepared = prefab.PreparedSector();
-    if (!prepared) return Log::Error("prepared sector has not been set. sector=" + prefab.name());
+    if (!prepared) return ksi::App::Error("prepared sector has not been set. sector=" + prefab.name());
     const SectorPrepared::Respawns* points = prepared->GetSortedRespawns(Side::Down);
-    if (!points) return Log::Error("prepared sector respawns have not been set. sector=" + prefab.name());
+    if (!points) return ksi::App::Error("prepared sector respawns have not been set. sector=" + prefab.name());
 
     SectorRespawnCollector collector;
     for (Respawn* point : *points) {

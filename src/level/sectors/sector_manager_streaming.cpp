@@ -42,7 +42,7 @@ void SectorManager::SetShowFinishSectorInMeters(float distance) {
 void SectorManager::UpdateProgress(float distance) {
     if (distance <= m_currentDistance) return;
     m_currentDistance = distance;
-    const float progress = m_finishDistance > 0 ? distance / m_finishDistance + m_progressCorrection.value() : 1;
+    const float progress = m_finishDistance > 0 ? distance / m_finishDistance + m_progressCorrection.Value() : 1;
     m_currentProgress = std::max(m_currentProgress, engine::Clamp01(progress));
 }
 

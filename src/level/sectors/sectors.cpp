@@ -1,6 +1,6 @@
 #include "level/sectors/sectors.h"
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/game_object.h"
 #include "level/sectors/sector_container.h"
@@ -18,8 +18,8 @@ std::string PointName(Side side) {
 /// A point that exists is complete: `CreatePointFromInspector` makes no other.
 bool CheckSectorPoint(const Sector& sector, Side side) {
     if (sector.PointAt(side)) return true;
-    Log::Error(PointName(side) + " sector point is empty. sector=" + sector.name() +
-               " type=" + engine::EnumName(sector.SectorType()));
+    ksi::App::Error(PointName(side) + " sector point is empty. sector=" + sector.name() +
+                    " type=" + engine::EnumName(sector.SectorType()));
     return false;
 }
 
@@ -28,12 +28,12 @@ Sector* CheckSector(const DSector* descriptor, const engine::GameObject& root, s
     if (!descriptor) return nullptr;
     const engine::Transform* child = root.transform().Find(descriptor->name());
     if (!child) {
-        Log::Error("sector " + descriptor->name() + " not found");
+        ksi::App::Error("sector " + descriptor->name() + " not found");
         return nullptr;
     }
     Sector* sector = child->GetComponent<Kind>();
     if (!sector) {
-        Log::Error("invalid sector " + descriptor->name());
+        ksi::App::Error("invalid sector " + descriptor->name());
         return nullptr;
     }
     sector->Init();

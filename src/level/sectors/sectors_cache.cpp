@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "core/quality.h"
 #include "core/rand.h"
 #include "engine/scene/game_object.h"
@@ -121,7 +121,7 @@ Transformation DrawEntryOffset(Sector::Type kind) {
         case Sector::Type::RightTurn: return oneOf({_0, _270});
         case Sector::Type::Crossroads: return oneOf({_0, _90, _180, _270});
         case Sector::Type::TJunction: return oneOf({_0, _90, _270});
-        default: Log::Error("invalid sector type"); return None;
+        default: ksi::App::Error("invalid sector type"); return None;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "level/spawning/dynamic_object.h"
 
 #include "actors/zombie/enemy.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "level/sectors/sector_desc.h"
@@ -15,7 +15,8 @@ constexpr float FALL_BELOW_SECTOR = 1;
 engine::Transform* CreateAnchor(const engine::GameObject& object, engine::Transform* anchors) {
     const std::vector<engine::Renderer*> renderers = object.GetComponentsInChildren<engine::Renderer>(true);
     if (renderers.empty()) {
-        Log::Warning("NULL RENDERERS " + object.name() + "active" + (object.activeInHierarchy() ? "True" : "False"));
+        ksi::App::Warning("NULL RENDERERS " + object.name() + "active" +
+                          (object.activeInHierarchy() ? "True" : "False"));
     }
 
     engine::Transform* anchor = nullptr;

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "actors/zombie/zombie_animated.h"
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "core/platform.h"
 #include "core/rand.h"
 #include "engine/scene/game_object.h"
@@ -74,7 +74,7 @@ void RespawnManager::CacheObjects(int maxSimultaneouslySectors, int uniqSectorCo
         CacheRemains(*prefab, spawner);
         total += count;
     }
-    Log::LogMessage(fmt::format("respawn objects cache: prefabs:{} total objects:{}", m_sectorPrefabs.size(), total));
+    ksi::App::Log(fmt::format("respawn objects cache: prefabs:{} total objects:{}", m_sectorPrefabs.size(), total));
     m_sectorPrefabs.clear();
 }
 
@@ -114,7 +114,7 @@ std::shared_ptr<DynamicObject> RespawnManager::Spawn(const Respawn::Objects& obj
         if (entry.scaledWeight < drawn) continue;
         if (auto object = Spawn(entry._Object, pos, rot)) return object;
     }
-    Log::Warning("empty spawn objects pool");
+    ksi::App::Warning("empty spawn objects pool");
     return nullptr;
 }
 
@@ -132,7 +132,7 @@ std::shared_ptr<DynamicObject> RespawnManager::Spawn(const engine::GameObject* p
 
 void RespawnManager::Inspawn(const std::shared_ptr<DynamicObject>& object) {
     const auto pool = m_object2Objects.find(object);
-    if (pool == m_object2Objects.end()) return Log::Error("unknown spawned object");
+    if (pool == m_object2Objects.end()) return ksi::App::Error("unknown spawned object");
     SetDynamicObjectActive(*object, false);
     object->objectTransform->SetParent(m_gameObject);
     pool->second->push_back(object);

@@ -1,6 +1,6 @@
 #include "level/track/round_turner.h"
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 
 namespace ks {
 
@@ -16,7 +16,7 @@ Vec3 OnUnitCircle(float angle) { return {std::cos(angle), 0, std::sin(angle)}; }
 
 bool RoundTurner::Reset(const TrackSegment& from, const TrackSegment& to, int line, float turnDistance) {
     if (!from.valid() || !to.valid() || turnDistance <= 0) {
-        Log::Error("invalid round turn params");
+        ksi::App::Error("invalid round turn params");
         return false;
     }
     const Vec3 before = from.Direction();

@@ -1,6 +1,6 @@
 #include "level/track/track_line_follower.h"
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 
 namespace ks {
 
@@ -13,7 +13,7 @@ LevelTrackPoint::Ptr TrackLineFollower::GetNextPoint(const LevelTrackPoint* poin
         case NextPointSelector::forward: return point->forwardPoint();
         case NextPointSelector::right: return point->rightPoint();
     }
-    Log::Warning("invalid next point");
+    ksi::App::Warning("invalid next point");
     return nullptr;
 }
 
@@ -133,7 +133,7 @@ bool TrackLineFollower::UpdateTurnData() {
     }
     const bool right = state.nextPointSelector == NextPointSelector::right;
     if (!right && state.nextPointSelector != NextPointSelector::left) {
-        Log::Error("TURN ERROR: invalid turn");
+        ksi::App::Error("TURN ERROR: invalid turn");
         return false;
     }
     for (int linesShort = m_lineCount - 1; linesShort >= 0; --linesShort) {
@@ -143,7 +143,7 @@ bool TrackLineFollower::UpdateTurnData() {
         m_turnLine = right ? linesShort : m_lineCount - 1 - linesShort;
         return true;
     }
-    Log::Error("TURN ERROR: unable to turn");
+    ksi::App::Error("TURN ERROR: unable to turn");
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "account/profile/mission_state.h"
+#include "engine/math/scalar.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void Widget_MissionTask::Init(const ks::MissionState* mission, int taskIndex, co
         CreateText(std::to_string(allAtOnce ? 1 : task->_Value - done), _NumberLeft);
         fill = allAtOnce || task->_Value <= 0 ? 0 : static_cast<float>(done) / static_cast<float>(task->_Value);
     }
-    CreateImage(_Progress)->SetCut(std::clamp(fill, 0.0F, 1.0F));
+    CreateImage(_Progress)->SetCut(engine::Clamp01(fill));
 
     Lines lines = DescribeGoal(*task);
     if (task->_InOneStage && !allAtOnce) lines.emplace_back("IN ONE RUN");

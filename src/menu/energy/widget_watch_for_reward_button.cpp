@@ -14,7 +14,7 @@ bool Widget_WatchForRewardButton::IsAvailable() {
 
     ks::ShopItemBase* coins =
         AdManager::IsVideoAvailable(AdManager::COINS) ? App::account().GetWatchRewardCoins() : nullptr;
-    const bool supplies = AdManager::IsVideoAvailable(AdManager::SUPPLIES) && (!coins || ks::Rand::value() >= 0.5F);
+    const bool supplies = AdManager::IsVideoAvailable(AdManager::SUPPLIES) && (!coins || ks::Rand::Value() >= 0.5F);
     if (!coins && !supplies) return false;
     m_reward = supplies ? App::account().GetWatchReward() : coins;
     m_rewardType = supplies ? AdManager::SUPPLIES : AdManager::COINS;

@@ -1,13 +1,12 @@
 #include "menu/intro/intro.h"
 
-#include <algorithm>
-
 #include "account/account.h"
 #include "core/app.h"
 #include "core/constants.h"
 #include "core/sound/sound.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/host/device.h"
+#include "engine/math/scalar.h"
 #include "menu/dialogs/window_dialog.h"
 #include "online/stats/ks_stat.h"
 
@@ -83,7 +82,7 @@ void Intro::UpdateStage() {
 
     const Stage& stage = m_currentStage->stage;
     const float faded = stage._FadeInDuration > 0 ? (elapsed - stage._StartTime) / stage._FadeInDuration : 1;
-    m_currentStage->layer->SetAlpha(std::clamp(faded, 0.0F, 1.0F));
+    m_currentStage->layer->SetAlpha(engine::Clamp01(faded));
 }
 
 void Intro::OnEvent(const ui::Event& e) {

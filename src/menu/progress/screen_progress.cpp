@@ -6,7 +6,6 @@
 #include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
 #include "core/app.h"
-#include "core/ks_app.h"
 #include "menu/progress/ability_icons.h"
 #include "menu/shop/shop_params.h"
 #include "menu/social/widget_ranks.h"
@@ -53,7 +52,7 @@ void Screen_Progress::CreateButtons() {
     CreateButton(_ButtonMap, "screen_map");
     CreateButton(_ButtonRank, "screen_rank");
     CreateButton(_ButtonSocial, "screen_social");
-    m_socialAuthenticated = KS_APP::social().authenticated();
+    m_socialAuthenticated = App::social().authenticated();
     if (m_socialAuthenticated) {
         CreateButton(_ButtonPlayGames, SHOW_RECORDS);
     } else {
@@ -80,7 +79,7 @@ void Screen_Progress::OnEvent(const ui::Event& e) {
     } else if (name == SHOW_RECORDS) {
         CreateGooglePlayWindow(CLOSE_RECORDS);
     } else if (name == SIGN_IN) {
-        KS_APP::social().Authenticate();
+        App::social().Authenticate();
     } else if (name == "upgrade_weapon") {
         if (customWindowPresent()) return;
         Window_WeaponUpgrade::Reopen(*this, _WeaponUpgradeWindow, e.param().ValueOr(ItemToBuy()).shopItem);
@@ -102,7 +101,7 @@ void Screen_Progress::ManualUpdate() {
     if (m_hasItemIndicator) m_hasItemIndicator->ManualUpdate();
     m_player.ManualUpdate();
     if (!m_uiCreated && m_player.loaded()) CreateUI();
-    if (m_uiCreated && m_socialAuthenticated != KS_APP::social().authenticated()) FireEvent("screen_progress");
+    if (m_uiCreated && m_socialAuthenticated != App::social().authenticated()) FireEvent("screen_progress");
 }
 
 void Screen_Progress::ManualDestroy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "account/shop/special_offer_shop_item.h"
 #include "menu/shop/shop_params.h"
@@ -9,9 +10,11 @@
 namespace {
 
 bool HasFreeTrial(const SpecialOfferShopItem& offer) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    constexpr std::string_view FREE = "free";
+    const auto sameLetter = [](unsigned char letter, char lower) { return std::tolower(letter) == lower; };
     const std::string description = offer.description();
-    return offer.subscription() && !std::ranges::search(description, std::string_view("free"), {}, lower).empty();
+    return offer.subscription() && std::search(description.begin(), description.end(), FREE.begin(), FREE.end(),
+                                               sameLetter) != description.end();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "account/account.h"
 #include "core/app.h"
+#include "engine/math/scalar.h"
 
 void Widget_UpgradeParam::Init(ks::Money cost, const std::string& name, bool full, const ui::Event& forCash,
                                const ui::Event& forCoins, const ui::InspectorPos& pos, const ui::Rect& parent,
@@ -27,7 +28,7 @@ void Widget_UpgradeParam::SetUpgradeProgress(float progress) const {
     if (!m_upgradeProgress) return;
     ui::Rect bar = m_upgradeProgress->rect();
     bar.width = static_cast<float>(_UpgradeProgressWidth) * ui::UI::GetScaleH(_UpgradeProgress._Position._Scale) *
-                std::clamp(progress, 0.0F, 1.0F);
+                engine::Clamp01(progress);
     m_upgradeProgress->SetRect(bar);
 }
 

@@ -48,7 +48,7 @@ std::string PickByWeight(const std::vector<AdPriority>& systems) {
     if (systems.empty()) return {};
     float total = 0;
     for (const AdPriority& system : systems) total += system.priority;
-    const float drawn = total * ks::Rand::value();
+    const float drawn = total * ks::Rand::Value();
     float runningSum = 0;
     for (const AdPriority& system : systems) {
         runningSum += system.priority;
@@ -110,7 +110,7 @@ bool AdManager::LoadAd(AdPlace place) {
     if (!g_manager.adSystem) return false;
     if (Prepared(place)) return true;
     const float probability = g_manager.adProbs.at(static_cast<std::size_t>(place));
-    if (!IsAllowedAt(place) || probability <= 0 || ks::Rand::value() > probability) return false;
+    if (!IsAllowedAt(place) || probability <= 0 || ks::Rand::Value() > probability) return false;
     return Prepared(place) = g_manager.adSystem->LoadAd(place);
 }
 

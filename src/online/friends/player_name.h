@@ -14,7 +14,6 @@ public:
 
     const std::string& firstName() const { return m_firstName; }
     const std::string& lastName() const { return m_lastName; }
-    std::string fullName() const { return m_firstName + " " + m_lastName; }
     bool empty() const { return m_firstName.empty() && m_lastName.empty(); }
 
     /// The longest of "Anna K.", "Anna" and "An." that fits. A length of 1 fits nothing and gives the first name.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 #include "platform/games_services.h"
 
 namespace ks {
@@ -35,15 +35,15 @@ void Social_Platform::Authenticate(std::function<void(Error)> handler) {
 
 void Social_Platform::LoadAchievements(const std::vector<std::string>& ids, AchievementsHandler handler) {
     if (ids.empty()) return handler({}, INVALID_PARAMS);
-    KS_LOG::Log("LoadAchievements");
+    ksi::App::Log("LoadAchievements");
     gamesServices().LoadAchievements([ids, handler](const std::optional<std::vector<GamesServices::Achievement>>& all) {
         if (!all) return handler({}, UNKNOWN_ERROR);
-        KS_LOG::Log("LoadAchievements callback");
+        ksi::App::Log("LoadAchievements callback");
         std::vector<Achievement> wanted;
         for (const auto& [id, percent] : *all) {
-            KS_LOG::Log(fmt::format("LoadAchievements: id={} percent={}", id, percent));
+            ksi::App::Log(fmt::format("LoadAchievements: id={} percent={}", id, percent));
             if (std::ranges::count(ids, id) == 0) continue;
-            KS_LOG::Log("LoadAchievements added");
+            ksi::App::Log("LoadAchievements added");
             wanted.push_back({id, static_cast<float>(percent)});
         }
         handler(wanted, "");
@@ -52,13 +52,13 @@ void Social_Platform::LoadAchievements(const std::vector<std::string>& ids, Achi
 
 void Social_Platform::LoadLeaderboard(const std::string& id, LeaderboardHandler handler) {
     if (id.empty()) return handler({}, INVALID_PARAMS);
-    KS_LOG::Log("LoadLeaderboard id=" + id);
+    ksi::App::Log("LoadLeaderboard id=" + id);
     gamesServices().LoadScores(id, [id, handler](const std::vector<GamesServices::Score>& scores) {
-        KS_LOG::Log("LoadScores");
+        ksi::App::Log("LoadScores");
         for (const auto& [user, value] : scores) {
-            KS_LOG::Log(fmt::format("LoadScores: user={} value={}", user, value));
+            ksi::App::Log(fmt::format("LoadScores: user={} value={}", user, value));
             if (user != gamesServices().userId()) continue;
-            KS_LOG::Log("LoadScores added");
+            ksi::App::Log("LoadScores added");
             return handler({id, value}, "");
         }
         handler({}, "no score");
@@ -66,12 +66,12 @@ void Social_Platform::LoadLeaderboard(const std::string& id, LeaderboardHandler 
 }
 
 void Social_Platform::SubmitAchievement(const std::string& id, float percent, SubmitHandler handler) {
-    KS_LOG::Log(fmt::format("SubmitAchievement: id={} percent={}", id, percent));
+    ksi::App::Log(fmt::format("SubmitAchievement: id={} percent={}", id, percent));
     gamesServices().ReportProgress(id, percent, Answering(id, std::move(handler)));
 }
 
 void Social_Platform::SubmitLeaderboard(const std::string& id, std::int64_t value, SubmitHandler handler) {
-    KS_LOG::Log(fmt::format("SubmitLeaderboard: id={} value={}", id, value));
+    ksi::App::Log(fmt::format("SubmitLeaderboard: id={} value={}", id, value));
     gamesServices().ReportScore(id, value, Answering(id, std::move(handler)));
 }
 

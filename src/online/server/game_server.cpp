@@ -131,7 +131,7 @@ void Send(Request& request) {
         protocol::WriteRequest(request.m_data, g_client.selfData, g_client.opponents, request.m_tournamentScores),
         {{"X-ZUMO-AUTH", g_client.azureToken->token}});
     request.m_status = Status::WaitForResponse;
-    g_client.lastConnectionTimeUTC = KS_APP::timeUTC();
+    g_client.lastConnectionTimeUTC = ksi::App::timeUTC();
 }
 
 /// A better score that was recorded while the request was under way still has to be sent.
@@ -177,7 +177,7 @@ void WorkThroughQueue() {
             ProcessResponse(request);
             g_client.lastResponse = requests[i];
             requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (KS_APP::timeUTC() - g_client.lastConnectionTimeUTC >= Server::MIN_CONNECTION_INTERVAL) {
+        } else if (ksi::App::timeUTC() - g_client.lastConnectionTimeUTC >= Server::MIN_CONNECTION_INTERVAL) {
             Send(request);
         }
     }

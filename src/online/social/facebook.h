@@ -72,7 +72,6 @@ public:
     /// Signed in.
     static bool connected();
     static bool connecting();
-    static bool isLoggingIn() { return connecting(); }
     /// Rises when the own record arrives and when the friend list arrives or grows.
     static int passport();
     static bool hasFriendList();

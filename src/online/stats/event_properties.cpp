@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/log.h"
+#include "core/ksi_app.h"
 
 namespace ks::stat {
 
@@ -49,11 +49,11 @@ void EventPropertyCollection::Add(const EventProperty& property) {
 
 bool EventPropertyCollection::CheckName(const std::string& name) const {
     if (m_properties.contains(name)) {
-        KS_LOG::Error("stat: properties " + name + " already exists");
+        ksi::App::Error("stat: properties " + name + " already exists");
         return false;
     }
     if (m_subproperties.contains(name)) {
-        KS_LOG::Error("stat: subproperties " + name + " already exists");
+        ksi::App::Error("stat: subproperties " + name + " already exists");
         return false;
     }
     return !name.empty();

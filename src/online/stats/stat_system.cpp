@@ -45,8 +45,8 @@ void SetDefaultProperties() {
         {"platform", Platform::name()},
         {"userID", g_hub.userID},
         {"sessionID", g_hub.sessionID},
-        {"deviceID", KS_APP::deviceID()},
-        {"bundleVersion", KS_APP::bundleVersion()},
+        {"deviceID", ksi::App::deviceID()},
+        {"bundleVersion", ksi::App::bundleVersion()},
     });
 }
 
@@ -90,13 +90,13 @@ void StatSystem::Save() {
 
 void StatSystem::AddSystem(stat::IStatisticsSystem& system) {
     if (!g_hub.initialized) return;
-    if (std::ranges::count(g_hub.systems, &system) > 0) return Log::Error("stat system already exist");
+    if (std::ranges::count(g_hub.systems, &system) > 0) return ksi::App::Error("stat system already exist");
     g_hub.systems.push_back(&system);
 }
 
 void StatSystem::SendEvent(const std::string& eventName, stat::EventPropertyCollection properties) {
     if (!g_hub.initialized) return;
-    if (eventName.empty()) return Log::Error("STAT: empty event name");
+    if (eventName.empty()) return ksi::App::Error("STAT: empty event name");
     properties.AddSubproperties("ks", g_hub.defaultProperties);
     properties.AddProperties({
         {"lastPlayedLevelID", g_hub.lastPlayedLevelID},
@@ -130,7 +130,7 @@ void StatSystem::OnApplicationQuit() {
 
 void StatSystem::UpdateDate() {
     if (!g_hub.initialized) return;
-    const DateTime today = KS_APP::timeUTC().ToLocalTime().date();
+    const DateTime today = ksi::App::timeUTC().ToLocalTime().date();
     if (!g_hub.prefs.HasKey("lastTime")) g_hub.prefs.SetTime(today, "lastTime");
 
     // Both are readings of the local calendar, so a day of 23 or 25 hours still counts as one.

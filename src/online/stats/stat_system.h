@@ -16,7 +16,6 @@ public:
     virtual void OnPause(bool /*pause*/) {}
     virtual void OnQuit() {}
     virtual void SendEvent(const std::string& eventName, const EventPropertyCollection& properties) = 0;
-    virtual void FlushEvents() {}
 };
 
 }  // namespace stat

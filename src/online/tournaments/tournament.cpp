@@ -80,7 +80,7 @@ void Tournament::Update(const JsonData& entry) {
     }
 }
 
-DateTime Tournament::curTime() { return KS_APP::timeUTC(); }
+DateTime Tournament::curTime() { return ksi::App::timeUTC(); }
 
 std::vector<Tournament::PlayerPtr> Tournament::GetSortedPlayers() const {
     std::vector<PlayerPtr> sorted;
@@ -94,8 +94,6 @@ int Tournament::GetMyPlace() const {
     const auto me = std::ranges::find_if(sorted, &TournamentPlayer::me);
     return static_cast<int>(me - sorted.begin()) + (me == sorted.end() ? 0 : 1);
 }
-
-int Tournament::GetMyScore() const { return FindMe() ? FindMe()->score() : 0; }
 
 bool Tournament::SetScore(int score) {
     TournamentPlayer* me = FindMe();

@@ -98,7 +98,6 @@ public:
     std::vector<PlayerPtr> GetSortedPlayers() const;
     /// From 1; the number of players when the signed-in one is not among them.
     int GetMyPlace() const;
-    int GetMyScore() const;
     /// True if it is the signed-in player's new best.
     bool SetScore(int score);
 

@@ -37,7 +37,6 @@ public:
     void setVisible(bool visible) override { m_quads.setVisible(visible); }
     /// Where it was created, whatever `SetRect` did since.
     Rect rect() const override { return m_rect; }
-    const Rect& drawnRect() const { return m_drawnRect; }
 
     void SetRect(const Rect& rect);
     /// Another picture in the same rectangle.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int BLEED_DISTANCE = 4;  // as far as filtering reaches in the first two mipmap levels
 
-uint8_t ToByte(float value) { return uint8_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
 
@@ -132,13 +132,6 @@ std::string Image::encodePng() const {
 void SavePicture(Oven& oven, const std::string& path, Image image) {
     image.bleed();
     oven.write(path + ".png", image.encodePng());
-}
-
-Image ContactSheet(const std::vector<Image>& pictures, int columns, Color background) {
-    const int width = pictures.at(0).width(), height = pictures.at(0).height(), count = int(pictures.size());
-    Image sheet(width * columns, height * ((count + columns - 1) / columns), background);
-    for (int i = 0; i < count; ++i) sheet.draw(pictures[i], i % columns * width, i / columns * height);
-    return sheet;
 }
 
 }  // namespace baker

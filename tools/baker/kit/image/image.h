@@ -55,7 +55,4 @@ private:
 /// Writes `path`.png, bled.
 void SavePicture(Oven& oven, const std::string& path, Image image);
 
-/// Pictures of one size in rows, to look them over.
-Image ContactSheet(const std::vector<Image>& pictures, int columns, Color background = 0x6b7280);
-
 }  // namespace baker

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -11,7 +12,7 @@ using std::size_t;
 
 constexpr int SAMPLE_RATE = 44100;
 
-inline size_t ToSamples(double seconds) { return static_cast<size_t>(seconds * SAMPLE_RATE + 0.5); }
+inline size_t ToSamples(double seconds) { return static_cast<size_t>(std::lround(seconds * SAMPLE_RATE)); }
 inline float ToSeconds(size_t samples) { return static_cast<float>(samples) / SAMPLE_RATE; }
 float FromDecibels(float decibels);
 
