@@ -108,9 +108,10 @@ Mesh& Mesh::dropUnseenFrom(const std::vector<Bounds>& eyes) {
     std::erase_if(triangles, [&](const Triangle& triangle) {
         const auto& [a, b, c] = triangle.corners;
         const vec3 normal = AreaNormal(a, b, c);
+        const vec3 corner = a.position;
         const auto seen = [&](const Bounds& box) {
             const vec3 bestEye = glm::mix(box.low, box.high, glm::greaterThan(normal, vec3(0)));
-            return glm::dot(normal, bestEye - a.position) > 0;
+            return glm::dot(normal, bestEye - corner) > 0;
         };
         return !materials[triangle.material].twoSided && std::ranges::none_of(eyes, seen);
     });
