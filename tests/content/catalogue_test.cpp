@@ -107,6 +107,18 @@ TEST_F(Catalogue, EveryLevelCanBeReachedByPlayAlone) {
     for (const Level* level : AllIn<Level>({"Levels"})) EXPECT_TRUE(reached.contains(level)) << level->name();
 }
 
+/// The map, the level window and the loading screen show each of these; a level without one shows a blank.
+TEST_F(Catalogue, EveryLevelHasANameTwoLinesAPictureAnIconAndAPlaceOnTheMap) {
+    for (const Level* level : AllIn<Level>({"Levels"})) {
+        if (level == App::globalParams()._Tutorial._Level) continue;
+        EXPECT_FALSE(level->_Name.empty() || level->_Description.empty() || level->_Description2.empty())
+            << level->name();
+        EXPECT_TRUE(level->_Image._Sprite && level->_Icon._Sprite && level->_IconInactive._Sprite) << level->name();
+        EXPECT_TRUE(level->_MapX != 0 || level->_MapY != 0) << level->name() << " stands in the map's corner";
+        EXPECT_TRUE(LevelProgressHelper::GetProgress(level)) << level->name();
+    }
+}
+
 /// The profile finds a saved level again by searching the trees, to a depth; a level too deep, or one whose id an
 /// earlier level of the trees also has, would be dropped from the map at the next start. Special and tournament levels
 /// are found through their own lists.
