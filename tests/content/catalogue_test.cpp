@@ -18,6 +18,7 @@
 #include "core/app.h"
 #include "engine/assets/resources.h"
 #include "level/goals/level_progress_helper.h"
+#include "level/goals/level_progress_survival.h"
 #include "level/level_desc.h"
 #include "level/location.h"
 #include "online/tournaments/multiplayer.h"
@@ -117,6 +118,27 @@ TEST_F(Catalogue, EveryLevelHasANameTwoLinesAPictureAnIconAndAPlaceOnTheMap) {
         EXPECT_TRUE(level->_MapX != 0 || level->_MapY != 0) << level->name() << " stands in the map's corner";
         EXPECT_TRUE(LevelProgressHelper::GetProgress(level)) << level->name();
     }
+}
+
+/// Each check point of an endless level asks for more than the one before, and every cup can be won.
+TEST_F(Catalogue, EveryEndlessLevelHasRisingCheckPointsAndCupsWithinThem) {
+    int endless = 0;
+    for (const Level* level : AllIn<Level>({"Levels"})) {
+        const auto* goal = dynamic_cast<const LevelProgress_Survivial*>(LevelProgressHelper::GetProgress(level));
+        if (!goal || !LevelProgressHelper::IsSurvival(goal)) continue;
+        ++endless;
+        const auto& points = goal->_Rewards;
+        ASSERT_FALSE(points.empty()) << level->name();
+        EXPECT_GT(points.front()._Distance, 0) << level->name();
+        EXPECT_EQ(
+            std::ranges::adjacent_find(points, std::greater_equal<>(), &LevelProgress_Survivial::CheckPoint::_Distance),
+            points.end())
+            << level->name();
+        EXPECT_TRUE(0 <= goal->_BronzeCupIndex && goal->_BronzeCupIndex <= goal->_SilverCupIndex &&
+                    goal->_SilverCupIndex <= goal->_GoldCupIndex && goal->_GoldCupIndex < std::ssize(points))
+            << level->name();
+    }
+    EXPECT_GE(endless, 7) << "five survival kinds have check points, and so have the two tournaments";
 }
 
 /// The profile finds a saved level again by searching the trees, to a depth; a level too deep, or one whose id an
