@@ -236,15 +236,17 @@ TEST_P(Streets, EndAtADoorThatOpensAndShuts) {
 }
 
 /// What every level of the scenery may ask for: a start, streets enough to vary a long run, both turns, both junctions
-/// and a finish, under a sky and in an air of its own. The tutorial teaches on fewer.
+/// and a finish, under a sky and in an air of its own. The tutorial teaches on a start, one street and the turns.
 TEST_P(Streets, GiveEveryKindOfPieceUnderASkyOfTheirOwn) {
-    if (GetParam().name == "Tutorial") GTEST_SKIP() << "the tutorial has the pieces its lessons need";
-    std::map<ks::Sector::Type, int> pieces;
-    for (const ks::Sector* sector : sectors) ++pieces[sector->SectorType()];
     using Type = ks::Sector::Type;
-    EXPECT_GE(pieces[Type::Street], 7) << "a start and six streets";
-    for (const Type type : {Type::LeftTurn, Type::RightTurn, Type::TJunction, Type::Crossroads, Type::Finish})
+    const bool tutorial = GetParam().name == "Tutorial";
+    std::map<Type, int> pieces;
+    for (const ks::Sector* sector : sectors) ++pieces[sector->SectorType()];
+    EXPECT_GE(pieces[Type::Street], tutorial ? 2 : 7) << "a start and the streets";
+    for (const Type type : {Type::LeftTurn, Type::RightTurn, Type::Finish})
         EXPECT_GE(pieces[type], 1) << engine::EnumName(type);
+    for (const Type type : {Type::TJunction, Type::Crossroads})
+        EXPECT_GE(pieces[type], tutorial ? 0 : 1) << engine::EnumName(type);
     EXPECT_TRUE(settings->_Sky && settings->_Particles);
     EXPECT_TRUE(std::ranges::any_of(sectors, [](const ks::Sector* it) { return it->name() == "start"; }));
 }
