@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "core/layers.h"
@@ -232,6 +233,22 @@ TEST_P(Streets, EndAtADoorThatOpensAndShuts) {
     };
     EXPECT_FALSE(isShutAfter("open"));
     EXPECT_TRUE(isShutAfter("close"));
+}
+
+/// What every level of the scenery may ask for: a start, streets enough to vary a long run, both turns, both junctions
+/// and a finish, under a sky and in an air of its own. The tutorial teaches on a start, one street and the turns.
+TEST_P(Streets, GiveEveryKindOfPieceUnderASkyOfTheirOwn) {
+    using Type = ks::Sector::Type;
+    const bool tutorial = GetParam().name == "Tutorial";
+    std::map<Type, int> pieces;
+    for (const ks::Sector* sector : sectors) ++pieces[sector->SectorType()];
+    EXPECT_GE(pieces[Type::Street], tutorial ? 2 : 7) << "a start and the streets";
+    for (const Type type : {Type::LeftTurn, Type::RightTurn, Type::Finish})
+        EXPECT_GE(pieces[type], 1) << engine::EnumName(type);
+    for (const Type type : {Type::TJunction, Type::Crossroads})
+        EXPECT_GE(pieces[type], tutorial ? 0 : 1) << engine::EnumName(type);
+    EXPECT_TRUE(settings->_Sky && settings->_Particles);
+    EXPECT_TRUE(std::ranges::any_of(sectors, [](const ks::Sector* it) { return it->name() == "start"; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sceneries, Streets, testing::ValuesIn(test::AllSceneries()),

@@ -8,8 +8,15 @@
 #include <vector>
 
 #include "account/account.h"
+#include "account/catalogue/account_resources.h"
+#include "account/catalogue/global_params.h"
+#include "account/catalogue/mission.h"
+#include "account/profile/mission_state.h"
 #include "actors/equipment/weapon.h"
 #include "core/app.h"
+#include "engine/assets/resources.h"
+#include "level/level_desc.h"
+#include "level/location.h"
 #include "support/menu.h"
 
 namespace test {
@@ -88,6 +95,54 @@ TEST_P(LateLevel, AsksForABetterGunThanTheFirst) {
         runs += fmt::format(" {}", run.reached ? "won" : run.death);
     }
     EXPECT_LE(wins, lastLocation ? 0 : 1) << GetParam().path << ":" << runs;
+}
+
+/// The daily challenge grows with the player's rank. At every third mission of the chain, and at its last, a player
+/// with the gear of the locations that the rank has opened wins it.
+TEST(DailyChallenge, CanBeWonAtEveryRank) {
+    for (int seed = 1; seed <= Seeds(); ++seed) {
+        RunInChildProcess([&] {
+            GameHarness game({.seed = static_cast<std::uint64_t>(seed)});
+            LaunchToMenu(game);
+            game.SetFrameRate(30);
+            ks::Account& account = App::account();
+            int last = 0;
+            for (const ks::Mission* it = account.initialParams()->_Mission; it->_NextMission; it = it->_NextMission)
+                ++last;
+            std::vector<int> missions;
+            for (int number = 0; number < last; number += 3) missions.push_back(number);
+            missions.push_back(last);
+            const std::vector<CampaignLevel> ordinary = LevelsWithAnEnd();
+            for (const int number : missions) {
+                while (account.mission()->missionNumber() < number) {
+                    FulfilMission();
+                    account.mission()->SetMissionCompleteShown();
+                    account.CompleteMission();
+                }
+                const int rank = account.mission()->rank();
+                int wonBefore = 0;
+                for (const ks::Location* location : App::globalParams()._Locations) {
+                    const auto first = std::ranges::find_if(ordinary, [&](const CampaignLevel& it) {
+                        return engine::Resources::Load<LevelDesc>(it.path) == location->_OpenLevels.front();
+                    });
+                    if (location->_ReachRankToUnlock <= rank && first != ordinary.end())
+                        wonBefore = std::max(wonBefore, first->wonBefore);
+                }
+                std::string losses;
+                bool won = false;
+                for (int i = 0; i < TRIES && !won; ++i) {
+                    const PlayedRun run = PlayOnce(game, {"Levels/Events/daily", wonBefore}, wonBefore);
+                    won = run.reached;
+                    if (won)
+                        fmt::print("seed {}: rank {} with the gear of {} levels: reached at {} m in {:.0f} s{}\n", seed,
+                                   rank, wonBefore, run.meters, run.seconds, losses);
+                    else
+                        losses += fmt::format("; lost to \"{}\" at {} m", run.death, run.meters);
+                }
+                EXPECT_TRUE(won) << "seed " << seed << ", rank " << rank << losses;
+            }
+        });
+    }
 }
 
 std::string NameOf(const testing::TestParamInfo<CampaignLevel>& info) {
