@@ -91,6 +91,19 @@ void PlayToMidGame() {
 
 }  // namespace
 
+void PlayToTheEnd() {
+    ks::Account& account = App::account();
+    bool moreMissions = true;
+    while (moreMissions) {
+        while (NextOrdinaryLevel()) BookRun(*NextOrdinaryLevel(), WonRun());
+        FulfilMission();
+        account.mission()->SetMissionCompleteShown();
+        moreMissions = account.CompleteMission();
+    }
+    SetSurvivalRecords();
+    MarkOpenLevelsSeen();
+}
+
 void LaunchToMenu(GameHarness& game, Profile profile) {
     game.Launch();
     ASSERT_TRUE(game.WaitUntil([] { return App::state() == App::State::StartGame; }));

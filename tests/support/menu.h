@@ -40,5 +40,7 @@ ks::LevelStates BookRun(const ks::Level& level, ks::LevelStates run);
 ks::LevelStates WonRun(int meters = 640);
 /// Fulfils the current mission's three tasks, which makes its screen due.
 void FulfilMission();
+/// Wins every ordinary level and every mission and sets a record in every survival level, as a finished profile has.
+void PlayToTheEnd();
 
 }  // namespace test

@@ -139,11 +139,12 @@ int main(int argc, char** argv) {
     MeasureFrames(game);
     Report("level_load_ms", load);
 
+    const double growth = MeasureGrowth(game);
+
+    test::PlayToTheEnd();
     Samples saves;
     for (int i = 0; i < 20; ++i) saves.push_back(Milliseconds([] { App::account().Save(); }));
     Report("save_ms", Percentile(saves, 0.5));
-
-    const double growth = MeasureGrowth(game);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
