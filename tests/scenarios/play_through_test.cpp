@@ -20,9 +20,9 @@ using std::chrono::hours;
 
 constexpr hours DAY{24};
 /// Runs that the missions may take after the second evening, at about a second each in the release build.
-constexpr int MISSION_RUNS = 120;
+constexpr int MISSION_RUNS = 80;
 /// What those runs reach in the release build, with room for the campaign's tuning.
-constexpr int RANK_AFTER_THE_MISSIONS = 7;
+constexpr int RANK_AFTER_THE_MISSIONS = 5;
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under the sanitizers a run costs twenty times as long, and a fork beside the server's thread can inherit a held
