@@ -88,6 +88,12 @@ void PlayToTheEnd(GameHarness& game, BotHabits habits = HABITS) {
     ContinueToTheMap(game);
 }
 
+/// Opens the level or the survival lobby and plays one run, won or lost.
+void PlayOnTheMap(GameHarness& game, const std::string& levelID, BotHabits habits) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(game, levelID));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, habits));
+}
+
 /// The shelf shows cards side by side: a card's button is the one below its title.
 std::optional<engine::Vec2> ButtonOfCard(std::string_view event, const ks::ShopItem& entry) {
     const auto title = FindText(entry.title());
@@ -263,11 +269,6 @@ std::string NextLevelToWin() {
         if (IsOrdinary(*record->level()) && !record->won()) return record->level()->_LevelID;
     }
     return {};
-}
-
-void PlayOnTheMap(GameHarness& game, const std::string& levelID, BotHabits habits) {
-    ASSERT_NO_FATAL_FAILURE(StartOnTheMap(game, levelID));
-    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, habits));
 }
 
 void WinOnTheMap(GameHarness& game, const std::string& levelID) {

@@ -3,10 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "support/bot.h"
-#include "support/game_harness.h"
-
 #include "account/money.h"
+#include "support/game_harness.h"
 
 // The steps of a player's evenings, by touches alone: the menu's own buttons, the map and the bot in the runs.
 // They read the profile to choose and to check, and never write it.
@@ -15,28 +13,42 @@ namespace test {
 bool IsOnTheMap();
 /// Through results, backpack, daily bonus, missions and ranks, whichever come, and stops on the map with no window.
 void ContinueToTheMap(GameHarness& game);
+/// From the map, or wherever its button is.
+void OpenMainMenu(GameHarness& game);
 
 /// From the first start: watches the intro to its end, takes its last button and waits for the tutorial.
 void WatchIntro(GameHarness& game);
 /// Waits for the daily bonus screen of that day in a row, takes the bonus, and goes on to the map.
 void TakeDailyBonus(GameHarness& game, int day);
 
+// Runs. Each starts and ends on the map.
 /// The next ordinary level that the player has not won, by its map id; empty when all are won.
 std::string NextLevelToWin();
-/// Opens the level or the survival lobby on the map and plays one run with the bot, won or lost.
-void PlayOnTheMap(GameHarness& game, const std::string& levelID, BotHabits habits = {.grenadeCrowd = 2});
+/// Plays the level, and again after a loss, until it is won.
+void WinOnTheMap(GameHarness& game, const std::string& levelID);
+/// Plays the level without a touch until the runner dies, pays the resurrection, and wins it from there.
+void DieAndResurrect(GameHarness& game, const std::string& levelID);
+/// Wins the next levels until `enough` holds, and buys the next gear of the campaign's shopping list when affordable.
+void WinLevelsUntil(GameHarness& game, const std::function<bool()>& enough);
+/// Wins the next levels until the player has that much money.
+void EarnFor(GameHarness& game, ks::Money price);
+/// Until the day's challenge is won and its reward picked from a zombie.
+void PlayDailyChallenge(GameHarness& game);
+/// Until the special level that the map offers is won.
+void PlaySpecialLevel(GameHarness& game);
 /// Plays the runs that the open tasks of the missions call for, and buys the grenades and kits that they use, until
 /// the last mission is complete, that many runs are played, or nothing is left today that the missions can use.
 void CompleteMissions(GameHarness& game, int runs);
 bool AtTheLastRank();
-/// Opens the level on the map, plays it with the bot, and plays it again after a loss, until it is won.
-void WinOnTheMap(GameHarness& game, const std::string& levelID);
-/// Plays the level on the map without a touch until the runner dies, pays the resurrection, and wins it from there.
-void DieAndResurrect(GameHarness& game, const std::string& levelID);
-/// From the map until the day's challenge is won and its reward picked from a zombie.
-void PlayDailyChallenge(GameHarness& game);
-/// From the map until the special level that the map offers is won.
-void PlaySpecialLevel(GameHarness& game);
+
+// The shop. Each earns the price first, goes from the map to the shop and back, and names the entry of the catalogue
+// with "Catalogue/Shop/" left out.
+/// Buys the weapon or the suit and equips it.
+void BuyWeapon(GameHarness& game, const std::string& entry);
+void BuySuit(GameHarness& game, const std::string& entry);
+/// Starts an upgrade of the damage of that weapon, which is the one equipped, and pays its cash price.
+void UpgradeWeapon(GameHarness& game, const std::string& entry);
+
 // With a game server.
 /// From the map or the main menu to the options, and logs in to the social network with their button.
 void LogInFromTheOptions(GameHarness& game);
@@ -46,19 +58,5 @@ void JoinTournament(GameHarness& game);
 void TakeTournamentPrize(GameHarness& game);
 /// Waits for the offer of a newer saved game from another device and loads it.
 void DownloadCloudSave(GameHarness& game);
-/// From the map, or wherever its button is.
-void OpenMainMenu(GameHarness& game);
-/// Wins the next levels until `enough` holds, and buys better gear whenever the next on a player's list is affordable.
-void WinLevelsUntil(GameHarness& game, const std::function<bool()>& enough);
-/// Wins the next levels until the player has that much money.
-void EarnFor(GameHarness& game, ks::Money price);
-
-// Each of these earns the price first, goes from the map to the shop and back, and names the entry of the catalogue
-// with "Catalogue/Shop/" left out.
-/// Buys the weapon or the suit and equips it.
-void BuyWeapon(GameHarness& game, const std::string& entry);
-void BuySuit(GameHarness& game, const std::string& entry);
-/// Starts an upgrade of the damage of that weapon, which is the one equipped, and pays its cash price.
-void UpgradeWeapon(GameHarness& game, const std::string& entry);
 
 }  // namespace test
