@@ -248,6 +248,18 @@ Json GameServer::Entrant(const std::string& id, const std::string& userId) const
     return m_entrants.contains(id) ? m_entrants[id].value(userId, Json()) : Json();
 }
 
+Json GameServer::state() const {
+    const std::lock_guard lock(m_mutex);
+    return {{"users", m_users}, {"tournaments", m_tournaments}, {"entrants", m_entrants}};
+}
+
+void GameServer::Restore(const Json& state) {
+    const std::lock_guard lock(m_mutex);
+    m_users = state.at("users");
+    m_tournaments = state.at("tournaments");
+    m_entrants = state.at("entrants");
+}
+
 void GameServer::TakeTournamentChanges(const std::string& userId, const Json& changes) {
     for (const auto& [id, change] : changes.items()) {
         if (!m_tournaments.contains(id)) continue;

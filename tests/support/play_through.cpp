@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 
 #include "account/account.h"
 #include "account/catalogue/mission.h"
@@ -36,6 +37,7 @@ constexpr double LONGEST_FALL = 60;
 // A player who has grenades to spare throws them at smaller crowds than the campaign's bot does.
 constexpr BotHabits HABITS{.grenadeCrowd = 2};
 constexpr std::array<const char*, 3> MIXED_HORDES{"survival_kill", "survival_collect", "survival_cash"};
+constexpr const char* HARVEST = "survival_collect";
 constexpr std::array<const char*, 3> LONG_RUNS{"survival_distance", "survival_backpack", "survival_kill"};
 constexpr int LOW_STOCK = 3;
 constexpr float CARD_WIDTH = 240;
@@ -142,6 +144,17 @@ void LeaveShopForTheMap(GameHarness& game) {
     ASSERT_TRUE(IsOnTheMap()) << testing::PrintToString(ShownTexts());
 }
 
+/// Takes up the entry that the player owns, with the button of its card unless it is in use already.
+void Equip(GameHarness& game, const ks::ShopItem& entry, std::string_view tab) {
+    ASSERT_NO_FATAL_FAILURE(OpenShelf(game, tab));
+    ASSERT_NO_FATAL_FAILURE(BringCardIntoView(game, entry));
+    if (const auto equip = ButtonOfCard("equip_item", entry)) {
+        game.Tap(*equip);
+        game.Wait(1);
+    }
+    ASSERT_NO_FATAL_FAILURE(LeaveShopForTheMap(game));
+}
+
 /// Buys the entry on the shelf of that tab, whose card then offers to equip it unless buying did.
 void BuyAndEquip(GameHarness& game, const ks::ShopItem& entry, std::string_view tab) {
     ASSERT_NO_FATAL_FAILURE(EarnFor(game, entry.price()));
@@ -154,13 +167,7 @@ void BuyAndEquip(GameHarness& game, const ks::ShopItem& entry, std::string_view 
     game.Wait(2);
     EXPECT_EQ(App::account().money(), money - entry.price()) << entry.title();
     ASSERT_NO_FATAL_FAILURE(LeaveShopForTheMap(game));
-    ASSERT_NO_FATAL_FAILURE(OpenShelf(game, tab));
-    ASSERT_NO_FATAL_FAILURE(BringCardIntoView(game, entry));
-    if (const auto equip = ButtonOfCard("equip_item", entry)) {
-        game.Tap(*equip);
-        game.Wait(1);
-    }
-    ASSERT_NO_FATAL_FAILURE(LeaveShopForTheMap(game));
+    ASSERT_NO_FATAL_FAILURE(Equip(game, entry, tab));
 }
 
 /// The next entry of the shopping list once it is affordable; the ones bought come out of the campaign's balance.
@@ -206,14 +213,43 @@ bool IsOpen(const std::string& levelID) {
     return record && record->state() != ks::Account::LevelState::State::Locked;
 }
 
-/// Only a run that reaches a goal completes a stage; survival runs are long, for distances and counts, and only
-/// some hordes bring fat zombies.
+/// Only a run that reaches a goal completes a stage; survival runs are long, for distances and counts, food lies in
+/// the harvest, and only some hordes bring fat zombies.
 std::string SurvivalForTheMission() {
     const bool fat = Needs(Task::Kill_Fat) || Needs(Task::Kill_Weapon_Fat) || Needs(Task::Kill_Grenade_Fat);
+    if (Needs(Task::CollectFood) && IsOpen(HARVEST)) return HARVEST;
     for (const char* level : fat ? MIXED_HORDES : LONG_RUNS) {
         if (IsOpen(level)) return level;
     }
     return {};
+}
+
+/// Head shots come only from an accurate gun, and every other task goes quicker with the hardest-hitting one: the
+/// owned weapon of the shopping list that does most for the open tasks.
+std::string WeaponForTheMission() {
+    const bool aims = Needs(Task::Kill_Headshot);
+    std::string best;
+    float most = -1;
+    for (const std::string& name : ShoppingList()) {
+        const ks::ShopItem& entry = Entry(name);
+        if (ks::ShopHelpers::GetType(&entry) != ks::ShopHelpers::ItemType::Weapon) continue;
+        const ks::WeaponState* weapon = App::account().GetWeaponState(entry.GetItemUID(0));
+        if (!weapon) continue;
+        const float value = weapon->GetParamValueByType(aims ? ks::WeaponState::ParamType::Accuracy
+                                                             : ks::WeaponState::ParamType::Damage);
+        if (value > most) {
+            best = name;
+            most = value;
+        }
+    }
+    return best;
+}
+
+void ArmForTheMission(GameHarness& game) {
+    const std::string name = WeaponForTheMission();
+    if (name.empty() || App::account().IsWeaponEquipped(Entry(name).GetItemUID(0))) return;
+    ASSERT_NO_FATAL_FAILURE(Equip(game, Entry(name), "weapon_tab"));
+    EXPECT_TRUE(App::account().IsWeaponEquipped(Entry(name).GetItemUID(0))) << name;
 }
 
 /// Grenades and kits for the tasks that use them, as long as the money lasts.
@@ -446,8 +482,10 @@ void DownloadCloudSave(GameHarness& game) {
 void CompleteMissions(GameHarness& game, int runs) {
     for (int run = 0; run < runs && !AtTheLastRank(); ++run) {
         ASSERT_NO_FATAL_FAILURE(StockUp(game));
-        // Goals are reached only in levels with an end, and food lies only there.
-        const bool wantsAGoal = Needs(Task::CompleteStage) || Needs(Task::NoHurt) || Needs(Task::CollectFood);
+        ASSERT_NO_FATAL_FAILURE(ArmForTheMission(game));
+        // Goals are reached only in levels with an end, and food lies there too until the harvest opens.
+        const bool wantsAGoal =
+            Needs(Task::CompleteStage) || Needs(Task::NoHurt) || (Needs(Task::CollectFood) && !IsOpen(HARVEST));
         const std::string survival = SurvivalForTheMission();
         if (!wantsAGoal && !survival.empty()) {
             ASSERT_NO_FATAL_FAILURE(PlayOnTheMap(game, survival, HabitsForTheMission()));

@@ -36,8 +36,9 @@ void EarnFor(GameHarness& game, ks::Money price);
 void PlayDailyChallenge(GameHarness& game);
 /// Until the special level that the map offers is won.
 void PlaySpecialLevel(GameHarness& game);
-/// Plays the runs that the open tasks of the missions call for, and buys the grenades and kits that they use, until
-/// the last mission is complete, that many runs are played, or nothing is left today that the missions can use.
+/// Plays the runs that the open tasks of the missions call for, buys the grenades and kits that they use and takes up
+/// the owned gun that suits them, until the last mission is complete, that many runs are played, or nothing is left
+/// today that the missions can use.
 void CompleteMissions(GameHarness& game, int runs);
 bool AtTheLastRank();
 
