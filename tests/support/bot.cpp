@@ -235,13 +235,14 @@ bool Bot::ChangeLane(const View& view, const Player& player) {
 bool Bot::UseItems(const Player& player) {
     std::optional<Vec2> button;
     const Vec3 landing = player.transform().position() + player.Motor().TrackFollower().CurrentDirection() * 18.0F;
-    if (player.Health().health() <= 1 && player.Inventory().firstAidKit() > 0) {
+    const float lowest = m_habits.healEarly ? static_cast<float>(player.Health().maxHealth()) - 0.5F : 1;
+    if (player.Health().health() <= lowest && player.Inventory().firstAidKit() > 0) {
         button = FindControl(hud::events::FIRST_AID_KIT);
     } else if (player.Inventory().grenades() > 0 && Time::realTime() >= m_nextGrenade &&
-               ZombiesNear(landing, 5) >= m_crowd) {
+               ZombiesNear(landing, 5) >= m_habits.grenadeCrowd) {
         m_nextGrenade = Time::realTime() + GRENADE_INTERVAL;
         // Shots would thin out the crowd that the grenade is meant for.
-        if (m_crowd > 1) m_nextShot = Time::realTime() + GRENADE_FLIGHT;
+        if (m_habits.grenadeCrowd > 1) m_nextShot = Time::realTime() + GRENADE_FLIGHT;
         button = FindControl(hud::events::GRENADE);
     }
     if (button) Tap(*button);

@@ -20,14 +20,22 @@ namespace test {
 
 class GameHarness;
 
+/// What a bot makes of the same sight, where players differ.
+struct BotHabits {
+    /// Grenades go where so many zombies stand together.
+    int grenadeCrowd = 3;
+    /// Takes a first-aid kit at the first hurt rather than at the last life.
+    bool healEarly = false;
+};
+
 /// Plays the running level as a player with a mouse does: it looks at the street ahead and acts through one finger.
 /// It only reads the game's state, and it can die.
 class Bot {
 public:
-    /// Grenades go where so many zombies stand together.
-    static constexpr int CROWD = 3;
+    using Habits = BotHabits;
+    static constexpr int CROWD = Habits{}.grenadeCrowd;
 
-    explicit Bot(GameHarness& game, int crowd = CROWD) : m_game(game), m_crowd(crowd) {}
+    explicit Bot(GameHarness& game, Habits habits = {}) : m_game(game), m_habits(habits) {}
 
     /// Does the most urgent thing, which takes one to three frames.
     void Act();
@@ -85,7 +93,7 @@ private:
     void Tap(engine::Vec2 point);
 
     GameHarness& m_game;
-    int m_crowd;
+    Habits m_habits;
     // What queries don't show: pits and fires, and pickups.
     std::vector<engine::Ref<engine::Collider>> m_traps;
     std::vector<engine::Ref<ks::Pickable>> m_pickups;

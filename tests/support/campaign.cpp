@@ -86,6 +86,8 @@ std::vector<std::string> PurchasesBy(int levelsWon) {
     return bought;
 }
 
+std::vector<std::string> ShoppingList() { return {SHOPPING_LIST.begin(), SHOPPING_LIST.end()}; }
+
 void GearUp(int levelsWon) {
     for (const std::string& name : PurchasesBy(levelsWon)) App::account().AddShopItem(ShopEntry(name));
     App::account().SetFirstAidKit(2 + levelsWon / LEVELS_FOR_A_KIT);
@@ -97,7 +99,7 @@ PlayedRun PlayOnce(GameHarness& game, const CampaignLevel& level, int levelsWon,
     StartRun(game, level.path);
     const std::shared_ptr<ks::LevelStates> run = App::LStates();
     const double start = engine::Time::realTime();
-    Bot bot(game, how.crowd);
+    Bot bot(game, {.grenadeCrowd = how.crowd});
     const auto goOn = [&] { return how.toTheEnd && level.endless ? Bot::playing() : !Reached(level, *run); };
     while (Bot::playing() && goOn() && engine::Time::realTime() < start + how.longest) bot.Act();
 

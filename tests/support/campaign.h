@@ -43,6 +43,8 @@ std::vector<CampaignLevel> EndlessLevels();
 /// The starting money and the rewards of the first so many levels: what a player has surely earned by then, before
 /// the cash of the runs themselves.
 ks::Money EarnedBy(int levelsWon);
+/// The shop entries that a player buys as the money comes, in this order.
+std::vector<std::string> ShoppingList();
 /// The shop entries that a player buys, in this order, with what the first so many levels have paid.
 std::vector<std::string> PurchasesBy(int levelsWon);
 /// Gives the profile those purchases and the kits that go with them.

@@ -227,6 +227,39 @@ Reply GameServer::Upload(const std::string& userId, const Json& body) {
                {"multiplayer", {{"tournaments", TournamentsFor(userId)}}}});
 }
 
+void GameServer::CloseTournament(const std::string& id) {
+    const std::lock_guard lock(m_mutex);
+    Json& entrants = m_entrants[id];
+    std::vector<std::pair<int, std::string>> ranking;
+    for (const auto& [userId, entrant] : entrants.items()) ranking.emplace_back(entrant.value("score", 0), userId);
+    std::ranges::sort(ranking, std::greater());
+    const Json& prizes = m_tournaments[id]["prizes"];
+    for (int place = 1; const auto& [score, userId] : ranking) {
+        const auto prize = std::ranges::find_if(prizes, [place](const Json& it) {
+            return it["fromPlace"].get<int>() <= place && place <= it["toPlace"].get<int>();
+        });
+        entrants[userId]["finalPlace"] = place++;
+        if (prize != prizes.end()) entrants[userId]["finalPrize"] = *prize;
+    }
+}
+
+Json GameServer::Entrant(const std::string& id, const std::string& userId) const {
+    const std::lock_guard lock(m_mutex);
+    return m_entrants.contains(id) ? m_entrants[id].value(userId, Json()) : Json();
+}
+
+Json GameServer::state() const {
+    const std::lock_guard lock(m_mutex);
+    return {{"users", m_users}, {"tournaments", m_tournaments}, {"entrants", m_entrants}};
+}
+
+void GameServer::Restore(const Json& state) {
+    const std::lock_guard lock(m_mutex);
+    m_users = state.at("users");
+    m_tournaments = state.at("tournaments");
+    m_entrants = state.at("entrants");
+}
+
 void GameServer::TakeTournamentChanges(const std::string& userId, const Json& changes) {
     for (const auto& [id, change] : changes.items()) {
         if (!m_tournaments.contains(id)) continue;

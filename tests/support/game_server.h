@@ -44,6 +44,13 @@ public:
     void SetTournament(const std::string& id, const Json& members);
     void SetTournamentScore(const std::string& id, const std::string& userId, int score);
     void AwardFinalPrize(const std::string& id, const std::string& userId, int place, const Json& prize);
+    /// As the server does at the results time: ranks the entrants by score and awards each the prize of its place.
+    void CloseTournament(const std::string& id);
+    /// The entrant's "score", and once the tournament is closed "finalPlace" and "finalPrize"; null if not joined.
+    Json Entrant(const std::string& id, const std::string& userId) const;
+    /// Users, tournaments and entrants: what carries the same server over into another process.
+    Json state() const;
+    void Restore(const Json& state);
     void GrantProduct(const std::string& userId, const std::string& orderId, const std::string& productId);
     void SetMischief(Mischief mischief);
 
