@@ -53,6 +53,17 @@ constexpr Flock SPARROWS{.seed = 7,
                          .velocity = {10, 0.3f, 0},
                          .wobble = {1, 0.3f, 0.4f},
                          .heading = 90};
+/// Big and pale, across the sunset from right to left, slowly.
+constexpr Flock GULLS{.seed = 5,
+                      .birds = 5,
+                      .feathers = 0xe4e0d8,
+                      .scale = 1.2f,
+                      .frames = 270,
+                      .start = {24, 7.5f, -18},
+                      .reach = {4, 1, 4},
+                      .velocity = {-8, 0.2f, 0},
+                      .wobble = {0.8f, 0.2f, 0.3f},
+                      .heading = -90};
 
 struct Flight {
     int body, leftWing, rightWing;
@@ -105,7 +116,7 @@ Model Birds(const Flock& flock) {
 
 void AddStreetLifeRecipes(Cookbook& book) {
     const std::pair<const char*, const Flock*> flocks[] = {
-        {"crows", &CROWS}, {"pigeons", &PIGEONS}, {"sparrows", &SPARROWS}};
+        {"crows", &CROWS}, {"pigeons", &PIGEONS}, {"sparrows", &SPARROWS}, {"gulls", &GULLS}};
     for (const auto& entry : flocks) {
         const char* name = entry.first;
         const Flock* flock = entry.second;
