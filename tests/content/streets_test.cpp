@@ -251,6 +251,23 @@ TEST_P(Streets, GiveEveryKindOfPieceUnderASkyOfTheirOwn) {
     EXPECT_TRUE(std::ranges::any_of(sectors, [](const ks::Sector* it) { return it->name() == "start"; }));
 }
 
+/// The tutorial runs in the night city's air; the rest breathe none of one another's. A distance effect is played by
+/// its clip, so one without a clip would silently never show.
+TEST_P(Streets, BreatheAnAirOfTheirOwnAndPlayTheirDistantEffects) {
+    for (const test::Scenery& other : test::AllSceneries()) {
+        if (other.name == GetParam().name || other.name == "Tutorial" || GetParam().name == "Tutorial") continue;
+        const auto* theirs = engine::Resources::Load<ks::SceneSettings>("Scenes/" + other.name);
+        EXPECT_NE(settings->_Particles.get(), theirs->_Particles.get()) << "the same air as " << other.name;
+    }
+    for (const ks::SceneSettings::Effect& effect : settings->_Effects) {
+        ASSERT_TRUE(effect._Effect);
+        const auto* animation = effect._Effect->GetComponentInChildren<engine::Animation>(true);
+        EXPECT_TRUE(animation && animation->_Clip) << effect._Effect->name();
+        EXPECT_GT(effect._MinRepeatTime, 0) << effect._Effect->name();
+        EXPECT_LE(effect._MinDistance, effect._MaxDistance) << effect._Effect->name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sceneries, Streets, testing::ValuesIn(test::AllSceneries()),
                          testing::PrintToStringParamName());
 

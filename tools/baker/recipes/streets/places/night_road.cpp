@@ -41,6 +41,7 @@ void Verge(Site& site, float length) {
         pole.paint(TIMBER).cylinder(vec3(0), {0, 7.5f, 0}, 0.14f, 5, BOTTOM).box({0, 6.9f, 0}, {0.12f, 0.14f, 2});
         pole.paint(Glowing(HEADLIGHT)).box({0, 5.9f, -1}, {0.3f, 0.12f, 0.5f});
         pole.halo({0, 5.7f, -1}, HEADLIGHT.withAlpha(0.5f), 3).lamp({0, 4, -2.5f}, HEADLIGHT * 0.9f, 9);
+        pole.effect("Effects/Street/moths", {0, 5.4f, -1});
     });
     Cable(site, {HIGHWAY.halfWidth + 1.4f, 6.9f, 0}, {HIGHWAY.halfWidth + 1.4f, 6.9f, length}, 0.4f);
 }
