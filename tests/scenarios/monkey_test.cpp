@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
+#include <string_view>
+
+#include <fmt/core.h>
 
 #include "account/account.h"
 #include "core/app.h"
+#include "engine/base/enum_names.h"
+#include "engine/host/time.h"
+#include "platform/system_card.h"
 #include "support/bot.h"
 #include "support/menu.h"
 #include "ui/layer.h"
@@ -12,12 +22,35 @@
 namespace test {
 namespace {
 
-constexpr int USUAL_ACTS = 2500;
+constexpr std::int64_t USUAL_FRAMES = 25'000;
+/// How often the monkey stops and checks that it can still get home.
+constexpr int ACTS_BETWEEN_ESCAPES = 200;
+/// What a player may need to get home from anywhere: through a pause, a window or two and a loading screen.
+constexpr int MOST_ESCAPE_STEPS = 40;
+constexpr int ESCAPE_STEP_FRAMES = 30;
 
 /// Does what no player would, in any order: the game must neither crash nor log an error.
 class Monkey {
 public:
     Monkey(GameHarness& game, unsigned seed) : m_game(game), m_bot(game), m_random(seed) {}
+
+    /// As a lost player would get home: the back key, or a control that closes, goes back or goes on.
+    /// True once the map or the main menu is up with nothing over it.
+    bool Escape() {
+        for (int step = 0; step < MOST_ESCAPE_STEPS; ++step) {
+            if (AtHome()) return true;
+            // A system card takes every touch, and its one button is no control of ours.
+            const std::vector<engine::Vec2> ways =
+                platform::SystemCard::shown() ? std::vector<engine::Vec2>() : ControlsWhere(LeavesTheScreen);
+            if (ways.empty()) {
+                m_game.PressBack();
+            } else {
+                m_game.Tap(PickOr(ways, AnyPoint()));
+            }
+            m_game.Step(ESCAPE_STEP_FRAMES);
+        }
+        return AtHome();
+    }
 
     void Act() {
         const int roll = Below(100);
@@ -32,20 +65,45 @@ public:
         Bot::playing() ? m_bot.Play(Below(20)) : m_game.Step(Below(40));
     }
 
+    /// For a failure message: the state, the screen and what could be pressed.
+    static std::string Where() {
+        std::string where = fmt::format("state {}{}", engine::EnumName(App::state()),
+                                        platform::SystemCard::shown() ? ", under a system card" : "");
+        if (App::onMenu()) {
+            const auto current = menu().currentScreen();
+            where += fmt::format(", screen {}{}", engine::EnumName(menu().screenType()),
+                                 current && current->anyWindowPresent() ? " under a window" : "");
+        }
+        for (const ui::Layer* layer : ui::Layer::all()) {
+            for (const ui::Control* control : layer->controls()) {
+                if (layer->enabled() && control->enabled() && control->event()) where += ", " + control->event()->name();
+            }
+        }
+        return where;
+    }
+
 private:
     int Below(int limit) { return static_cast<int>(m_random() % static_cast<unsigned>(limit)); }
     engine::Vec2 AnyPoint() { return {Below(ui::UI::screenWidth()), Below(ui::UI::screenHeight())}; }
 
-    engine::Vec2 AnyControl() {
+    engine::Vec2 AnyControl() { return PickOr(ControlsWhere([](std::string_view) { return true; }), AnyPoint()); }
+
+    /// The middles of the enabled controls on the screen whose event's name passes `wanted`.
+    static std::vector<engine::Vec2> ControlsWhere(const std::function<bool(std::string_view)>& wanted) {
         std::vector<engine::Vec2> places;
         for (const ui::Layer* layer : ui::Layer::all()) {
             for (const ui::Control* control : layer->controls()) {
                 const engine::Vec2 middle = layer->renderer().ToScreen(control->rect().center());
-                if (layer->enabled() && control->enabled() && control->event() && ui::UI::screenRect().Contains(middle))
+                if (layer->enabled() && control->enabled() && control->event() &&
+                    ui::UI::screenRect().Contains(middle) && wanted(control->event()->name()))
                     places.push_back(middle);
             }
         }
-        return places.empty() ? AnyPoint() : places[Below(static_cast<int>(places.size()))];
+        return places;
+    }
+
+    engine::Vec2 PickOr(const std::vector<engine::Vec2>& places, engine::Vec2 fallback) {
+        return places.empty() ? fallback : places[Below(static_cast<int>(places.size()))];
     }
 
     void Swipe() {
@@ -63,6 +121,20 @@ private:
 
     void Stall() { m_game.host().Step(0.1 * Below(20)); }
 
+    static bool LeavesTheScreen(std::string_view event) {
+        static constexpr std::string_view WORDS[] = {"close", "continue", "back", "cancel", "exit", "skip", "destroy", "map", "menu"};
+        std::string name(event);
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        return std::ranges::any_of(WORDS, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+    }
+
+    static bool AtHome() {
+        if (!App::onMenu() || platform::SystemCard::shown()) return false;
+        const MenuScreen screen = menu().screenType();
+        const auto current = menu().currentScreen();
+        return (screen == MenuScreen::Main || screen == MenuScreen::Map) && current && !current->anyWindowPresent();
+    }
+
     GameHarness& m_game;
     Bot m_bot;
     std::mt19937 m_random;
@@ -70,15 +142,26 @@ private:
 
 using Monkeys = testing::TestWithParam<int>;
 
-/// KESTROW_MONKEY_ACTS makes it a long run.
-TEST_P(Monkeys, BreakNothing) {
-    const char* acts = std::getenv("KESTROW_MONKEY_ACTS");
-    GameHarness game({.seed = static_cast<std::uint64_t>(GetParam())});
-    LaunchToMenu(game, GetParam() % 4 == 0 ? Profile::Fresh : Profile::MidGame);
-    if (GetParam() % 2 == 1) App::account().AddMoney({500'000, 5000});
+/// KESTROW_MONKEY_FRAMES makes it a long run, and KESTROW_MONKEY_SEED_BASE moves it to other seeds.
+TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
+    const char* frames = std::getenv("KESTROW_MONKEY_FRAMES");
+    const char* seedBase = std::getenv("KESTROW_MONKEY_SEED_BASE");
+    const int seed = GetParam() + (seedBase ? std::atoi(seedBase) : 0);
+    GameHarness game({.seed = static_cast<std::uint64_t>(seed)});
+    LaunchToMenu(game, seed % 4 == 0 ? Profile::Fresh : Profile::MidGame);
+    if (seed % 2 == 1) App::account().AddMoney({500'000, 5000});
 
-    Monkey monkey(game, GetParam());
-    for (int left = acts ? std::atoi(acts) : USUAL_ACTS; left > 0 && !HasFailure(); --left) monkey.Act();
+    Monkey monkey(game, static_cast<unsigned>(seed));
+    const std::int64_t start = engine::Time::frameCount();
+    const std::int64_t end = start + (frames ? std::atoll(frames) : USUAL_FRAMES);
+    for (int act = 1; engine::Time::frameCount() < end && !HasFailure(); ++act) {
+        monkey.Act();
+        if (act % ACTS_BETWEEN_ESCAPES == 0) {
+            ASSERT_TRUE(monkey.Escape()) << "stuck after act " << act << ", seed " << seed << ": " << Monkey::Where();
+        }
+    }
+    EXPECT_TRUE(monkey.Escape()) << "stuck at the end, seed " << seed << ": " << Monkey::Where();
+    std::printf("[soak] monkey frames: %lld\n", static_cast<long long>(engine::Time::frameCount() - start));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(0, 6));
