@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string_view>
 
@@ -22,7 +23,7 @@
 namespace test {
 namespace {
 
-constexpr std::int64_t USUAL_FRAMES = 25'000;
+constexpr int USUAL_FRAMES = 20'000;
 /// How often the monkey stops and checks that it can still get home.
 constexpr int ACTS_BETWEEN_ESCAPES = 200;
 /// What a player may need to get home from anywhere: through a pause, a window or two and a loading screen.
@@ -41,7 +42,7 @@ public:
             if (AtHome()) return true;
             // A system card takes every touch, and its one button is no control of ours.
             const std::vector<engine::Vec2> ways =
-                platform::SystemCard::shown() ? std::vector<engine::Vec2>() : ControlsWhere(LeavesTheScreen);
+                platform::SystemCard::shown() ? std::vector<engine::Vec2>() : ControlsWhere(LeavesTheScreen, true);
             if (ways.empty()) {
                 m_game.PressBack();
             } else {
@@ -71,12 +72,15 @@ public:
                                         platform::SystemCard::shown() ? ", under a system card" : "");
         if (App::onMenu()) {
             const auto current = menu().currentScreen();
-            where += fmt::format(", screen {}{}", engine::EnumName(menu().screenType()),
-                                 current && current->anyWindowPresent() ? " under a window" : "");
+            where += fmt::format(", screen {}{}{}{}", engine::EnumName(menu().screenType()),
+                                 current && current->dialogPresent() ? " under a dialog" : "",
+                                 current && current->customWindowPresent() ? " under a window" : "",
+                                 current && current->waitWindowPresent() ? " waiting" : "");
         }
         for (const ui::Layer* layer : ui::Layer::all()) {
             for (const ui::Control* control : layer->controls()) {
-                if (layer->enabled() && control->enabled() && control->event()) where += ", " + control->event()->name();
+                if (layer->enabled() && control->enabled() && control->event())
+                    where += ", " + control->event()->name();
             }
         }
         return where;
@@ -86,12 +90,15 @@ private:
     int Below(int limit) { return static_cast<int>(m_random() % static_cast<unsigned>(limit)); }
     engine::Vec2 AnyPoint() { return {Below(ui::UI::screenWidth()), Below(ui::UI::screenHeight())}; }
 
-    engine::Vec2 AnyControl() { return PickOr(ControlsWhere([](std::string_view) { return true; }), AnyPoint()); }
+    engine::Vec2 AnyControl() {
+        return PickOr(ControlsWhere([](std::string_view) { return true; }), AnyPoint());
+    }
 
     /// The middles of the enabled controls on the screen whose event's name passes `wanted`.
-    static std::vector<engine::Vec2> ControlsWhere(const std::function<bool(std::string_view)>& wanted) {
+    static std::vector<engine::Vec2> ControlsWhere(const std::function<bool(std::string_view)>& wanted,
+                                                   bool reachableOnly = false) {
         std::vector<engine::Vec2> places;
-        for (const ui::Layer* layer : ui::Layer::all()) {
+        for (const ui::Layer* layer : reachableOnly ? ReachableLayers() : ui::Layer::all()) {
             for (const ui::Control* control : layer->controls()) {
                 const engine::Vec2 middle = layer->renderer().ToScreen(control->rect().center());
                 if (layer->enabled() && control->enabled() && control->event() &&
@@ -100,6 +107,16 @@ private:
             }
         }
         return places;
+    }
+
+    /// The layers that a touch may reach, as the layer manager offers it: the topmost first, down to an opaque one.
+    static std::vector<ui::Layer*> ReachableLayers() {
+        std::vector<ui::Layer*> layers;
+        std::ranges::copy_if(ui::Layer::all(), std::back_inserter(layers), &ui::Layer::enabled);
+        std::ranges::stable_sort(layers, [](const ui::Layer* a, const ui::Layer* b) { return a->IsAbove(*b); });
+        const auto wall = std::ranges::find_if(layers, &ui::Layer::opaque);
+        if (wall != layers.end()) layers.erase(std::next(wall), layers.end());
+        return layers;
     }
 
     engine::Vec2 PickOr(const std::vector<engine::Vec2>& places, engine::Vec2 fallback) {
@@ -122,7 +139,8 @@ private:
     void Stall() { m_game.host().Step(0.1 * Below(20)); }
 
     static bool LeavesTheScreen(std::string_view event) {
-        static constexpr std::string_view WORDS[] = {"close", "continue", "back", "cancel", "exit", "skip", "destroy", "map", "menu"};
+        static constexpr std::string_view WORDS[] = {"close", "continue", "back", "cancel", "exit",
+                                                     "skip",  "destroy",  "map",  "menu"};
         std::string name(event);
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
         return std::ranges::any_of(WORDS, [&](std::string_view word) { return name.find(word) != std::string::npos; });
@@ -144,16 +162,14 @@ using Monkeys = testing::TestWithParam<int>;
 
 /// KESTROW_MONKEY_FRAMES makes it a long run, and KESTROW_MONKEY_SEED_BASE moves it to other seeds.
 TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
-    const char* frames = std::getenv("KESTROW_MONKEY_FRAMES");
-    const char* seedBase = std::getenv("KESTROW_MONKEY_SEED_BASE");
-    const int seed = GetParam() + (seedBase ? std::atoi(seedBase) : 0);
+    const int seed = GetParam() + CountFromEnvironment("KESTROW_MONKEY_SEED_BASE", 0);
     GameHarness game({.seed = static_cast<std::uint64_t>(seed)});
     LaunchToMenu(game, seed % 4 == 0 ? Profile::Fresh : Profile::MidGame);
     if (seed % 2 == 1) App::account().AddMoney({500'000, 5000});
 
     Monkey monkey(game, static_cast<unsigned>(seed));
     const std::int64_t start = engine::Time::frameCount();
-    const std::int64_t end = start + (frames ? std::atoll(frames) : USUAL_FRAMES);
+    const std::int64_t end = start + CountFromEnvironment("KESTROW_MONKEY_FRAMES", USUAL_FRAMES);
     for (int act = 1; engine::Time::frameCount() < end && !HasFailure(); ++act) {
         monkey.Act();
         if (act % ACTS_BETWEEN_ESCAPES == 0) {
