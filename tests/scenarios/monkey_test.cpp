@@ -24,6 +24,8 @@ namespace test {
 namespace {
 
 constexpr int USUAL_FRAMES = 20'000;
+/// The monkey that starts on an empty data folder, at the logo; the others start on the menu with a profile.
+constexpr int FIRST_LAUNCH = 6;
 /// How often the monkey stops and checks that it can still get home.
 constexpr int ACTS_BETWEEN_ESCAPES = 200;
 /// What a player may need to get home from anywhere: through a pause, a window or two and a loading screen.
@@ -87,7 +89,8 @@ public:
     }
 
 private:
-    int Below(int limit) { return static_cast<int>(m_random() % static_cast<unsigned>(limit)); }
+    /// From 0 up to, not with, `limit`; 0 when there is no room, as on a screen not laid out yet.
+    int Below(int limit) { return limit > 0 ? static_cast<int>(m_random() % static_cast<unsigned>(limit)) : 0; }
     engine::Vec2 AnyPoint() { return {Below(ui::UI::screenWidth()), Below(ui::UI::screenHeight())}; }
 
     engine::Vec2 AnyControl() {
@@ -164,8 +167,12 @@ using Monkeys = testing::TestWithParam<int>;
 TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
     const int seed = GetParam() + CountFromEnvironment("KESTROW_MONKEY_SEED_BASE", 0);
     GameHarness game({.seed = static_cast<std::uint64_t>(seed)});
-    LaunchToMenu(game, seed % 4 == 0 ? Profile::Fresh : Profile::MidGame);
-    if (seed % 2 == 1) App::account().AddMoney({500'000, 5000});
+    if (GetParam() == FIRST_LAUNCH) {
+        game.Launch();
+    } else {
+        LaunchToMenu(game, GetParam() % 4 == 0 ? Profile::Fresh : Profile::MidGame);
+        if (GetParam() % 2 == 1) App::account().AddMoney({500'000, 5000});
+    }
 
     Monkey monkey(game, static_cast<unsigned>(seed));
     const std::int64_t start = engine::Time::frameCount();
@@ -180,7 +187,7 @@ TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
     std::printf("[soak] monkey frames: %lld\n", static_cast<long long>(engine::Time::frameCount() - start));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(0, FIRST_LAUNCH + 1));
 
 }  // namespace
 }  // namespace test

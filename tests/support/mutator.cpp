@@ -1,5 +1,6 @@
 #include "support/mutator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,29 @@ constexpr std::string_view HUGE_NUMBERS[] = {"2147483648",
 /// Deep enough to break a recursive reader that sets no limit, short enough to keep a case fast.
 constexpr int DEEP_NEST = 20'000;
 constexpr std::size_t LONG_TEXT = 100'000;
+
+constexpr int MOST_DEPTH_TO_WALK = 200;
+
+/// How deep the brackets of a text go, outside its strings.
+int NestingDepth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 /// Every node of a JSON value, so that one can be picked.
 void CollectNodes(Json& node, std::vector<Json*>& nodes) {
@@ -75,6 +99,8 @@ void Mutator::ChangeNumber(std::string& text) {
 }
 
 bool Mutator::ChangeJsonValue(std::string& text) {
+    // A deep nest would cost this walk the stack that it is meant to cost the game's readers.
+    if (NestingDepth(text) > MOST_DEPTH_TO_WALK) return false;
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return false;
     std::vector<Json*> nodes;
