@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <fmt/core.h>
+#include <openssl/evp.h>
 #include <atomic>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@
 #include "account/save_cipher_settings.h"
 #include "core/app.h"
 #include "core/app/remote_data.h"
+#include "core/data/array.h"
+#include "core/data/zip.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/authoring/field_list.h"
@@ -74,8 +77,33 @@ protected:
     CaseClock clock{CASE_LIMIT};
 };
 
-/// A cloud save or a damaged disk: the whole text spoilt, or a readable one whose values are of the wrong kind or
-/// out of any range. Both go through the load that a cloud save takes.
+/// The printable form of a save around a text of entries that may be anything at all.
+std::string PackEntries(const std::string& json, const ks::Rijndael& cipher) {
+    const auto zipped = ks::Zip::Compress(ks::utils::Array::StringToBytes(json));
+    const auto payload = zipped ? cipher.Encrypt(*zipped, ks::PP) : std::nullopt;
+    if (!payload) return {};
+    std::string text((payload->size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), payload->data(), static_cast<int>(payload->size()));
+    return "[fmt=02]" + text;
+}
+
+/// The entries of a save as the game writes them.
+std::string EntriesOf(const ks::PreferenceMap& map) {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const auto& [key, value] : map.entries()) {
+        nlohmann::ordered_json held;
+        std::visit(
+            [&held]<class T>(const T& kind) {
+                if constexpr (!std::is_same_v<T, std::monostate>) held = kind;
+            },
+            value);
+        entries.push_back({{"k", key}, {"v", held}});
+    }
+    return entries.dump();
+}
+
+/// A cloud save or a damaged disk: the whole text spoilt; a sound text around spoilt entries; or readable entries
+/// whose values are of the wrong kind or out of any range. All go through the load that a cloud save takes.
 TEST_F(Mutations, SavedProfiles) {
     StartServices();
     App::account().AddMoney({1234, 56});
@@ -85,6 +113,12 @@ TEST_F(Mutations, SavedProfiles) {
     const ks::PreferenceMap entries = ks::SavedText::Decode(good, cipher, ks::PP).value();
 
     Feed("saved text", good, [&](const std::string& spoilt) { App::Reload(spoilt); });
+
+    ASSERT_TRUE(App::Reload(PackEntries(EntriesOf(entries), cipher))) << "the entries are packed wrongly";
+    Feed("saved entries", EntriesOf(entries), [&](const std::string& spoilt) {
+        App::Reload(PackEntries(spoilt, cipher));
+        game.Step();
+    });
 
     Feed("saved values", good, [&](const std::string& spoilt) {
         Mutator mutator(std::hash<std::string>()(spoilt));
