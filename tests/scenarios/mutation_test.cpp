@@ -120,8 +120,8 @@ TEST_F(Mutations, SavedProfiles) {
         game.Step();
     });
 
-    Feed("saved values", good, [&](const std::string& spoilt) {
-        Mutator mutator(std::hash<std::string>()(spoilt));
+    Run("saved values", [&](std::uint64_t seed) {
+        Mutator mutator(seed);
         ks::PreferenceMap map = entries;
         const std::vector<ks::PreferenceMap::Value> strange = {{},
                                                                true,
