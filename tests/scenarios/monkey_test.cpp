@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -13,10 +14,12 @@
 
 #include "account/account.h"
 #include "core/app.h"
+#include "core/constants.h"
 #include "engine/base/enum_names.h"
 #include "engine/host/time.h"
 #include "platform/system_card.h"
 #include "support/bot.h"
+#include "support/game_server.h"
 #include "support/menu.h"
 #include "ui/layer.h"
 
@@ -26,11 +29,15 @@ namespace {
 constexpr int USUAL_FRAMES = 20'000;
 /// The monkey that starts on an empty data folder, at the logo; the others start on the menu with a profile.
 constexpr int FIRST_LAUNCH = 6;
+/// The monkey whose game talks to a loopback server with friends and a tournament.
+constexpr int ONLINE = 5;
 /// How often the monkey stops and checks that it can still get home.
 constexpr int ACTS_BETWEEN_ESCAPES = 200;
-/// What a player may need to get home from anywhere: through a pause, a window or two and a loading screen.
+/// What a player may need to get home from anywhere: through a pause, a window or two and a loading screen, and past
+/// the longest wait for a server, which ends by itself.
 constexpr int MOST_ESCAPE_STEPS = 40;
-constexpr int ESCAPE_STEP_FRAMES = 30;
+constexpr int ESCAPE_STEP_FRAMES = 60;
+static_assert(MOST_ESCAPE_STEPS * ESCAPE_STEP_FRAMES / 60 > ks::Constants::waitMultiplayerJoinTime() + 5);
 
 /// Does what no player would, in any order: the game must neither crash nor log an error.
 class Monkey {
@@ -166,6 +173,12 @@ using Monkeys = testing::TestWithParam<int>;
 /// KESTROW_MONKEY_FRAMES makes it a long run, and KESTROW_MONKEY_SEED_BASE moves it to other seeds.
 TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
     const int seed = GetParam() + CountFromEnvironment("KESTROW_MONKEY_SEED_BASE", 0);
+    std::optional<GameServer> server;
+    if (GetParam() == ONLINE) {
+        server.emplace();
+        server->Populate();
+        server->Connect(GameServer::PLAYER);
+    }
     GameHarness game({.seed = static_cast<std::uint64_t>(seed)});
     if (GetParam() == FIRST_LAUNCH) {
         game.Launch();
