@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/host/time.h"
 #include "platform/system_card.h"
 #include "support/bot.h"
+#include "support/case_clock.h"
 #include "support/game_server.h"
 #include "support/menu.h"
 #include "ui/layer.h"
@@ -27,6 +29,8 @@ namespace test {
 namespace {
 
 constexpr int USUAL_FRAMES = 20'000;
+/// Far beyond an act and a way home, even under the sanitizers: longer means a hang.
+constexpr std::chrono::seconds MOST_SECONDS_FOR_AN_ACT{120};
 /// The monkey that starts on an empty data folder, at the logo; the others start on the menu with a profile.
 constexpr int FIRST_LAUNCH = 6;
 /// The monkey whose game talks to a loopback server with friends and a tournament.
@@ -190,12 +194,15 @@ TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
     Monkey monkey(game, static_cast<unsigned>(seed));
     const std::int64_t start = engine::Time::frameCount();
     const std::int64_t end = start + CountFromEnvironment("KESTROW_MONKEY_FRAMES", USUAL_FRAMES);
+    CaseClock clock(MOST_SECONDS_FOR_AN_ACT);
     for (int act = 1; engine::Time::frameCount() < end && !HasFailure(); ++act) {
+        clock.Start(fmt::format("act {} of the monkey with seed {}", act, seed));
         monkey.Act();
         if (act % ACTS_BETWEEN_ESCAPES == 0) {
             ASSERT_TRUE(monkey.Escape()) << "stuck after act " << act << ", seed " << seed << ": " << Monkey::Where();
         }
     }
+    clock.Stop();
     EXPECT_TRUE(monkey.Escape()) << "stuck at the end, seed " << seed << ": " << Monkey::Where();
     std::printf("[soak] monkey frames: %lld\n", static_cast<long long>(engine::Time::frameCount() - start));
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "account/account.h"
 #include "account/preferences/player_preferences.h"
@@ -23,6 +24,7 @@
 #include "online/server/game_server_helper.h"
 #include "online/social/facebook.h"
 #include "platform/config.h"
+#include "support/case_clock.h"
 #include "support/game_harness.h"
 #include "support/game_server.h"
 #include "support/mutator.h"
@@ -252,6 +254,22 @@ TEST_F(Mutations, ServerReplies) {
         proxy.Disarm();
     });
     EXPECT_GE(proxy.spoilt(), cases / 2) << "the replies did not pass through the proxy";
+}
+
+TEST(CaseClock, AbortsACaseThatOverrunsItsLimitAndOnlyThat) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            CaseClock clock(std::chrono::seconds(1));
+            clock.Start("the slow case");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        },
+        "a hang: the slow case took longer than 1 s");
+
+    CaseClock clock(std::chrono::seconds(1));
+    clock.Start("a quick case");
+    clock.Stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
 }
 
 }  // namespace

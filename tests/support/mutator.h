@@ -1,13 +1,9 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace test {
 
@@ -32,29 +28,6 @@ private:
     std::size_t Anywhere(const std::string& text) { return text.empty() ? 0 : m_random() % text.size(); }
 
     std::mt19937_64 m_random;
-};
-
-/// Aborts the process, which fails the test with the case's name, when a case takes longer than its limit: a hang.
-class CaseClock {
-public:
-    explicit CaseClock(std::chrono::seconds limit);
-    CaseClock(const CaseClock&) = delete;
-    CaseClock& operator=(const CaseClock&) = delete;
-    ~CaseClock();
-
-    void Start(std::string name);
-    void Stop();
-
-private:
-    void Watch();
-
-    const std::chrono::seconds m_limit;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::string m_case;
-    std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
-    bool m_ending = false;
-    std::thread m_watcher;
 };
 
 }  // namespace test
