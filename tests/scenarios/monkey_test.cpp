@@ -174,7 +174,9 @@ private:
 
 using Monkeys = testing::TestWithParam<int>;
 
-/// KESTROW_MONKEY_FRAMES makes it a long run, and KESTROW_MONKEY_SEED_BASE moves it to other seeds.
+/// Each monkey starts from a profile of its own: just out of the tutorial (0, 4), some evenings in (2), the same
+/// with a fortune (1, 3), that online (5), or nothing at all (6). KESTROW_MONKEY_FRAMES makes it a long run, and
+/// KESTROW_MONKEY_SEED_BASE moves it to other seeds.
 TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
     const int seed = GetParam() + CountFromEnvironment("KESTROW_MONKEY_SEED_BASE", 0);
     std::optional<GameServer> server;
