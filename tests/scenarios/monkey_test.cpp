@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -186,16 +187,20 @@ TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
         server->Connect(GameServer::PLAYER);
     }
     GameHarness game({.seed = static_cast<std::uint64_t>(seed)});
+    std::string start = "an empty data folder";
     if (GetParam() == FIRST_LAUNCH) {
         game.Launch();
     } else {
-        LaunchToMenu(game, GetParam() % 4 == 0 ? Profile::Fresh : Profile::MidGame);
-        if (GetParam() % 2 == 1) App::account().AddMoney({500'000, 5000});
+        const bool fresh = GetParam() % 4 == 0;
+        const bool rich = GetParam() % 2 == 1;
+        LaunchToMenu(game, fresh ? Profile::Fresh : Profile::MidGame);
+        if (rich) App::account().AddMoney({500'000, 5000});
+        start = fmt::format("{}{}{}", fresh ? "fresh" : "mid-game", rich ? ", rich" : "", server ? ", online" : "");
     }
 
     Monkey monkey(game, static_cast<unsigned>(seed));
-    const std::int64_t start = engine::Time::frameCount();
-    const std::int64_t end = start + CountFromEnvironment("KESTROW_MONKEY_FRAMES", USUAL_FRAMES);
+    const std::int64_t first = engine::Time::frameCount();
+    const std::int64_t end = first + CountFromEnvironment("KESTROW_MONKEY_FRAMES", USUAL_FRAMES);
     CaseClock clock(MOST_SECONDS_FOR_AN_ACT);
     for (int act = 1; engine::Time::frameCount() < end && !HasFailure(); ++act) {
         clock.Start(fmt::format("act {} of the monkey with seed {}", act, seed));
@@ -206,7 +211,8 @@ TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
     }
     clock.Stop();
     EXPECT_TRUE(monkey.Escape()) << "stuck at the end, seed " << seed << ": " << Monkey::Where();
-    std::printf("[soak] monkey frames: %lld\n", static_cast<long long>(engine::Time::frameCount() - start));
+    std::printf("[soak] monkey frames, seed %d from %s: %lld\n", seed, start.c_str(),
+                static_cast<long long>(engine::Time::frameCount() - first));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(0, FIRST_LAUNCH + 1));

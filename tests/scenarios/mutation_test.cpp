@@ -50,17 +50,17 @@ protected:
         std::fflush(nullptr);
     }
 
-    ~Mutations() override { std::printf("[soak] cases mutated: %d\n", done); }
-
-    /// Runs `play` for `cases` seeds, each under the clock.
+    /// Runs `play` for `cases` seeds, each under the clock, and says how many it ran.
     void Run(const std::string& kind, const std::function<void(std::uint64_t seed)>& play) {
-        for (int number = 0; number < cases && !HasFatalFailure(); ++number) {
-            const std::uint64_t seed = CaseSeed(number);
-            clock.Start(fmt::format("{} case {} (seed {})", kind, number, seed));
+        int ran = 0;
+        for (; ran < cases && !HasFatalFailure(); ++ran) {
+            const std::uint64_t seed = CaseSeed(ran);
+            clock.Start(fmt::format("{} case {} (seed {})", kind, ran, seed));
             play(seed);
             clock.Stop();
             ++done;
         }
+        std::printf("[soak] cases mutated, %s: %d\n", kind.c_str(), ran);
     }
 
     /// Runs `feed` on spoilt copies of `good`.
@@ -152,6 +152,12 @@ TEST_F(Mutations, RemoteDataFiles) {
         "subscriptions": {"subs_premium": {"ios": {"prefer": 0.5}, "android": {"prefer": 1}}},
         "ads": {"android": {"ads": {"goodExp": 3, "prob": [0, 0, 1, 1, 1], "priorities": {"videoAds": 1, "other": 0}},
                             "rewardedVideo": {"videoAds": 1}}}})";
+    {
+        ks::RemoteData reader;
+        reader.ParseKSData(good);
+        ASSERT_EQ(reader.unreadNewsCount(), 7)
+            << "the unspoilt file is not read, so its spoilt copies would prove nothing";
+    }
     Feed("remote data", good, [&](const std::string& spoilt) {
         ks::RemoteData reader;
         reader.ParseKSData(spoilt);
@@ -164,13 +170,15 @@ TEST_F(Mutations, RemoteDataFiles) {
 TEST_F(Mutations, Fonts) {
     for (const char* name : {"fonts/plain", "fonts/buttons", "fonts/golden", "fonts/head"}) {
         const std::string good = engine::Resources::Load<engine::TextAsset>(name)->text();
-        ASSERT_FALSE(good.empty()) << name;
-        Feed(name, good, [](const std::string& spoilt) {
-            engine::TextAsset file(spoilt);
+        const auto read = [](const std::string& text) {
+            engine::TextAsset file(text);
             const ks::ui::Fonts::Font font({._FontParams = &file, ._HeightAlignLetters = "HA", ._BakedSize = 40});
             font.CalcTextRect(u"Kestrow: 1,234 ÄÖ \u4e2d\n?");
             for (int code = -1; code < 300; ++code) font.GetGlyph(code);
-        });
+            return font.Valid('A');
+        };
+        ASSERT_TRUE(read(good)) << name << " is not read at all, so its spoilt copies would prove nothing";
+        Feed(name, good, [&](const std::string& spoilt) { read(spoilt); });
     }
 }
 
