@@ -24,6 +24,7 @@
 #include "support/case_clock.h"
 #include "support/game_server.h"
 #include "support/menu.h"
+#include "support/results.h"
 #include "ui/layer.h"
 
 namespace test {
@@ -49,18 +50,24 @@ class Monkey {
 public:
     Monkey(GameHarness& game, unsigned seed) : m_game(game), m_bot(game), m_random(seed) {}
 
-    /// As a lost player would get home: the back key, or a control that closes, goes back or goes on.
-    /// True once the map or the main menu is up with nothing over it.
+    /// As a lost player would get home: a control that closes, goes back or goes on; where there is none, the back
+    /// key, and by turns a touch anywhere, since a screen may wait for a touch on its scene, as the daily challenge's
+    /// prize waits for a zombie to be picked. True once the map or the main menu is up with nothing over it.
     bool Escape() {
+        // Counted apart from the steps: the back key may open a window, the asking to quit, whose close is a way.
+        int blind = 0;
         for (int step = 0; step < MOST_ESCAPE_STEPS; ++step) {
             if (AtHome()) return true;
             // A system card takes every touch, and its one button is no control of ours.
+            const bool card = platform::SystemCard::shown();
             const std::vector<engine::Vec2> ways =
-                platform::SystemCard::shown() ? std::vector<engine::Vec2>() : ControlsWhere(LeavesTheScreen, true);
-            if (ways.empty()) {
+                card ? std::vector<engine::Vec2>() : ControlsWhere(LeavesTheScreen, true);
+            if (!ways.empty()) {
+                m_game.Tap(PickOr(ways, AnyPoint()));
+            } else if (card || blind++ % 2 == 0) {
                 m_game.PressBack();
             } else {
-                m_game.Tap(PickOr(ways, AnyPoint()));
+                m_game.Tap(AnyPoint());
             }
             m_game.Step(ESCAPE_STEP_FRAMES);
         }
@@ -216,6 +223,16 @@ TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(0, FIRST_LAUNCH + 1));
+
+/// The prize of the daily challenge has no control until a zombie on its scene is picked, and ignores the back key.
+TEST(MonkeyWayHome, LeadsFromAScreenThatWaitsForATouchOnItsScene) {
+    GameHarness game;
+    LaunchToMenu(game, Profile::MidGame);
+    ShowReward(game);
+    ASSERT_EQ(menu().screenType(), MenuScreen::Reward);
+    Monkey monkey(game, 1);
+    EXPECT_TRUE(monkey.Escape()) << Monkey::Where();
+}
 
 }  // namespace
 }  // namespace test
