@@ -116,6 +116,11 @@ void GameHarness::Screenshot(const std::string& file) {
     EXPECT_TRUE(engine::WriteFile(file, engine::Graphics::ReadPixels().EncodePng()));
 }
 
+int CountFromEnvironment(const char* name, int usual) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : usual;
+}
+
 void RunInChildProcess(const std::function<void()>& launch) {
     std::fflush(nullptr);
     const pid_t child = fork();

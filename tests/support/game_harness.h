@@ -74,6 +74,9 @@ private:
     double m_frameSeconds = engine::HeadlessHost::FRAME_SECONDS;
 };
 
+/// A count from the environment, by which a driver is asked for its long form; `usual` when it is unset.
+int CountFromEnvironment(const char* name, int usual);
+
 /// Runs `launch` in a forked process and fails the test if it fails or crashes there: one life of the program.
 /// Call it before this process has drawn or started threads.
 void RunInChildProcess(const std::function<void()>& launch);
