@@ -26,7 +26,8 @@ namespace {
 
 using Samples = std::vector<double>;
 
-constexpr const char* LEVEL = "Levels/Dump/level40";
+/// The heaviest level to draw: the sewer's last, whose crossroads open four vaults at once (`--sceneries` compares).
+constexpr const char* LEVEL = "Levels/Park/level24";
 constexpr int ALL_LEVELS = 40;
 constexpr std::size_t SAMPLED_FRAMES = 1500;
 constexpr std::size_t SAMPLED_FRAMES_A_SCENERY = 1800;  // half a minute of play: junctions and turns come by
