@@ -11,7 +11,6 @@ struct Color {
     float b = 1;
     float a = 1;
 
-    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     bool operator==(const Color&) const = default;
 };
 

@@ -80,8 +80,4 @@ void Material::SetVector(std::string_view name, Vec4 value) {
     if (const std::optional<std::size_t> index = m_shader.FindProperty(name)) m_values[*index].numbers = value;
 }
 
-void Material::SetTexture(std::string_view name, Texture* texture) {
-    if (const std::optional<std::size_t> index = m_shader.FindProperty(name)) m_values[*index].texture = texture;
-}
-
 }  // namespace engine

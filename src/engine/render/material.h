@@ -42,7 +42,6 @@ public:
     void SetFloat(std::string_view name, float value) { SetVector(name, Vec4(value)); }
     void SetVector(std::string_view name, Vec4 value);
     void SetColor(std::string_view name, Color color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
-    void SetTexture(std::string_view name, Texture* texture);
 
     /// One for each of the shader's properties.
     const std::vector<Value>& values() const { return m_values; }

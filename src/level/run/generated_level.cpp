@@ -168,7 +168,7 @@ void GeneratedLevel::EndTutorial() const {
 
     ks::Account::Settings settings = account.settings();
     if (!std::exchange(settings.tutorialShown, true)) {
-        bmor::ads::AdManager::LoadAd(completed ? bmor::ads::AdPlace::TutorialEnd : bmor::ads::AdPlace::TutorialSkip);
+        completed ? bmor::ads::AdManager::LoadTutorialEnd() : bmor::ads::AdManager::LoadTutorialSkip();
     }
     account.setSettings(std::move(settings));
 
