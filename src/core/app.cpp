@@ -58,6 +58,10 @@ void App::Start() {
 }
 
 void App::InitializeCore() {
+    if (state() == State::DisplayBrashmoorLogo) InitializeCoreWithoutScenes();
+}
+
+void App::InitializeCoreWithoutScenes() {
     Application& app = TheApp();
     if (app.servicesStarted) return;
     KS_APP::InitializeCore({.bundleVersion = engine::Device::info().appVersion, .lowQuality = CheckQuality()});
@@ -67,6 +71,7 @@ void App::InitializeCore() {
 
 void App::OnBeginFrame() {
     Application& app = TheApp();
+    app.states.BeginFrame();
     KS_APP::OnBeginFrame();
     app.backButtonPressed = engine::Input::backPressed();
     app.remoteData.Poll();
@@ -104,6 +109,8 @@ bool App::Reload(const std::string& data) {
 }
 
 App::State App::state() { return TheApp().states.state(); }
+
+bool App::coreInitialized() { return TheApp().servicesStarted; }
 
 bool App::backButtonPressed() { return TheApp().backButtonPressed; }
 

@@ -46,6 +46,8 @@ public:
 
     static State state();
     static bool initialized() { return state() != State::Initial; }
+    /// The services have started. Until then the menu and the intro are refused, since they need the profile.
+    static bool coreInitialized();
     static bool onMenu() { return state() == State::Menu; }
     static constexpr bool devBuild() { return DEV_BUILD; }
     static constexpr bool CheckQuality() { return false; }
@@ -87,8 +89,11 @@ public:
     static void ResetUnreadNews();
     static void ResetUnreadFacebook();
 
-    /// Starts the services, once. The logo does it as soon as it is uncovered.
+    /// Starts the services, once, in the frame in which the logo is uncovered; in any other state it does nothing.
     static void InitializeCore();
+    /// The same services for a program that runs the game without its scenes, such as a test. The application stays
+    /// in its first state, in which scene requests are refused.
+    static void InitializeCoreWithoutScenes();
 
     // For `Startup` and `Main`.
     static void Start();

@@ -166,6 +166,8 @@ ks::GlobalParams& KS_APP::globalParams() { return *TheServices().globalParams; }
 
 bool KS_APP::hasAccount() { return TheServices().account != nullptr; }
 
+void KS_APP::Account_ResetToInitial() { TheServices().account = std::make_unique<ks::Account>(false); }
+
 bool KS_APP::hasGlobalParams() { return TheServices().globalParams != nullptr; }
 
 float KS_APP::gameDeltaTime() { return g_clocks.gameDeltaTime; }

@@ -39,6 +39,8 @@ public:
     static ks::GlobalParams& globalParams();
     static bool hasAccount();
     static bool hasGlobalParams();
+    /// Puts a new player's profile in place of the present one, as it would be without a save; saves nothing.
+    static void Account_ResetToInitial();
 
     /// Game time, in seconds, stands still while the game is paused.
     static float gameDeltaTime();

@@ -16,6 +16,8 @@ public:
 
     /// Empty when none was authored.
     UID prefabUID() const { return m_ids.value_or(UID::EMPTY); }
+    /// Gives a template its identifier, or takes it away with none, as a tool that writes templates does.
+    void Editor_SetUID(std::optional<UID> uid) { m_ids = uid; }
 
     void OnCreate() override;
 };

@@ -14,6 +14,8 @@ public:
     static bool highSkinQuality() { return m_high; }
     static bool zombieHats() { return m_high; }
     static bool dynamicLighting() { return m_high; }
+    /// No device that the game runs on is short enough of memory to change what it loads.
+    static constexpr bool lowMemoryDevice() { return false; }
 
 private:
     static inline bool m_high = false;

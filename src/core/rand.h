@@ -24,6 +24,8 @@ public:
     /// From `a` to `b` - 1.
     static int Random(int a, int b) { return a + Random(b - a); }
     static float Random(float a, float b) { return a + (b - a) * Value(); }
+    /// In [-`a`, `a`).
+    static float Random_2S(float a) { return (2 * Value() - 1) * a; }
     static std::string RandomString(int length);
 
     /// Replaces the generator by a source of draws in [0, 1]; an empty one brings it back.

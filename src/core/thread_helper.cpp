@@ -21,6 +21,10 @@ void ThreadHelper::RunOnGameThread(Action action) {
     queueEmpty = false;
 }
 
+void ThreadHelper::RunOnUIThread(const Action& action) {
+    if (action) action();
+}
+
 void ThreadHelper::Run() {
     if (queueEmpty) return;
     std::vector<Action> batch;

@@ -10,6 +10,8 @@ public:
     using Action = std::function<void()>;
 
     static void RunOnGameThread(Action action);
+    /// Runs the action at once on the calling thread, which on this platform is the one that draws the interface.
+    static void RunOnUIThread(const Action& action);
 
     /// Runs what was posted so far, in order and outside the lock. What those actions post waits for the next call.
     static void Run();

@@ -31,6 +31,9 @@ public:
 
     constexpr bool empty() const { return m_ids == Ids{}; }
     constexpr explicit operator bool() const { return !empty(); }
+    constexpr void SetEmpty() { m_ids = Ids{}; }
+    /// A copy of the four integers, the first written first.
+    constexpr Ids GetIDS() const { return m_ids; }
     std::string GetAsString() const;
     std::int32_t GetHashCode() const;
 

@@ -83,9 +83,15 @@ protected:
 };
 
 TEST_F(AppTest, TheLogoIsUncoveredStaysThreeSecondsAndLeadsToTheIntro) {
+    ASSERT_TRUE(Reach(State::ShowBrashmoorLogo));
+    App::InitializeCore();  // only the uncovered logo starts the services
     ASSERT_TRUE(Reach(State::DisplayBrashmoorLogo));
     m_game.LeaveFor(0);
     EXPECT_FALSE(App::hasAccount());
+    // Both would need the profile, which does not exist yet.
+    App::LoadMainMenu(MenuScreen::Shop, {}, false);
+    App::StartIntro(true);
+    EXPECT_TRUE(m_game.log().Saw("refused to load the scene menu") && m_game.log().Saw("scene intro"));
     ASSERT_TRUE(Reach(State::StartGame));
     EXPECT_TRUE(App::hasAccount() && ShowsLoadingScreen());
     EXPECT_NEAR(App::realTime(), 0.75, 0.1);
@@ -104,6 +110,13 @@ TEST_F(AppTest, AfterTheIntroALaunchLeadsToTheTutorial) {
     App::globalParams()._Tutorial._Level = &tutorial;
     ASSERT_TRUE(Reach(State::Game));
     EXPECT_EQ(App::currentLevelPrefab(), &tutorial);
+}
+
+TEST_F(AppTest, WithoutATutorialLevelTheLaunchGoesOnToTheMenu) {
+    PassLogoHavingSeen(true, false);
+    App::globalParams()._Tutorial._Level = nullptr;
+    ASSERT_TRUE(Reach(State::Menu));
+    EXPECT_TRUE(m_game.log().TakeError("unable to find the tutorial level"));
 }
 
 TEST_F(AppTest, TheOverlayFadesOutOverTheMenuWhichIsNeverReloaded) {

@@ -75,11 +75,26 @@ TEST_F(LoadingTest, TheOverlayCountsNoTimeWhileItIsHeld) {
     overlay.Unpause();
     updateAfter(0.4);
     EXPECT_FALSE(overlay.opaque());
+    EXPECT_NEAR(overlay.alpha(), 0.8, 0.05);
 
     updateAfter(10);  // one change of state an update, however late it comes
     updateAfter(0);
     EXPECT_TRUE(overlay.opaque() && !overlay.complete());
+    EXPECT_EQ(overlay.alpha(), 1) << "still covered in the update that begins the fade out";
     updateAfter(0);
+    EXPECT_TRUE(overlay.complete());
+}
+
+TEST_F(LoadingTest, TheOverlayFadesOutFromTheUpdateAfterItsOpaqueTime) {
+    // Half a second of fading each way, a quarter of a second opaque.
+    FadedOverlay& overlay = engine::Instantiate(*Resources::Load<FadedOverlay>("Loading/DefaultFade"));
+    overlay.SetOpaque();
+    const std::pair<double, float> steps[] = {{0.1, 1}, {0.2, 1}, {0.1, 0.7f}, {0.2, 0.3f}, {0.3, 0}};
+    for (const auto& [seconds, expected] : steps) {
+        m_game.Wait(seconds);
+        overlay.ManualUpdate();
+        EXPECT_NEAR(overlay.alpha(), expected, 0.05) << "after " << seconds;
+    }
     EXPECT_TRUE(overlay.complete());
 }
 

@@ -186,6 +186,18 @@ TEST(Services, ACloudLoadReplacesTheProfileOrChangesNothing) {
     EXPECT_TRUE(App::onTimeSynk());
 }
 
+TEST(Services, AProfileResetToTheInitialOneIsNotSaved) {
+    GameHarness game;
+    test::StartServices();
+    const Money initial = App::account().money();
+    App::account().AddMoney({100, 7});
+    App::account().Save();
+
+    App::Account_ResetToInitial();
+    EXPECT_EQ(App::account().money(), initial);
+    EXPECT_EQ(Account(true).money(), initial + Money(100, 7));
+}
+
 TEST(RemoteData, BadgesCountWhatIsUnreadAndOpeningOfflineForgetsNothing) {
     const Lives lives;
     const std::string file = R"({"news": {"news": 7, "facebook": 3}})";

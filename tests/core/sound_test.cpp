@@ -89,6 +89,31 @@ TEST_F(SoundTest, RequestsWaitWhilePausedAndAreRefusedWhileSoundIsOff) {
     EXPECT_TRUE(early.mute());
 }
 
+TEST_F(SoundTest, APauseSilencesFadingVoicesTooAndAResumeLetsTheirFadesFinish) {
+    AudioSource* voices[] = {&Call(1), &Call(2), &Call(3), &Call(4)};
+    Update();
+    Call(9);
+    Update();  // displaces the first, which fades out over 0.8 s
+    Sound::RemoveGame3DSound(voices[1], 2);
+    Update(0.4f);
+    const float levels[] = {voices[0]->volume(), voices[1]->volume()};
+    EXPECT_FLOAT_EQ(levels[0], 0.5f);
+    EXPECT_FLOAT_EQ(levels[1], 0.8f);
+
+    Sound::PauseAllGame3DSounds();
+    Update(5);
+    for (AudioSource* voice : voices) EXPECT_FALSE(voice->isPlaying());
+    Sound::UnpauseAllGame3DSounds();
+    EXPECT_TRUE(voices[0]->isPlaying() && voices[1]->isPlaying());
+    EXPECT_EQ(voices[0]->volume(), levels[0]);
+    EXPECT_EQ(voices[1]->volume(), levels[1]);
+
+    Update(0.5f);
+    EXPECT_FALSE(voices[0]->isPlaying());
+    EXPECT_TRUE(voices[1]->isPlaying());
+    EXPECT_FLOAT_EQ(voices[1]->volume(), 0.55f);
+}
+
 TEST_F(SoundTest, ATrackFadesOutBeforeTheNextStartsAtFullVolume) {
     Sound::setMusicVolume(0.8f);
     Sound::PlayMusic(&m_first, true, 1);

@@ -88,6 +88,15 @@ TEST_F(RewardTest, OnePickIsFreeAndASecondCostsTenCoins) {
     EXPECT_FALSE(Scene::FindComponent<RewardZombies>());
 }
 
+TEST_F(RewardTest, TheDumpsterHidesItsZombieAsItLands) {
+    test::ShowReward(game);
+    const engine::Ref<RewardZombies::Zombie> victim = Scene::FindComponent<RewardZombies>()->standing().at(1);
+    test::TapZombie(game, 1);
+    ASSERT_EQ(standing(), 4U);
+    EXPECT_TRUE(victim->gameObject().activeSelf());
+    EXPECT_TRUE(game.WaitUntil([&] { return !victim->gameObject().activeSelf(); }, 1));
+}
+
 TEST_F(RewardTest, AWeaponLeadsToTheProgressScreen) {
     test::ShowReward(game);
     const ks::UID before = account().equippedWeapon().uid();

@@ -22,7 +22,7 @@ void StartServices() {
     engine::GameObject& driver = engine::GameObject::Create("@main");
     driver.KeepAcrossScenes();
     driver.AddComponent<ServicesDriver>();
-    App::InitializeCore();
+    App::InitializeCoreWithoutScenes();
 }
 
 }  // namespace test

@@ -36,7 +36,7 @@ void AppStateMachine::SetState(State state) {
 }
 
 void AppStateMachine::LoadMainMenu(MenuScreen screen, std::any param, bool showLoading) {
-    if (m_state == State::Initial) return;
+    if (!AcceptsSceneRequest("menu")) return;
     if (m_state == State::Menu) {
         if (m_stateParams.menu) m_stateParams.menu->ShowScreen(screen, std::move(param));
         return;
@@ -47,7 +47,7 @@ void AppStateMachine::LoadMainMenu(MenuScreen screen, std::any param, bool showL
 }
 
 void AppStateMachine::StartIntro(bool showLoading) {
-    if (m_state != State::Initial) LoadScene("intro", State::Intro, showLoading);
+    if (AcceptsSceneRequest("intro")) LoadScene("intro", State::Intro, showLoading);
 }
 
 void AppStateMachine::StartGameLevel(LevelDesc* level) {
@@ -64,6 +64,13 @@ void AppStateMachine::StartTutorial(bool showLoading) {
     m_stateParams.sceneLoading = showLoading ? SceneLoadingType::Animated : SceneLoadingType::Static;
 }
 
+bool AppStateMachine::AcceptsSceneRequest(const std::string& sceneName) const {
+    if (m_state == State::Initial) return false;
+    if (App::coreInitialized()) return true;
+    App::Warning("the core is not initialised yet; refused to load the scene " + sceneName);
+    return false;
+}
+
 void AppStateMachine::LoadScene(std::string sceneName, State stateOnLoad, bool showLoading) {
     m_stateParams.loadScene = std::move(sceneName);
     m_stateParams.stateOnSceneLoad = stateOnLoad;
@@ -78,7 +85,6 @@ void AppStateMachine::OnSceneLoaded() {
 }
 
 void AppStateMachine::Update() {
-    ++m_stateFrameNumber;
     const StateParams& params = m_stateParams;
     switch (m_state) {
         case State::ShowBrashmoorLogo: ShowLogo(); break;
@@ -184,10 +190,12 @@ void AppStateMachine::StartFirstScene() {
     const Account::Settings settings = App::account().settings();
     if (!settings.introShown) {
         StartIntro(false);
-    } else if (!settings.tutorialShown) {
+    } else if (!settings.tutorialShown && TutorialLevel()) {
         bmor::ads::AdManager::LoadTutorialStart();
         StartTutorial(false);
     } else {
+        // Without a tutorial level the first scene would be asked for again in every frame, under the black overlay.
+        if (!settings.tutorialShown) App::Error("unable to find the tutorial level; going to the main menu");
         LoadMainMenu(MenuScreen::Main, {}, false);
     }
 }

@@ -29,6 +29,8 @@ public:
     void StartGameLevel(LevelDesc* level);
     void StartTutorial(bool showLoading);
 
+    /// First thing in a frame, before the clocks: the first frame in a new state is its frame 1.
+    void BeginFrame() { ++m_stateFrameNumber; }
     /// The current state's work.
     void Update();
     void EndFrame();
@@ -54,6 +56,8 @@ private:
         SceneLoadingType sceneLoading = SceneLoadingType::NoLoading;
     };
 
+    /// The menu and the intro need the profile, which exists once the core is initialised.
+    bool AcceptsSceneRequest(const std::string& sceneName) const;
     void LoadScene(std::string sceneName, State stateOnLoad, bool showLoading);
     void DoSetState(State state);
     void Enter(State state);

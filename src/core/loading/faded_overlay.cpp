@@ -1,5 +1,6 @@
 #include "core/loading/faded_overlay.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/ksi_app.h"
@@ -15,6 +16,7 @@ void FadedOverlay::OnCreate() {
     m_layer.emplace("@overlay", ui::RenderLayer::Layer3);
     m_layer->SetOrder(OVERLAY_ORDER);
     m_layer->CreateImage(_Overlay);
+    m_alpha = 0;
     m_state = State::In;
     m_lastTime = ksi::App::realTime();
     gameObject().KeepAcrossScenes();
@@ -24,6 +26,7 @@ void FadedOverlay::OnCreate() {
 void FadedOverlay::SetOpaque() {
     m_stateTime = 0;
     m_state = State::Opaque;
+    m_alpha = 1;
     Draw();
 }
 
@@ -34,9 +37,18 @@ void FadedOverlay::ManualUpdate() {
 
     m_stateTime += dt;
     switch (m_state) {
-        case State::In: AdvanceAfter(fadeTime(), State::Opaque); break;
-        case State::Opaque: AdvanceAfter(_OpaqueDuration, State::Out); break;
-        case State::Out: AdvanceAfter(fadeTime(), State::Complete); break;
+        case State::In:
+            m_alpha = std::min(m_stateTime / fadeTime(), 1.0f);
+            Advance(fadeTime(), State::Opaque);
+            break;
+        case State::Opaque:
+            // The alpha is left alone: the picture stays covered for the update that begins the fade out.
+            Advance(_OpaqueDuration, State::Out);
+            break;
+        case State::Out:
+            m_alpha = std::max(1 - m_stateTime / fadeTime(), 0.0f);
+            Advance(fadeTime(), State::Complete);
+            break;
         default: break;
     }
     complete() ? Destroy() : Draw();
@@ -47,24 +59,14 @@ void FadedOverlay::Destroy() {
     m_state = State::Complete;
 }
 
-void FadedOverlay::AdvanceAfter(float duration, State next) {
+void FadedOverlay::Advance(float duration, State next) {
     if (m_stateTime < duration) return;
     m_stateTime -= duration;
     m_state = next;
 }
 
-float FadedOverlay::alpha() const {
-    const float progress = engine::Clamp01(m_stateTime / fadeTime());
-    switch (m_state) {
-        case State::In: return progress;
-        case State::Opaque: return 1;
-        case State::Out: return 1 - progress;
-        default: return 0;
-    }
-}
-
 void FadedOverlay::Draw() {
     if (!m_layer) return;
-    m_layer->SetAlpha(alpha());
+    m_layer->SetAlpha(m_alpha);
     m_layer->ManualUpdate();
 }

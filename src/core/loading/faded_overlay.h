@@ -27,19 +27,20 @@ public:
     /// It has covered the picture, though it may be fading out again.
     bool opaque() const { return m_state >= State::Opaque; }
     bool complete() const { return m_state == State::Complete; }
+    float alpha() const { return m_alpha; }
 
     void OnCreate() override;
     void OnDestroy() override { Destroy(); }
 
 private:
     float fadeTime() const { return _FadeDuration > 0 ? _FadeDuration : 1; }
-    void AdvanceAfter(float duration, State next);
-    float alpha() const;
+    void Advance(float duration, State next);
     void Draw();
 
     std::optional<ui::Layer> m_layer;
     State m_state = State::NotInitialized;
     float m_lastTime = 0;
     float m_stateTime = 0;
+    float m_alpha = 0;
     bool m_paused = false;
 };

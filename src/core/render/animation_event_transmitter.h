@@ -5,10 +5,13 @@
 
 #include "engine/scene/component.h"
 
-/// Hands the event "Event1" of its object's animation to whoever has set the callback.
+/// Hands the event `EVENT` of its object's animation to whoever has set the callback, so that a screen can react to
+/// a clip of a model without a component of its own on it.
 class AnimationEventTransmitter : public engine::Component {
 public:
     using EventReceiver = std::function<void(std::string_view event)>;
+
+    static constexpr const char* EVENT = "Event1";
 
     EventReceiver m_delegate1;
 
@@ -17,6 +20,6 @@ public:
     }
 
     void OnAnimationEvent(std::string_view event) override {
-        if (event == "Event1") Event1(event);
+        if (event == EVENT) Event1(event);
     }
 };

@@ -35,6 +35,8 @@ void VoicePool::SetPaused(bool paused) {
     for (const Game3DSound& voice : m_playing) {
         if (voice.source) paused ? voice.source->Pause() : voice.source->Resume();
     }
+    // A displaced or dismissed voice is no longer among them, but it sounds until its fade ends.
+    m_mixer.Pause(paused);
 }
 
 void VoicePool::ManualUpdate(float dt) {

@@ -18,7 +18,7 @@ public:
     void Stop(engine::AudioSource& source);
     void FadeOut(engine::AudioSource& source, float fadeTime);
     void StopAll();
-    /// While paused, fades stand still and requests wait.
+    /// While paused, every voice is silent, fading ones included; fades stand still and requests wait.
     void SetPaused(bool paused);
     void ManualUpdate(float dt);
 

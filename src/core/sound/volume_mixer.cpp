@@ -54,6 +54,12 @@ void VolumeMixer::Mute(bool mute) {
     }
 }
 
+void VolumeMixer::Pause(bool paused) {
+    for (const Fade& fade : m_sources) {
+        if (fade.source) paused ? fade.source->Pause() : fade.source->Resume();
+    }
+}
+
 void VolumeMixer::Remove(const engine::AudioSource& source) {
     std::erase_if(m_sources, [&source](const Fade& fade) { return fade.source == &source; });
 }

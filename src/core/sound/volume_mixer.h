@@ -23,6 +23,8 @@ public:
     // Both reach only the sources that are fading; the others follow when they are next set.
     void SetGlobalVolume(float volume);
     void Mute(bool mute);
+    /// Holds the fading sources where they are, or lets them go on; their fades stand still only if updates stop.
+    void Pause(bool paused);
 
     void Remove(const engine::AudioSource& source);
     void RemoveAll() { m_sources.clear(); }

@@ -1,5 +1,6 @@
 #include "menu/reward/reward_dumpster.h"
 
+#include "core/render/animation_event_transmitter.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/game_object.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr const char* FALL = "fall";
-constexpr const char* HIDE_ZOMBIE = "HideZombie";
 
 }  // namespace
 
@@ -20,12 +20,15 @@ void RewardDumpster::DropOn(engine::GameObject& victim, float hideTime, engine::
 
     auto* animation = GetComponent<engine::Animation>();
     if (!animation || !animation->_Clip) return;
-    animation->AddClip(*animation->_Clip, FALL).AddEvent(hideTime, HIDE_ZOMBIE);
+    // The clip's event reaches the components beside the animation; the transmitter hands it to the landing.
+    auto* transmitter = GetComponent<AnimationEventTransmitter>();
+    if (!transmitter) transmitter = &gameObject().AddComponent<AnimationEventTransmitter>();
+    transmitter->m_delegate1 = [this](std::string_view /*event*/) { Land(); };
+    animation->AddClip(*animation->_Clip, FALL).AddEvent(hideTime, AnimationEventTransmitter::EVENT);
     animation->Play(FALL);
 }
 
-void RewardDumpster::OnAnimationEvent(std::string_view name) {
-    if (name != HIDE_ZOMBIE) return;
+void RewardDumpster::Land() {
     if (m_victim) m_victim->SetActive(false);
     if (_Impact) _Impact->SetActive(true);
     ui::UI::PlaySound(m_sound);

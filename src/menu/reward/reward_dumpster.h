@@ -15,9 +15,9 @@ public:
     /// The victim disappears, with the sound, `hideTime` seconds into the clip.
     void DropOn(engine::GameObject& victim, float hideTime, engine::AudioClip* sound);
 
-    void OnAnimationEvent(std::string_view name) override;
-
 private:
+    void Land();
+
     engine::Ref<engine::GameObject> m_victim;
     engine::Ref<engine::AudioClip> m_sound;
 };
