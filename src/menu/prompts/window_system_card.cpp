@@ -81,19 +81,21 @@ void Window_SystemCard::Init(const SystemCard::Face& face, ui::LayerManager& lay
 }
 
 void Window_SystemCard::CreateRows(const std::vector<SystemCard::Row>& rows) {
-    const int perColumn = std::max(_RowsPerColumn, 1);
-    const bool twoColumns = rows.size() > static_cast<std::size_t>(perColumn);
-    const std::size_t shown = std::min(rows.size(), static_cast<std::size_t>(2 * perColumn));
+    const int most = std::max(_RowsPerColumn, 1);
+    const int shown = std::min(static_cast<int>(rows.size()), 2 * most);
+    const bool twoColumns = shown > most;
+    // Two columns share the rows evenly, the first taking the odd one.
+    const int perColumn = twoColumns ? (shown + 1) / 2 : most;
     const int firstColumn = twoColumns ? -_ColumnStep / 2 : 0;
-    for (std::size_t i = 0; i < shown; ++i) {
-        const int column = static_cast<int>(i) / perColumn;
-        const int dx = firstColumn + column * _ColumnStep;
-        const int dy = (static_cast<int>(i) % perColumn) * _RowStep;
+    for (int i = 0; i < shown; ++i) {
+        const int dx = firstColumn + (i / perColumn) * _ColumnStep;
+        const int dy = (i % perColumn) * _RowStep;
         const ui::Image::InspectorParams2 plate{_Row._Image, _Row._Position.Moved(dx, dy), _Row._Fill};
         const ui::Rect row = plate.Place(rect());
         CreateImage(plate);
-        At(row).CreateText(Capitals(rows[i].label), _RowLabel);
-        At(row).CreateText(rows[i].value, _RowValue);
+        const SystemCard::Row& entry = rows[static_cast<std::size_t>(i)];
+        At(row).CreateText(Capitals(entry.label), _RowLabel);
+        At(row).CreateText(entry.value, _RowValue);
     }
 }
 
