@@ -12,6 +12,8 @@
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "level/level_desc.h"
+#include "menu/prompts/window_system_card.h"
+#include "platform/system_card.h"
 #include "ui/ui.h"
 
 namespace {
@@ -48,6 +50,7 @@ void App::Start() {
     app.remoteData.StartDownload();
     ks::Layers::Init();
     ui::UI::Init();
+    platform::SystemCard::SetLook(&Window_SystemCard::MakeLook);
 
     const Main* driver = engine::Resources::Load<Main>("Core/Main");
     if (!driver) return Error("unable to find the template Core/Main");

@@ -30,6 +30,7 @@
 #include "menu/prompts/window_invite_friends.h"
 #include "menu/prompts/window_login_to_facebook.h"
 #include "menu/prompts/window_rate_us.h"
+#include "menu/prompts/window_system_card.h"
 #include "menu/prompts/window_tap_to_turn_info.h"
 #include "menu/results/screen_mission_complete.h"
 #include "menu/results/screen_results.h"
@@ -143,6 +144,7 @@ void RegisterMenuComponents() {
     engine::RegisterComponent<Screen_Statistics>();
     engine::RegisterComponent<Screen_Credits>();
     engine::RegisterComponent<Window_GooglePlay>();
+    engine::RegisterComponent<Window_SystemCard>();
     engine::RegisterComponent<Window_InviteFriends>();
     engine::RegisterComponent<Window_RateUs>();
     engine::RegisterComponent<Window_LoginToFacebook>();

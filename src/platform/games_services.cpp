@@ -83,10 +83,11 @@ public:
 
     // The rows are read on every frame, since the game submits its records only after it has signed in.
     void ShowAchievements() override {
-        SystemCard::ShowList("Achievements", [this] { return RowsOf(m_percents, "%"); });
+        SystemCard::ShowList(SystemCard::Kind::Achievements, "Achievements",
+                             [this] { return RowsOf(m_percents, "%"); });
     }
     void ShowLeaderboards() override {
-        SystemCard::ShowList("Best scores", [this] { return RowsOf(m_scores, ""); });
+        SystemCard::ShowList(SystemCard::Kind::Scores, "Best scores", [this] { return RowsOf(m_scores, ""); });
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/assets/resources.h"
 #include "engine/host/device.h"
@@ -87,14 +88,9 @@ private:
     engine::MeshData m_mesh{.subMeshes = {{}}};
 };
 
-class Card : public engine::Component {
+/// The plain look: lettering on a dark card of its own camera, which needs no baked file.
+class PlainPicture : public engine::Component {
 public:
-    std::string title;
-    std::string button;
-    std::function<Rows()> rows;
-    std::optional<double> endTime;
-    std::function<void(bool ranOut)> closed;
-
     void OnCreate() override {
         gameObject().KeepAcrossScenes();
         gameObject().setLayer(engine::LayerNumber("system"));
@@ -111,68 +107,106 @@ public:
         auto& renderer = gameObject().AddComponent<engine::MeshRenderer>();
         renderer._Mesh = &m_mesh;
         renderer.setSharedMaterial(engine::Resources::Load<engine::Material>("Materials/Alpha"));
+    }
+
+    void Paint(const SystemCard::Face& face) {
+        Painter painter;
+        painter.Write(face.title, {0, 20}, 0.5F, 2, ACCENT);
+        painter.WriteRows(face.rows);
+        painter.Fill(BUTTON, ACCENT);
+        painter.Write(face.button, BUTTON.center() - Vec2(0, 7), 0.5F, 2, BACKGROUND);
+        m_mesh.Edit() = painter.Finish();
+    }
+
+private:
+    engine::Mesh m_mesh;
+};
+
+class PlainLook final : public SystemCard::Look {
+public:
+    PlainLook() : m_picture(&engine::GameObject::Create("@system_card_plain").AddComponent<PlainPicture>()) {}
+    PlainLook(const PlainLook&) = delete;
+    PlainLook& operator=(const PlainLook&) = delete;
+    ~PlainLook() override {
+        if (m_picture) engine::DestroyNow(&m_picture->gameObject());
+    }
+
+    bool Update(const SystemCard::Face& face, std::span<const engine::Touch> touches) override {
+        if (face != m_painted && m_picture) m_picture->Paint(face);
+        m_painted = face;
+        return std::ranges::any_of(touches, EndsOnButton);
+    }
+
+private:
+    static bool EndsOnButton(const engine::Touch& touch) {
+        const Vec2 screen(engine::Device::screenWidth(), engine::Device::screenHeight());
+        const Vec2 point = Vec2(touch.position.x - screen.x / 2, screen.y - touch.position.y) * CARD_HEIGHT / screen.y;
+        return touch.phase == engine::TouchPhase::Ended && BUTTON.Contains(point);
+    }
+
+    engine::Ref<PlainPicture> m_picture;
+    std::optional<SystemCard::Face> m_painted;
+};
+
+SystemCard::MakeLook g_makeLook;
+
+class Card : public engine::Component {
+public:
+    SystemCard::Kind kind = SystemCard::Kind::Achievements;
+    std::string title;
+    std::string button;
+    std::function<Rows()> rows;
+    std::optional<double> endTime;
+    std::function<void(bool ranOut)> closed;
+    std::unique_ptr<SystemCard::Look> look;
+
+    void OnCreate() override {
+        gameObject().KeepAcrossScenes();
         engine::Input::SetIntercepting(true);
     }
 
     void OnUpdate() override {
         const bool ranOut = endTime && engine::Time::realTime() >= *endTime;
-        if (ranOut || ButtonWasPressed()) return Close(ranOut);
-        if (Rows current = rows(); current != m_paintedRows) Paint(std::move(current));
+        const bool pressed = look && look->Update({kind, title, rows(), button}, engine::Input::interceptedTouches());
+        if (ranOut || pressed || engine::Input::interceptedBackPressed()) Close(ranOut);
     }
 
-    void OnDestroy() override { engine::Input::SetIntercepting(false); }
+    void OnDestroy() override {
+        look.reset();
+        engine::Input::SetIntercepting(false);
+    }
 
     void Close(bool ranOut) {
         engine::DestroyNow(&gameObject());
         if (closed) closed(ranOut);
     }
-
-private:
-    static bool ButtonWasPressed() {
-        const Vec2 screen(engine::Device::screenWidth(), engine::Device::screenHeight());
-        const auto endsOnButton = [screen](const engine::Touch& touch) {
-            const Vec2 point =
-                Vec2(touch.position.x - screen.x / 2, screen.y - touch.position.y) * CARD_HEIGHT / screen.y;
-            return touch.phase == engine::TouchPhase::Ended && BUTTON.Contains(point);
-        };
-        return engine::Input::interceptedBackPressed() ||
-               std::ranges::any_of(engine::Input::interceptedTouches(), endsOnButton);
-    }
-
-    void Paint(Rows current) {
-        Painter painter;
-        painter.Write(title, {0, 20}, 0.5F, 2, ACCENT);
-        painter.WriteRows(current);
-        painter.Fill(BUTTON, ACCENT);
-        painter.Write(button, BUTTON.center() - Vec2(0, 7), 0.5F, 2, BACKGROUND);
-        m_mesh.Edit() = painter.Finish();
-        m_paintedRows = std::move(current);
-    }
-
-    engine::Mesh m_mesh;
-    std::optional<Rows> m_paintedRows;
 };
 
 engine::Ref<Card> g_card;
 
-Card& Open(std::string title, std::string button, std::function<Rows()> rows) {
+Card& Open(SystemCard::Kind kind, std::string title, std::string button, std::function<Rows()> rows) {
     if (g_card) g_card->Close(false);
     g_card = &engine::GameObject::Create("@system_card").AddComponent<Card>();
+    g_card->kind = kind;
     g_card->title = std::move(title);
     g_card->button = std::move(button);
     g_card->rows = std::move(rows);
+    if (g_makeLook) g_card->look = g_makeLook();
+    if (!g_card->look) g_card->look = std::make_unique<PlainLook>();
     return *g_card;
 }
 
 }  // namespace
 
-void SystemCard::ShowList(std::string title, std::function<Rows()> rows) {
-    Open(std::move(title), "Close", std::move(rows));
+void SystemCard::SetLook(MakeLook make) { g_makeLook = std::move(make); }
+
+void SystemCard::ShowList(Kind kind, std::string title, std::function<Rows()> rows) {
+    Open(kind, std::move(title), "Close", std::move(rows));
 }
 
 void SystemCard::ShowCountDown(std::string title, float seconds, std::function<void(bool)> closed) {
     const double endTime = engine::Time::realTime() + seconds;
-    Card& card = Open(std::move(title), "Skip", [endTime] {
+    Card& card = Open(Kind::Advert, std::move(title), "Skip", [endTime] {
         return Rows{{"Seconds left", fmt::format("{:.0f}", std::ceil(endTime - engine::Time::realTime()))}};
     });
     card.endTime = endTime;

@@ -1,15 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+namespace engine {
+struct Touch;
+}
+
 namespace platform {
 
-/// A plain full-screen card with one button, where a phone would show a screen of its own over the game.
+/// A full-screen card with one button, where a phone would show a screen of its own over the game.
 /// While it is up, touches and the back key go to it and not to the game. A new card replaces the old one.
+/// The game may draw cards in its own look; without one they are plain lettering.
 class SystemCard {
 public:
+    enum class Kind { Achievements, Scores, Advert };
+
     struct Row {
         std::string label;
         std::string value;
@@ -17,8 +26,30 @@ public:
         bool operator==(const Row&) const = default;
     };
 
+    /// What a card shows at one moment.
+    struct Face {
+        Kind kind = Kind::Achievements;
+        std::string title;
+        std::vector<Row> rows;
+        std::string button;
+
+        bool operator==(const Face&) const = default;
+    };
+
+    /// Draws a card. One is made when a card opens and destroyed when it closes.
+    class Look {
+    public:
+        virtual ~Look() = default;
+        /// Once a frame while the card is up, with the touches that it takes. True once its button was pressed.
+        virtual bool Update(const Face& face, std::span<const engine::Touch> touches) = 0;
+    };
+    using MakeLook = std::function<std::unique_ptr<Look>()>;
+
+    /// For every card opened from now on; an empty one brings the plain look back.
+    static void SetLook(MakeLook make);
+
     /// Until the player closes it.
-    static void ShowList(std::string title, std::function<std::vector<Row>()> rows);
+    static void ShowList(Kind kind, std::string title, std::function<std::vector<Row>()> rows);
     /// Until the time is up or the player skips it.
     static void ShowCountDown(std::string title, float seconds, std::function<void(bool ranOut)> closed);
 

@@ -70,12 +70,15 @@ bool LayerScroller::OnTouchEnd(int x, int y) {
     if (!std::exchange(m_onScroll, false)) return false;
     UpdateTouchPos({x, y}, false);
     PrepareGlide();
+    m_touches.clear();
     return true;
 }
 
 bool LayerScroller::OnTouchAbort(int /*x*/, int /*y*/) {
     if (!std::exchange(m_onScroll, false)) return false;
-    PlaceLayer(false);  // or the next tap would hit whatever lay there before the drag
+    m_touches.clear();
+    // Where the drag left the picture, the touches must follow, or the next tap would hit what lay there before.
+    PlaceLayer(false);
     return true;
 }
 

@@ -56,6 +56,11 @@ TEST(Options, Prompts) {
     game.Step(10);
     game.Picture("window_system_achievements");
     game.PressBack();
+    screen.CreateGooglePlayWindow();
+    ASSERT_TRUE(TapControl(game, "leaderboards_googlePlayWindow"));
+    game.Step(10);
+    game.Picture("window_system_scores");
+    game.PressBack();
     using bmor::ads::AdManager;
     ASSERT_TRUE(AdManager::IsVideoAvailable(AdManager::COINS) && AdManager::ShowRewardedVideo(AdManager::COINS));
     game.Picture("window_system_advert");

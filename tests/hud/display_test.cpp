@@ -1,4 +1,6 @@
 #include "account/scores.h"
+#include "actors/equipment/inventory.h"
+#include "hud/display/mission_popups.h"
 #include "level/goals/level_progress_survival.h"
 #include "level/level_desc.h"
 #include "online/tournaments/multiplayer.h"
@@ -82,6 +84,28 @@ TEST_F(Parts, PickupsAreShownOneAfterAnother) {
     EXPECT_EQ(seen, Texts({"60", std::to_string(cash), std::to_string(slots) + "/" + std::to_string(slots)}));
     EXPECT_TRUE(game.log().TakeError("invalid cash amount 7777"));
     EXPECT_TRUE(game.log().TakeError("invalid pickable ammo count 4"));
+}
+
+TEST_F(Parts, ABannerTakesOverTheMissionLayerThatALastOneLeft) {
+    auto& task = const_cast<ks::Mission::Task&>(*App::account().mission()->GetTask(0));
+    task._Type = ks::Mission::Task::Type::Kill;
+    task._Value = 1;
+    ks::Inventory kit;
+    App::account().OnBeginLevel(engine::Resources::Load<ks::Level>(DISTANCE_LEVEL), &kit);
+    ui::LayerManager layers;
+    const engine::Ref<ui::Layer> leftOver = layers.CreateLayer("hud_mission", ui::RenderLayer::Layer1);
+    {
+        hud::MissionPopups popups(authored->_Missions, layers);
+        run.AddKilledZombie_Weapon({});
+        const auto& times = authored->_Missions;
+        const float arrived = times._MissionTaskWidgetDelay + times._MissionTaskWidgetAppearTime + 0.1F;
+        Pass(arrived, [&](float dt) { popups.ManualUpdate(run, dt); });
+        EXPECT_FALSE(leftOver);
+        ASSERT_TRUE(popups.layer());
+        EXPECT_EQ(layers.GetLayer("hud_mission").get(), popups.layer());
+        EXPECT_TRUE(ShowsText("KILL 1"));
+    }
+    layers.Destroy();
 }
 
 using Display = RunTest;

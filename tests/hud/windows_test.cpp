@@ -1,12 +1,17 @@
 #include "account/catalogue/global_params.h"
+#include "account/shop/shop_item.h"
 #include "core/constants.h"
 #include "core/sound/sound.h"
 #include "engine/audio/audio_source.h"
 #include "engine/host/time.h"
 #include "engine/scene/scene.h"
+#include "hud/windows/widget_resurrect.h"
+#include "hud/windows/window_defeat.h"
 #include "menu/map/screen_map.h"
 #include "menu/shop/screen_shop.h"
 #include "run_test.h"
+#include "support/screen_stage.h"
+#include "support/services.h"
 
 namespace test {
 namespace {
@@ -137,6 +142,39 @@ TEST_F(Defeat, TheOfferComesThreeSecondsAfterADeathAndRunsOutInTen) {
     game.PressBack();
     EXPECT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
     EXPECT_EQ(account().statistics().deathCount, 1);
+}
+
+TEST(Resurrect, IsOfferedOnlyForAnEntryOfAdrenalineAloneAndForNothingElse) {
+    GameHarness game;
+    StartServices();
+    ScreenStage& stage = ScreenStage::Create();
+    auto& entry = *engine::Resources::Load<ks::ShopItem>("Catalogue/Shop/adrenaline");
+    const auto& offer = *engine::Resources::Load<Window_Defeat>("Windows/Defeat")->_ResurrectWidget;
+    const ks::ShopItem::Item firstAidKit{engine::Resources::Load<ks::PrefabUID>("Catalogue/Items/firstAidKit")};
+    const ks::ShopItem::Item adrenaline = entry._Items.at(0);
+
+    const std::pair<const char*, std::function<void()>> entries[] = {
+        {"as sold", [] {}},
+        {"with cash as well", [&] { entry._Money._Cash = 1; }},
+        {"with two items",
+         [&] {
+             entry._Items = {adrenaline, adrenaline};
+         }},
+        {"of a first-aid kit", [&] { entry._Items = {firstAidKit}; }},
+    };
+    for (const auto& [name, change] : entries) {
+        entry._Money = {};
+        entry._Items = {adrenaline};
+        change();
+        const engine::Ref<ui::Layer> layer = stage.layers().CreateLayer("offer", ui::RenderLayer::Layer2);
+        auto& widget = engine::Instantiate(offer);
+        widget.Init(&entry, 2, 10, {}, ui::UI::screenRect(), layer);
+        const bool button = FindControl("buy_item") || FindControl(Widget_Resurrect::NOT_ENOUGH_MONEY);
+        EXPECT_EQ(button, name == entries[0].first) << name;
+        EXPECT_EQ(widget.resurrectTimerComplete(), !button) << name;
+        ui::View::DestroyGui(&widget);
+        stage.layers().DestroyLayer("offer");
+    }
 }
 
 TEST_F(Defeat, ResurrectionsCostFourSixAndEightCoins) {

@@ -1,6 +1,12 @@
 #include "account/account.h"
 #include "account/rewards/reward_manager.h"
 #include "core/app.h"
+#include "online/ads/ad_manager.h"
+#include "platform/config.h"
+#include "platform/games_services.h"
+#include "platform/system_card.h"
+#include "support/interface.h"
+#include "support/menu.h"
 #include "ui/stage_test.h"
 
 namespace {
@@ -70,6 +76,39 @@ TEST_F(Prompts, OnlyComingBackFromAnInvitationPaysAndThenOnce) {
     EXPECT_THAT(stage->TakeEventNames(), testing::Contains("invite_closed"));
     EXPECT_FALSE(test::ShowsText("You get"));
     EXPECT_EQ(Cash(), cash + 1000);
+}
+
+TEST(SystemCards, AreDrawnInTheKitAndCloseByTheirButtonTheBackKeyOrTheirTime) {
+    platform::Config::current().placeholderAdverts = true;
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    using bmor::ads::AdManager;
+    const auto card = [] { return platform::SystemCard::shown(); };
+
+    platform::gamesServices().ShowAchievements();
+    game.Step();
+    EXPECT_TRUE(test::FindText("ACHIEVEMENTS") && test::FindText("CLOSE"));
+    game.Tap({5, 5});
+    EXPECT_TRUE(card()) << "only its button closes it";
+    ASSERT_TRUE(test::TapText(game, "CLOSE"));
+    EXPECT_FALSE(card());
+
+    platform::gamesServices().ShowLeaderboards();
+    game.Step();
+    EXPECT_TRUE(test::FindText("BEST SCORES"));
+    game.PressBack();
+    game.Step();
+    EXPECT_FALSE(card());
+    EXPECT_FALSE(test::FindText("BEST SCORES"));
+
+    for (const bool skip : {true, false}) {
+        ASSERT_TRUE(AdManager::IsVideoAvailable(AdManager::COINS) && AdManager::ShowRewardedVideo(AdManager::COINS));
+        game.Step();
+        EXPECT_TRUE(test::FindText("SECONDS LEFT"));
+        if (skip) ASSERT_TRUE(test::TapText(game, "SKIP"));
+        ASSERT_TRUE(game.WaitUntil([&] { return !card(); }, 10));
+        EXPECT_EQ(AdManager::GetVideoReward(AdManager::COINS), skip ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ public:
         int blind = 0;
         for (int step = 0; step < MOST_ESCAPE_STEPS; ++step) {
             if (AtHome()) return true;
-            // A system card takes every touch, and its one button is no control of ours.
+            // A system card takes every touch, and the back key closes it.
             const bool card = platform::SystemCard::shown();
             const std::vector<engine::Vec2> ways =
                 card ? std::vector<engine::Vec2>() : ControlsWhere(LeavesTheScreen, true);

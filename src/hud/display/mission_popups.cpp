@@ -43,9 +43,8 @@ bool MissionPopups::Advance(MissionComplete& popup, float dt) {
     switch (popup.state) {
         case Created_Task:
             if (popup.displayTime < m_params._MissionTaskWidgetDelay) break;
-            DropIn(popup, *m_params._MissionTaskWidget, m_params._MissionTaskSound, popup.missionIndex);
-            break;
-        case Created_Mission: DropIn(popup, *m_params._MissionCompleteWidget, m_params._MissionCompleteSound); break;
+            return DropIn(popup, *m_params._MissionTaskWidget, m_params._MissionTaskSound, popup.missionIndex);
+        case Created_Mission: return DropIn(popup, *m_params._MissionCompleteWidget, m_params._MissionCompleteSound);
         case Appear:
             if (Slide(dt)) popup = {Display};
             break;
@@ -60,10 +59,12 @@ bool MissionPopups::Advance(MissionComplete& popup, float dt) {
 }
 
 template <class T, class... Data>
-void MissionPopups::DropIn(MissionComplete& popup, const T& source, engine::AudioClip* sound, const Data&... data) {
+bool MissionPopups::DropIn(MissionComplete& popup, const T& source, engine::AudioClip* sound, const Data&... data) {
+    m_layers.DestroyLayer(LAYER);
+    m_missionTaskLayer = m_layers.CreateLayer(LAYER, ui::RenderLayer::Layer1);
+    if (!m_missionTaskLayer) return false;
     T& widget = engine::Instantiate(source);
     m_widget = &widget;
-    m_missionTaskLayer = m_layers.CreateLayer(LAYER, ui::RenderLayer::Layer1);
     const ui::InspectorPos& pos = m_params._MissionTaskWidgetPos;
     widget.Init(ksi::App::account().mission().get(), data..., pos, ui::UI::screenRect(), m_missionTaskLayer);
 
@@ -72,6 +73,7 @@ void MissionPopups::DropIn(MissionComplete& popup, const T& source, engine::Audi
     Slide(0);
     popup.state = MissionComplete::State::Appear;
     ui::UI::PlaySound(sound);
+    return true;
 }
 
 bool MissionPopups::Slide(float dt) {

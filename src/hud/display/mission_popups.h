@@ -60,8 +60,9 @@ private:
     void UpdateMission(const ks::LevelStates& run);
     /// False once the banner is gone.
     bool Advance(MissionComplete& popup, float dt);
+    /// False when the banner has no layer to go on, which drops it.
     template <class T, class... Data>
-    void DropIn(MissionComplete& popup, const T& source, engine::AudioClip* sound, const Data&... data);
+    bool DropIn(MissionComplete& popup, const T& source, engine::AudioClip* sound, const Data&... data);
     /// True on arrival.
     bool Slide(float dt);
     void DestroyBanner();
