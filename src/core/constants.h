@@ -27,6 +27,8 @@ public:
 
     static std::string brashmoor_SiteUrl();
     static std::string brashmoor_MobileSiteUrl();
+    /// The same news site.
+    static std::string brashmoor_NewsSiteUrl() { return brashmoor_MobileSiteUrl(); }
     static std::string brashmoor_FaceboolWebUrl();
     static std::string brashmoor_FaceboolAppUrl();
     static std::string brashmoor_TwitterUrl();

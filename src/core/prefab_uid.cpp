@@ -1,11 +1,11 @@
 #include "core/prefab_uid.h"
 
-#include "core/ksi_app.h"
+#include "core/log.h"
 
 namespace ks {
 
 void PrefabUID::OnCreate() {
-    if (!m_ids) ksi::App::Error("UID has not been set. object " + name());
+    if (!m_ids) Log::Error("UID has not been set. object " + name());
 }
 
 }  // namespace ks

@@ -166,8 +166,11 @@ void AppStateMachine::ShowLogo() {
 }
 
 void AppStateMachine::UncoverLogo() {
-    m_screens.PlayOutOverlay();
-    if (m_screens.overlay()) return;
+    if (m_screens.overlay()) {
+        // A time request, should one run this early, holds the services back as it holds the menu and the run.
+        if (!m_screens.PlayOutOverlay() || App::onTimeSynk()) return;
+        m_screens.DestroyOverlay();
+    }
     App::InitializeCore();
     SetState(State::StartGame);
 }
@@ -213,7 +216,7 @@ void AppStateMachine::EnterMenu() {
 void AppStateMachine::UpdateMenu() {
     m_stateParams.loadedScene.clear();  // screens add showroom scenes, which nothing here waits for
     m_screens.DestroyLoading();
-    m_screens.PlayOutOverlay();
+    if (m_screens.PlayOutOverlay()) m_screens.DestroyOverlay();
     if (App::onTimeSynk()) return;
     if (m_stateParams.menu) m_stateParams.menu->ManualUpdate();
     NotificationCenter::ManualUpdate();

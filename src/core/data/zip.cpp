@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ksi_app.h"
+#include "core/log.h"
 
 namespace ks {
 
@@ -26,7 +26,7 @@ z_stream StreamOver(ByteView data) {
 }
 
 std::nullopt_t Fail(const std::string& reason) {
-    ksi::App::Error("Zip: " + reason);
+    KS_LOG::Error("Zip: " + reason);
     return std::nullopt;
 }
 

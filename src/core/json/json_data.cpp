@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ksi_app.h"
+#include "core/log.h"
 #include "engine/math/scalar.h"
 
 namespace ks {
@@ -109,7 +109,7 @@ std::optional<JsonValue> JsonData::GetArrayElement(int index) const {
 
 std::vector<JsonValue> JsonData::GetArrayEmumerator() const {
     if (!isArray()) {
-        ksi::App::Error("JsonData is not array");
+        KS_LOG::Error("JsonData is not array");
         return {};
     }
     std::vector<JsonValue> elements;
@@ -119,7 +119,7 @@ std::vector<JsonValue> JsonData::GetArrayEmumerator() const {
 
 std::vector<JsonValue> JsonData::GetObjectEmumerator() const {
     if (!isObject()) {
-        ksi::App::Error("JsonData is not object");
+        KS_LOG::Error("JsonData is not object");
         return {};
     }
     std::vector<JsonValue> members;

@@ -80,11 +80,11 @@ bool LoadingScreens::CreateOverlay() {
     return m_overlay != nullptr;
 }
 
-void LoadingScreens::PlayOutOverlay() {
-    if (!m_overlay) return;
+bool LoadingScreens::PlayOutOverlay() {
+    if (!m_overlay) return false;
     m_overlay->ManualUpdate();  // before the release, so that the time it was held for is dropped
     m_overlay->Unpause();
-    if (m_overlay->complete()) DestroyOverlay();
+    return m_overlay->complete();
 }
 
 void LoadingScreens::DestroyOverlay() {

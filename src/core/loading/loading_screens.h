@@ -32,8 +32,8 @@ public:
 
     FadedOverlay* overlay() const { return m_overlay; }
     bool CreateOverlay();
-    /// One frame of letting the overlay run to its end, where it is destroyed. Releases a hold.
-    void PlayOutOverlay();
+    /// One frame of letting the overlay run to its end; true once it has got there. Releases a hold.
+    bool PlayOutOverlay();
     void DestroyOverlay();
 
     void DestroyAll();

@@ -23,7 +23,8 @@ Loading_Startup::Loading_Startup(const InspectorParams& param) : Loading("@loadi
     if (!background) return;
 
     ::ui::Image& image = *layer().CreateImage({background, param._BackgroundPos});
-    if (::ui::UI::smallScreen()) TurnOnItsSide(image, background.uv());
+    // Without a texture there are no corners to turn.
+    if (::ui::UI::smallScreen() && background._Sprite.texture) TurnOnItsSide(image, background.uv());
     AddProgress(param._LoadingProgress, param._LoadingPos);
     layer().ManualUpdate();
 }

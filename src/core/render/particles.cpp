@@ -1,6 +1,6 @@
 #include "core/render/particles.h"
 
-#include "core/ksi_app.h"
+#include "core/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 
@@ -13,7 +13,7 @@ void EmitCopy(const engine::GameObject& prefab, engine::Vec3 pos) {
     if (const auto* system = copy.GetComponentInChildren<engine::ParticleSystem>()) {
         engine::DestroyAfter(&copy, system->duration());
     } else {
-        ksi::App::Error("unable to find particle system in " + copy.name());
+        Log::Error("unable to find particle system in " + copy.name());
         engine::DestroyNow(&copy);
     }
 }
