@@ -139,6 +139,25 @@ TEST_F(SectorStreaming, GivesAForcedFinishToTheSideStreetChosenLast) {
     EXPECT_TRUE(street.RunUntil([&] { return manager().FinishSector(); }, 45));
 }
 
+TEST_F(SectorStreaming, CoversAJunctionsOpeningsAgainWhenTheStreetsBeyondAreRemoved) {
+    street.Favour("crossroads");
+    street.data.disableSectorRotation = true;
+    street.Start();
+    RunIntoJunction();
+    const ks::SectorDesc& junction = current();
+    ASSERT_EQ(junction.type(), Type::Crossroads);
+    const auto covered = [&](Side side) { return junction.points[side]->connectionPoint->_Cover->activeSelf(); };
+    manager().BeginTurn(false);
+    street.RunTo(street.distance + 1);
+    ASSERT_FALSE(covered(Side::Up) || covered(Side::Left) || covered(Side::Down));
+
+    manager().TurnDone();
+    street.RunTo(street.distance + 1);
+    EXPECT_TRUE(covered(Side::Up));
+    EXPECT_TRUE(covered(Side::Down));
+    EXPECT_FALSE(covered(Side::Left));
+}
+
 TEST_F(SectorStreaming, RestartsWithTheStartsPropsAndTheSamePickupRhythm) {
     auto& pickup = LitThing("Pickup", {}).AddComponent<ks::Pickable>();
     street.data.bonuses = {{{&pickup}, 0, 0}, {{nullptr, &pickup}, 2, 1}};

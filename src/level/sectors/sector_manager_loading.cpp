@@ -169,10 +169,10 @@ void SectorManager::DestroySector(std::unique_ptr<SectorDesc> sector) {
     }
 
     if (!sector->sector) return;  // it went with its scene
-    if (!sector->cachedSector) return engine::DestroyNow(&sector->sector->gameObject());
     for (const Side side : SIDES) {
-        if (sector->points[side]) sector->points[side]->connectionPoint->SetJoined(false);
+        if (sector->points[side]) sector->points[side]->connectionPoint->Unjoin();
     }
+    if (!sector->cachedSector) return engine::DestroyNow(&sector->sector->gameObject());
     sector->cachedSector->Release();
 }
 
