@@ -62,6 +62,8 @@ public:
     Money money() const { return m_money; }
     void AddMoney(Money money) { m_money = m_money + money; }
     void SpendMoney(Money money) { m_money = m_money - money; }
+    /// For the options screen's debug command.
+    void DBG_AM(Money money) { AddMoney(money); }
     static bool IsPriceValid(Money price) { return price != Money::ZERO; }
 
     int firstAidKit() const { return m_firstAidKit; }
@@ -91,6 +93,7 @@ public:
 
     bool HasGrenade(const UID& uid) const { return m_grenades.contains(uid); }
     bool EquipGrenade(const UID& uid);
+    bool IsGrenadeEquipped(const UID& uid) const { return HasGrenade(uid) && uid == m_equippedGrenade; }
     const GrenadeState* GetGrenadeState(const UID& uid) const;
     /// `GrenadeState::EMPTY` when there is none.
     const GrenadeState& equippedGrenade() const;
@@ -167,6 +170,8 @@ public:
     void CollectReward(const Reward& reward, int multiplier);
     const std::string& lastCompleteLevelID() const { return m_lastCompleteLevelID; }
     const std::string& lastPlayedLevelID() const { return m_lastPlayedLevelID; }
+    /// Hands the level played last to the statistics, which send it with every event.
+    void LoadLevels() const;
 
     // Levels and locations
 

@@ -44,10 +44,13 @@ public:
         int m_multiplier = 1;
     };
 
-    // The runner, written by its own parts.
+    // The runner, written by its own parts. Nothing in the run uses the turn-segment and target flags yet.
+    bool Player_OnSegment_TurnLeft = false;
+    bool Player_OnSegment_TurnRight = false;
     engine::Vec3 Player_Direction{0, 0, 1};
     engine::Vec3 Player_Position;
     engine::Vec3 Player_Velocity;
+    bool Player_HasTarget = false;
     bool Player_Dead = false;
     std::string Player_Death;  ///< "zombie", "zombie_fat", "fire", "pit", "wall" or "noWay".
     bool Player_OnFinish = false;

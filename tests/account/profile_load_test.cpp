@@ -2,6 +2,7 @@
 
 #include "account/scores.h"
 #include "account/shop/store_front.h"
+#include "online/stats/stat_system.h"
 #include "profile_fixture.h"
 
 namespace test {
@@ -72,6 +73,19 @@ TEST_F(ProfileTest, LoadingDropsVanishedLevelsAndOpensNewSuccessors) {
     });
     EXPECT_EQ(StateOf("level2"), State::New);
     EXPECT_EQ(account().levels().size(), 4u);  // with the two of the first location
+}
+
+TEST_F(ProfileTest, TheLevelPlayedLastReachesTheStatisticsAgain) {
+    Play("level2", {});
+    for (const bool reload : {false, true}) {
+        ks::StatSystem::SetLastPlayedLevelID("none");
+        if (reload) {
+            Reload();
+        } else {
+            account().LoadLevels();
+        }
+        EXPECT_EQ(ks::StatSystem::lastPlayedLevelID(), "level2") << reload;
+    }
 }
 
 TEST_F(ProfileTest, ForgedCountsIndicesAndTimesDoNoHarm) {

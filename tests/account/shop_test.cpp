@@ -25,6 +25,8 @@ TEST_F(ProfileTest, BuyingNeedsAPriceAndTheMoneyForIt) {
     EXPECT_TRUE(account().IsFunItemEquipped(Id("helmet")));
     EXPECT_TRUE(account().UnequipFunItem(Id("cap")));
     EXPECT_TRUE(account().GetEquippedFunItems().empty());
+    EXPECT_TRUE(account().IsGrenadeEquipped(Id("grenade")));
+    EXPECT_FALSE(account().IsGrenadeEquipped(Id("kit")) || account().IsGrenadeEquipped({}));
     EXPECT_FALSE(account().AddItem(Id("adrenaline"), 1));
     EXPECT_FALSE(account().AddItem(Id("broken"), 1));
     EXPECT_EQ(ks::ShopHelpers::GetType(Entry("bundle")), ks::ShopHelpers::ItemType::Multi);
@@ -106,9 +108,16 @@ TEST_F(ProfileTest, OnlyHonestDiscountsWithBannersAreAccepted) {
 TEST_F(ProfileTest, SocialRewardsAndTournamentPrizesPayOnce) {
     using ks::RewardManager;
     using enum RewardManager::RewardState;
-    RewardManager::setInviteState(ActionDone);
+    EXPECT_FALSE(RewardManager::setInviteState(ActionDone));
     EXPECT_EQ(RewardManager::inviteState(), RewardManager::RewardState::None);
     ks::PlayerPreferences::GetPrefs("rewards").SetBool(true, "share");
+    for (const int damaged : {-1, 4}) {
+        ks::PlayerPreferences::GetPrefs("rewards").SetInt(damaged, "followTwitterState");
+        RewardManager::Reset();
+        EXPECT_EQ(RewardManager::followTwitterState(), RewardManager::RewardState::None) << damaged;
+    }
+    EXPECT_TRUE(RewardManager::setFollowTwitterState(WaitAction));
+    EXPECT_FALSE(RewardManager::setFollowTwitterState(WaitAction));
 
     for (int i = 0; i < 2; ++i) {
         RewardManager::Reset();

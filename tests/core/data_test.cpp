@@ -111,12 +111,13 @@ TEST(JsonWriter, EscapesOnlyWhatWouldBreakTheDocument) {
     EXPECT_EQ(JsonData::ParseJson(writer.GetJSON())->GetString("a\""), "\\\",\"x\":\n/+é");
 }
 
-TEST(Zip, RoundTripsAndRefusesDamagedOrBoundlessData) {
+TEST(Zip, RoundTripsAtTheDefaultLevelAndRefusesDamagedOrBoundlessData) {
     test::LogWatch log;
     Bytes data(200'000);
     for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * i >> 7);
     const Bytes zipped = Zip::Compress(data).value();
     EXPECT_THAT(ByteView(zipped).first(2), ElementsAre(0x1F, 0x8B));
+    EXPECT_EQ(zipped[8], 0) << "the header marks the fastest level with 4 and the best with 2";
     EXPECT_EQ(Zip::Decompress(zipped), data);
     EXPECT_FALSE(Zip::Compress({}) || Zip::Decompress({}));
 

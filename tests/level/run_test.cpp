@@ -20,6 +20,7 @@
 #include "level/level_desc.h"
 #include "level/run/generated_level.h"
 #include "level/sectors/sector.h"
+#include "menu/menu_screen.h"
 #include "menu/results/screen_results.h"
 #include "menu/reward/screen_reward.h"
 #include "support/bot.h"
@@ -240,6 +241,14 @@ TEST_F(Level, ARefusedResurrectionStillBooksTheRun) {
     ASSERT_FALSE(Bot::level()->Resurrect(0));
     Bot::level()->EndLevel();
     EXPECT_EQ(App::account().money().cash(), cash + 70);
+}
+
+TEST_F(Level, ARunnerThatCouldNotBeSetUpGoesWithoutAComplaint) {
+    StartRun(game, "Levels/Downtown/level01", Road::Empty);
+    Bot::level()->_Scene = static_cast<GeneratedLevel::Scene>(99);  // which has no settings
+    Bot::level()->Restart();
+    App::LoadMainMenu(MenuScreen::Map, {}, false);
+    EXPECT_TRUE(game.WaitUntil([] { return !App::currentLevel(); }, 5));
 }
 
 }  // namespace

@@ -96,14 +96,20 @@ TEST_F(SectorStreaming, RunsTenKilometresWithoutAGapOrGrowth) {
     EXPECT_FALSE(game.log().Saw("empty spawn objects pool"));
 }
 
-TEST_F(SectorStreaming, JoinsTheFinishAtItsDistanceAndNeverTakesProgressBack) {
+TEST_F(SectorStreaming, JoinsTheFinishAtItsDistanceAndTakesProgressBackOnlyInTheUpdateThatMovesIt) {
     street.Start([&] { manager().SetShowFinishSectorInMeters(600); });
     manager().SetShowFinishSectorInMeters(300);
+    constexpr float DRIFT = 0.001F;  // what the fading correction may lose in a frame
     float progress = 0;
+    int dips = 0;
+    bool dipped = false;
     ASSERT_TRUE(street.RunUntil(
         [&] {
-            EXPECT_GE(manager().distanceProgress(), progress);
-            progress = manager().distanceProgress();
+            const bool dipsNow = manager().distanceProgress() < progress - DRIFT;
+            EXPECT_FALSE(dipped && dipsNow) << "a dip lasts one update, at " << street.distance;
+            dipped = dipsNow;
+            dips += dipsNow;
+            if (!dipsNow) progress = std::max(progress, manager().distanceProgress());
             for (const ks::Sector* sector : street.placed()) {
                 if (IsJunction(sector->SectorType())) {
                     EXPECT_LT(sector->sectorDesc()->pointDistances[Side::Down], 505);
@@ -115,6 +121,7 @@ TEST_F(SectorStreaming, JoinsTheFinishAtItsDistanceAndNeverTakesProgressBack) {
     EXPECT_GT(street.distance, 575);
     EXPECT_LT(street.distance, 626);
     EXPECT_GT(progress, 0.93F);
+    EXPECT_GT(dips, 0) << "the finish moved on as the street reached it";
 }
 
 TEST_F(SectorStreaming, GivesAForcedFinishToTheSideStreetChosenLast) {
@@ -137,6 +144,25 @@ TEST_F(SectorStreaming, GivesAForcedFinishToTheSideStreetChosenLast) {
     EXPECT_TRUE(current().points[Side::Left]->connectionPoint->_Cover->activeSelf());
     ASSERT_TRUE(street.follower.Turn(ks::NextPointSelector::right));
     EXPECT_TRUE(street.RunUntil([&] { return manager().FinishSector(); }, 45));
+}
+
+TEST_F(SectorStreaming, CoversAJunctionsOpeningsAgainWhenTheStreetsBeyondAreRemoved) {
+    street.Favour("crossroads");
+    street.data.disableSectorRotation = true;
+    street.Start();
+    RunIntoJunction();
+    const ks::SectorDesc& junction = current();
+    ASSERT_EQ(junction.type(), Type::Crossroads);
+    const auto covered = [&](Side side) { return junction.points[side]->connectionPoint->_Cover->activeSelf(); };
+    manager().BeginTurn(false);
+    street.RunTo(street.distance + 1);
+    ASSERT_FALSE(covered(Side::Up) || covered(Side::Left) || covered(Side::Down));
+
+    manager().TurnDone();
+    street.RunTo(street.distance + 1);
+    EXPECT_TRUE(covered(Side::Up));
+    EXPECT_TRUE(covered(Side::Down));
+    EXPECT_FALSE(covered(Side::Left));
 }
 
 TEST_F(SectorStreaming, RestartsWithTheStartsPropsAndTheSamePickupRhythm) {
@@ -220,8 +246,9 @@ TEST_F(SectorStreaming, DoesNothingWithoutItsStart) {
 }
 
 TEST_F(SectorStreaming, DrawsByWeightAndRepeatsATemplateOnlyWhenItMust) {
-    street.KeepPieces(
-        [](const std::string& name) { return name == "avenue" || name == "cinema" || name == "crossroads"; });
+    street.KeepPieces([](const std::string& name) {
+        return name == "avenue" || name == "cinema" || name == "tJunction" || name == "crossroads";
+    });
     street.container->_StreetSectors[0]._Weight = 3;
     ks::SectorsCache cache;
     cache.CacheSectors(ks::Sectors(*street.container, *street.root));
@@ -231,6 +258,7 @@ TEST_F(SectorStreaming, DrawsByWeightAndRepeatsATemplateOnlyWhenItMust) {
     };
     EXPECT_EQ(draw(0.74F, {}), "avenue");
     EXPECT_EQ(draw(0.76F, {}), "cinema");
+    EXPECT_EQ(draw(0.85F, {}, true), "tJunction") << "T-junctions are copied before crossroads";
     EXPECT_EQ(draw(0.99F, {}, true), "crossroads");
     EXPECT_EQ(draw(0, {0}), "cinema");
     EXPECT_EQ(draw(0, {0, 1}), "avenue");

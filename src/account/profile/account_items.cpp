@@ -33,7 +33,8 @@ bool Account::AddItem(const UID& uid, int count) {
         case ItemType::Location: return AddLocation(*ShopHelpers::GetLocation(uid));
         case ItemType::Weapon: return AddWeapon(uid) && EquipWeapon(uid);
         case ItemType::FunItem: return AddOnce(m_funItems, uid) && EquipFunItem(uid);
-        // One that a subscription merely lends can still be bought for good.
+        // One that a subscription merely lends can still be granted for good: else a pack bought while it is lent
+        // would leave nothing once the subscription ends, and could not be granted again.
         case ItemType::WeaponUpgrade: return AddOnce(m_weaponUpgrades, uid) && EquipWeaponUpgrade(uid);
         case ItemType::SpecialItem: return AddSpecialItem(uid);
         case ItemType::Ammo: m_ammo[uid] = SaturatingAdd(GetAmmoCount(uid), count); return true;

@@ -200,7 +200,7 @@ private:
             m_account.m_levels[uid] = std::make_shared<LevelState>(damaged ? LevelState::State::New : state, level,
                                                                    m_prefs.GetInt("level", i, "missionNumber"));
         });
-        StatSystem::SetLastPlayedLevelID(m_account.m_lastPlayedLevelID);
+        m_account.LoadLevels();
     }
 
     void ReadLocations() {
@@ -352,5 +352,7 @@ bool Account::Load() {
     AddMissingSuccessors();
     return true;
 }
+
+void Account::LoadLevels() const { StatSystem::SetLastPlayedLevelID(m_lastPlayedLevelID); }
 
 }  // namespace ks

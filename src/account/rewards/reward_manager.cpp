@@ -35,18 +35,22 @@ void RewardManager::Reset() {
     m_loaded = true;
 }
 
-void RewardManager::setFollowTwitterState(RewardState state) { SetState(state, m_followTwitterState, FOLLOW_TWITTER); }
-void RewardManager::setInviteState(RewardState state) { SetState(state, m_inviteState, INVITE); }
-void RewardManager::setShareState(RewardState state) { SetState(state, m_shareState, SHARE); }
+bool RewardManager::setFollowTwitterState(RewardState state) {
+    return SetState(state, m_followTwitterState, FOLLOW_TWITTER);
+}
+bool RewardManager::setInviteState(RewardState state) { return SetState(state, m_inviteState, INVITE); }
+bool RewardManager::setShareState(RewardState state) { return SetState(state, m_shareState, SHARE); }
 
 RewardState RewardManager::Load(std::string_view name) {
     const auto prefs = PlayerPreferences::GetPrefs(SECTION);
-    const bool givenInOlderProfile = prefs.GetBool(name);
-    return givenInOlderProfile ? RewardState::Given : static_cast<RewardState>(prefs.GetInt(StateKey(name)));
+    if (prefs.GetBool(name)) return RewardState::Given;  // as older profiles kept it
+    const int stored = prefs.GetInt(StateKey(name));
+    const bool known = stored >= static_cast<int>(RewardState::None) && stored <= static_cast<int>(RewardState::Given);
+    return known ? static_cast<RewardState>(stored) : RewardState::None;
 }
 
-void RewardManager::SetState(RewardState newState, RewardState& state, std::string_view name) {
-    if (!m_loaded || !MayFollow(newState, state)) return;
+bool RewardManager::SetState(RewardState newState, RewardState& state, std::string_view name) {
+    if (!m_loaded || !MayFollow(newState, state)) return false;
 
     state = newState;
     PlayerPreferences::GetPrefs(SECTION).SetInt(static_cast<int>(state), StateKey(name));
@@ -57,6 +61,7 @@ void RewardManager::SetState(RewardState newState, RewardState& state, std::stri
     } else {
         ksi::App::prefs().Save();
     }
+    return true;
 }
 
 }  // namespace ks

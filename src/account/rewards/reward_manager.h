@@ -5,7 +5,8 @@
 namespace ks {
 
 /// Pays a cash reward, once each, for following the studio, inviting friends and sharing a picture.
-/// Setting a state that does not follow from the current one does nothing; setting Given pays and saves.
+/// Setting a state that does not follow from the current one does nothing and answers false; setting Given pays and
+/// saves.
 class RewardManager {
 public:
     enum class RewardState { None, WaitAction, ActionDone, Given };
@@ -17,13 +18,14 @@ public:
     static RewardState inviteState() { return m_inviteState; }
     static RewardState shareState() { return m_shareState; }
 
-    static void setFollowTwitterState(RewardState state);
-    static void setInviteState(RewardState state);
-    static void setShareState(RewardState state);
+    static bool setFollowTwitterState(RewardState state);
+    static bool setInviteState(RewardState state);
+    static bool setShareState(RewardState state);
 
 private:
+    /// A stored value outside the enumeration reads as None.
     static RewardState Load(std::string_view name);
-    static void SetState(RewardState newState, RewardState& state, std::string_view name);
+    static bool SetState(RewardState newState, RewardState& state, std::string_view name);
 
     static inline RewardState m_followTwitterState = RewardState::None;
     static inline RewardState m_inviteState = RewardState::None;

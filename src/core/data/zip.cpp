@@ -38,8 +38,8 @@ std::optional<Bytes> Zip::Compress(ByteView data) {
     if (data.empty()) return {};
 
     z_stream stream = StreamOver(data);
-    // The fastest level: a save is compressed in the middle of a frame.
-    int status = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
+    int status =
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
     if (status != Z_OK) return Fail(stream, status);
     const StreamCloser closer(&stream, deflateEnd);
 

@@ -1,5 +1,7 @@
 #include "level/run/generated_level.h"
 
+#include <utility>
+
 #include "account/account.h"
 #include "account/catalogue/global_params.h"
 #include "account/scores.h"
@@ -261,6 +263,7 @@ bool GeneratedLevel::CreatePlayer(bool tutorial, const TrackPointPtr& startPoint
     m_player->SetupCamera(settings->_CameraFarClipPlane, _Scene);
     m_sectorManager->SetEnemiesTarget(&m_player->Health());
     m_sectorManager->AddLightProbeObject(&m_player->gameObject(), false);
+    m_playerLit = true;
     m_player->UpdateLightProbesAnchor();
     return true;
 }
@@ -303,7 +306,7 @@ void GeneratedLevel::DestroyHud() {
 
 void GeneratedLevel::DestroyPlayer() {
     if (!m_player) return;
-    m_sectorManager->RemoveLightProbeObject(&m_player->gameObject());
+    if (std::exchange(m_playerLit, false)) m_sectorManager->RemoveLightProbeObject(&m_player->gameObject());
     m_player->ManualDestroy();
     engine::DestroyNow(&m_player->gameObject());
 }

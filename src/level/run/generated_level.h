@@ -116,6 +116,7 @@ private:
     std::unique_ptr<ks::SectorManager> m_sectorManager;
     engine::Ref<ks::SectorPrefabs> m_sectorPrefabs;
     engine::Ref<Player> m_player;
+    bool m_playerLit = false;  ///< The runner was handed to the light probes, which happens only once it is set up.
     engine::Ref<HUD> m_hud;
     engine::Ref<engine::GameObject> m_sky;
 

@@ -1,11 +1,30 @@
 #include "level/sectors/sector.h"
 
+#include <utility>
+
 #include "core/ksi_app.h"
 #include "engine/scene/game_object.h"
 
 namespace ks {
 
 engine::Vec3 SectorConnectionPoint::position() const { return transform().position(); }
+
+void SectorConnectionPoint::Join(SectorConnectionPoint& neighbour) {
+    Unjoin();
+    neighbour.Unjoin();
+    m_neighbour = &neighbour;
+    neighbour.m_neighbour = this;
+    SetJoined(true);
+    neighbour.SetJoined(true);
+}
+
+void SectorConnectionPoint::Unjoin() {
+    if (SectorConnectionPoint* neighbour = std::exchange(m_neighbour, nullptr)) {
+        neighbour->m_neighbour = nullptr;
+        neighbour->SetJoined(false);
+    }
+    SetJoined(false);
+}
 
 void SectorConnectionPoint::SetJoined(bool joined) const {
     if (_Cover) _Cover->SetActive(!joined);

@@ -20,7 +20,15 @@ public:
     AUTHORED_FIELDS(_Cover)
 
     engine::Vec3 position() const;
+    /// Hides both covers, this one's and the neighbour's.
+    void Join(SectorConnectionPoint& neighbour);
+    /// Shows both covers again, since either side may stay on the street without the other.
+    void Unjoin();
+
+private:
     void SetJoined(bool joined) const;
+
+    engine::Ref<SectorConnectionPoint> m_neighbour;
 };
 
 /// One side of a sector as it is authored.

@@ -60,13 +60,12 @@ void SectorDesc::CreateLevelTrackPoints() {
 
 void SectorDesc::Join(Side side, const SectorDesc& next) const {
     if (const auto& exit = levelTrackPoints[side]) exit->SetForwardLevelTrackPoint(next.levelTrackPoints[Side::Down]);
-    points[side]->connectionPoint->SetJoined(true);
-    next.points[Side::Down]->connectionPoint->SetJoined(true);
+    points[side]->connectionPoint->Join(*next.points[Side::Down]->connectionPoint);
 }
 
 void SectorDesc::Unjoin(Side side) const {
     if (const auto& exit = levelTrackPoints[side]) exit->SetForwardLevelTrackPoint(nullptr);
-    points[side]->connectionPoint->SetJoined(false);
+    points[side]->connectionPoint->Unjoin();
 }
 
 void SectorDesc::ActivatePhysicObjects() {

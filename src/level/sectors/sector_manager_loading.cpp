@@ -65,16 +65,22 @@ std::optional<SectorManager::NextSector> SectorManager::GetNextSector(const Sect
     return NextSector{drawn, CombineTransforms(heading, DrawEntryOffset(drawn->sector->SectorType()))};
 }
 
-/// There is one finish, so it is never laid beyond a junction at which the runner could still turn away from it.
+/// There is one finish, so it is never laid beyond a junction at which the runner could still turn away from it, nor
+/// asked for again while it stands ahead.
 SectorManager::FinishRule SectorManager::ApplyFinishRule(const SectorDesc& fromSector, Side side,
                                                          const Chain& prevSectors) {
     if (m_showFinishSector == ShowFinishSector::None) return FinishRule::AnySector;
     if (!m_cachedSectors.finish()) return FinishRule::Nothing;
 
-    const auto branches = [](const std::unique_ptr<SectorDesc>& sector) { return IsJunction(sector->type()); };
-    const bool junctionPending = branches(m_currentSector) || std::ranges::any_of(prevSectors, branches);
+    const auto pending = [&](auto is) {
+        const auto isOne = [&](const std::unique_ptr<SectorDesc>& sector) { return is(sector->type()); };
+        return isOne(m_currentSector) || std::ranges::any_of(prevSectors, isOne);
+    };
+    const bool junctionPending = pending(IsJunction);
     if (m_showFinishSector == ShowFinishSector::Force) {
-        return side == Side::Up && junctionPending ? FinishRule::NoJunction : FinishRule::Finish;
+        const auto isFinish = [](Sector::Type kind) { return kind == Sector::Type::Finish; };
+        const bool mustWait = junctionPending || pending(isFinish);
+        return side == Side::Up && mustWait ? FinishRule::NoJunction : FinishRule::Finish;
     }
 
     const float finishFrom = m_finishDistance - FINISH_LEAD;
@@ -107,13 +113,15 @@ void SectorManager::WithdrawFinishFromSideStreets() {
     }
 }
 
-/// The progress shown must not fall back when the goal moves away, so the difference is faded out.
+/// The progress takes the new, lower ratio at once; the correction adds the difference back from the next update on
+/// and fades it out, so that the progress shown holds until the runner's new ratio catches up.
 void SectorManager::MoveFinishBeyond(const SectorDesc& sector) {
     for (const Side side : SIDES) {
         const float distance = sector.pointDistances[side] + FINISH_MARGIN;
         if (distance < m_finishDistance) continue;
         const float progress = engine::Clamp01(m_currentDistance / distance);
         m_progressCorrection.Reset(m_currentProgress - progress, 0, PROGRESS_CORRECTION_TIME);
+        m_currentProgress = progress;
         m_finishDistance = distance;
     }
 }
@@ -169,10 +177,10 @@ void SectorManager::DestroySector(std::unique_ptr<SectorDesc> sector) {
     }
 
     if (!sector->sector) return;  // it went with its scene
-    if (!sector->cachedSector) return engine::DestroyNow(&sector->sector->gameObject());
     for (const Side side : SIDES) {
-        if (sector->points[side]) sector->points[side]->connectionPoint->SetJoined(false);
+        if (sector->points[side]) sector->points[side]->connectionPoint->Unjoin();
     }
+    if (!sector->cachedSector) return engine::DestroyNow(&sector->sector->gameObject());
     sector->cachedSector->Release();
 }
 

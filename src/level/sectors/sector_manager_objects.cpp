@@ -23,8 +23,9 @@ void SectorManager::AddLightProbeObject(engine::GameObject* object, bool autoDes
     SectorDesc& sector = SectorFor(object->transform().position());
     DynamicObjects& keeper = autoDestroy ? sector.dynamicObjects : m_dynamicObjects;
     if (Find(keeper, &object->transform()) != keeper.end()) {
-        return ksi::App::Error("light probe object " + object->name() + " has been already added to " +
-                               (autoDestroy ? "sector" : "dobjects"));
+        return ksi::App::Error(
+            "light probe object " + object->name() +
+            (autoDestroy ? " has been already added to sector" : " has been already added to dobjects"));
     }
 
     const auto type = autoDestroy ? DynamicObject::Type::User_Autodestroy : DynamicObject::Type::User;
@@ -131,9 +132,15 @@ void SectorManager::DestroyDynamicObject(const std::shared_ptr<DynamicObject>& o
     using enum DynamicObject::Type;
     object->currentSector = nullptr;
     if (engine::Transform* transform = object->objectTransform) {
-        if (object->type == Spawned || object->type == SpawnedEnemy) return Inspawn(object);
-        if (object->type == User) transform->SetParent(nullptr);
-        if (object->type == User_Autodestroy || object->type == Physic) engine::DestroyNow(&transform->gameObject());
+        switch (object->type) {
+            case Spawned:
+            case SpawnedEnemy: return Inspawn(object);
+            case User: transform->SetParent(nullptr); break;
+            case User_Autodestroy:
+            case Physic: engine::DestroyNow(&transform->gameObject()); break;
+            case None:
+            default: ksi::App::Warning("unknown dynamic object type"); break;
+        }
     }
     object->DestroyAnchor();
 }

@@ -20,8 +20,9 @@ public:
 
     using List = std::vector<SectorData>;
 
-    static constexpr std::array KINDS{Sector::Type::Street,     Sector::Type::LeftTurn,  Sector::Type::RightTurn,
-                                      Sector::Type::Crossroads, Sector::Type::TJunction, Sector::Type::Finish};
+    /// The order in which the kinds are copied and their spawn needs gathered. The draws of a seeded run depend on it.
+    static constexpr std::array KINDS{Sector::Type::Street,    Sector::Type::LeftTurn,   Sector::Type::RightTurn,
+                                      Sector::Type::TJunction, Sector::Type::Crossroads, Sector::Type::Finish};
 
     Sectors(const SectorContainer& sectorContainer, const engine::GameObject& sectorPrefabs);
 
