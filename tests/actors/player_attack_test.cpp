@@ -168,6 +168,7 @@ TEST_F(Attack, TheFreezerCountsTheLivingAndTheRunnerShattersThem) {
     runner->speed = 8;
     game.Wait(1.2);
     EXPECT_EQ(beside.state(), State::FrozenBroken);
+    EXPECT_EQ(range.run().totalZombieKilled(), 1) << "a shattered body was counted when it froze";
 }
 
 TEST_F(Attack, AGrenadeInterruptsAReloadAndBurstsAheadOfTheRunner) {

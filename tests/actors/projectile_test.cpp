@@ -10,6 +10,8 @@
 #include "core/app.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "support/menu.h"
 #include "support/shooting_range.h"
 
 namespace {
@@ -89,6 +91,36 @@ TEST_F(Combat, ALauncherGrenadeBurstsOnAZombieButBouncesOffAWall) {
     EXPECT_FALSE(atWall);
 }
 
+TEST_F(Combat, ALauncherGrenadeScalesWithItsOwnMultiplierAlone) {
+    Zombie_Animated& first = range.AddZombie("clerk", {0, 0, 6}, 100);
+    Zombie_Animated& second = range.AddZombie("clerk", {30, 0, 6}, 100);
+    game.Wait(0.5);
+    Grenade::SetDamageMultiplier(5);
+    for (Zombie_Animated* zombie : {&first, &second}) {
+        if (zombie == &second) LauncherGrenade::SetDamageMultiplier(2);
+        const Ref<LauncherGrenade> shell =
+            Make<LauncherGrenade>("Weapons/Projectiles/launcherGrenade", zombie->Pos() + Vec3(1.5F, 0.3F, 0));
+        ASSERT_TRUE(game.WaitUntil([&] { return !shell; }, 1.5));
+    }
+    LauncherGrenade::SetDamageMultiplier(1);
+    Grenade::SetDamageMultiplier(1);
+    const float once = 100 - first.health();
+    EXPECT_GT(once, 1);
+    EXPECT_NEAR(100 - second.health(), 2 * once, 0.1F);
+}
+
+// Only a body that is hit where its bones pose it can hold a stake.
+TEST_F(Combat, AStakeFliesOnThroughAZombieWithoutASkin) {
+    Zombie_Animated& zombie = range.AddZombie("clerk", {0, 0, 6});
+    engine::DestroyNow(zombie.GetComponentInChildren<engine::SkinnedMeshRenderer>());
+    const auto stake = Make<Stake>("Weapons/Projectiles/stake", {0, 1.3F, 0});
+    stake->Launch(FORWARD, 42, 1);
+    game.Wait(0.4);
+    EXPECT_TRUE(zombie.Alive());
+    ASSERT_TRUE(stake);
+    EXPECT_GT(stake->transform().position().z, 9);
+}
+
 TEST_F(Combat, AStakeSticksInABoneAndEndsOnAWall) {
     Zombie_Animated& zombie = range.AddZombie("clerk", {0, 0, 6});
     range.AddWall({20, 2, 6}, {4, 4, 0.5F});
@@ -151,6 +183,18 @@ TEST_F(Combat, TracersComeFromAPoolAndRicochet) {
     game.Wait(1);
     EXPECT_TRUE(ObjectsNamed("tracer").empty());
     EXPECT_TRUE(ObjectsNamed("ricochet").empty());
+}
+
+// The showroom shows the runner outside any run.
+TEST(GrenadeAwayFromARun, IsThrownAndBursts) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    ASSERT_EQ(App::currentLevel(), nullptr);
+    const auto& prefab = *engine::Resources::Load<Grenade>("Catalogue/Items/grenade");
+    const Ref<Grenade> grenade = &engine::Instantiate(prefab, Vec3(0, 40, 0), engine::Quat());
+    grenade->PullPin();
+    grenade->Throw();
+    EXPECT_TRUE(game.WaitUntil([&] { return !grenade; }, prefab._ExplosionDelay + 0.1));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_jump_override.h"
 #include "core/app.h"
+#include "engine/animation/animation.h"
 #include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -294,6 +295,23 @@ TEST_F(Runner, AimsAtALimitedSpeedAndAlternatesHisHands) {
     EXPECT_EQ(animation.Shoot(Left, false), Left);
 }
 
+// The jump's clip plays at 0.8 of its speed, so its last 0.1 s of play are more than 0.1 s of the clip.
+TEST_F(Runner, FadesHisJumpOverItsLastTenthOfASecondOfPlay) {
+    PlayerAnimation& animation = street.Start().Animation();
+    street.RunTo(2);
+    animation.Jump(1);
+    // With nothing to aim at he jumps with his guns down.
+    const engine::AnimationState& jump = *animation._Mesh->GetComponent<engine::Animation>()->FindState("jumpNoTarget");
+    ASSERT_TRUE(jump.enabled);
+    float playLeft = 0;
+    ASSERT_TRUE(game.WaitUntil([&] {
+        if (jump.weight == 1) playLeft = (jump.length() - jump.time) / jump.speed;
+        return jump.weight < 1 && playLeft > 0 && playLeft < 0.5F;
+    }));
+    EXPECT_LE(playLeft, 0.1F);
+    EXPECT_GT(playLeft, 0.1F - 1.5F / 60);
+}
+
 TEST_F(Runner, KicksLooseThingsOutOfHisWay) {
     engine::GameObject& crate = street.AddWall({0.1F, 0.31F, 6}, Vec3(0.6F));
     crate.setLayer(engine::LayerNumber("kickable"));
@@ -304,14 +322,45 @@ TEST_F(Runner, KicksLooseThingsOutOfHisWay) {
     EXPECT_GT(engine::Distance(crate.transform().position(), {0.1F, 0.3F, 6}), 1);
 }
 
-TEST_F(Runner, ObeysAKeyboardThatSomeoneUpdates) {
-    auto& keyboard = street.Start().gameObject().AddComponent<PlayerInput_Keyboard>();
-    engine::Input::PressKey(engine::Key::D);
-    for (int frame = 0; frame < 30; ++frame) {
-        game.Step();
-        keyboard.ManualUpdate();
-    }
+TEST_F(Runner, ObeysTheKeysOfHisOwnKeyboardWhileHisRunGoesOn) {
+    using engine::Key;
+    const auto press = [&](Key key, double seconds = 0.5) {
+        engine::Input::PressKey(key);
+        game.Wait(seconds);
+    };
+    street.AddZombie("clerk", {-2, 0, 40});
+    const Player& player = street.Start();
+    game.Step();  // the keyboard finds him as it starts
+    press(Key::D);
     EXPECT_NEAR(street.position().x, 2, 0.001);
+    press(Key::A);
+    press(Key::A);
+    EXPECT_NEAR(street.position().x, -2, 0.001);
+    for (const Key jump : {Key::W, Key::Space}) {
+        engine::Input::PressKey(jump);
+        EXPECT_TRUE(game.WaitUntil([&] { return street.position().y > 1; }, 0.5));
+        game.Wait(1);
+    }
+    const int rounds = player.Inventory().totalAmmo();
+    press(Key::RightControl, 1);
+    EXPECT_LT(player.Inventory().totalAmmo(), rounds);
+
+    // Held for a hint: the key is gone when the run goes on.
+    App::PauseGame(true);
+    press(Key::D);
+    App::PauseGame(false);
+    game.Wait(0.5);
+    EXPECT_NEAR(street.position().x, -2, 0.001);
+
+    street.RunTo(PracticeStreet::JUNCTION - 2);
+    press(Key::E, 2);
+    EXPECT_GT(street.position().x, 5);
+
+    street.player().Health().Die(PlayerHealth::DEATH_WALL);
+    const Vec3 fallen = street.position();
+    press(Key::Q);
+    press(Key::W);
+    EXPECT_LT(engine::Distance(street.position(), fallen), 0.5F);
 }
 
 TEST(RunnerInTheMenu, IsEquippedWithoutALevel) {

@@ -38,5 +38,21 @@ TEST(FirstEvening, FromAnEmptyFolderToAnUpgradeThatIsThereNextDay) {
     });
 }
 
+// The tutorial teaches the fingers; after it, the keys alone run, jump, turn and shoot through a level.
+TEST(FirstEvening, TheFirstLevelIsWonFromTheKeyboard) {
+    const TempFolder folder;
+    RunInChildProcess([&] {
+        GameHarness game({.dataFolder = folder.path()});
+        game.Launch();
+        ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
+        ASSERT_TRUE(TapControl(game, "skip_intro"));
+        ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
+        PlayTutorial(game);
+        ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
+        ASSERT_NO_FATAL_FAILURE(WinOnTheMapByKeys(game, "level01"));
+        game.Quit();
+    });
+}
+
 }  // namespace
 }  // namespace test

@@ -196,7 +196,11 @@ bool Bot::TakeTurn(const Player& player) {
     const hud::Side side = left ? hud::Side::Left : hud::Side::Right;
     if (!ArrowShows(side)) return false;
     ++m_turnsTaken;
-    Tap(ArrowOf(side));
+    if (m_habits.keyboard) {
+        Press(left ? engine::Key::Q : engine::Key::E);
+    } else {
+        Tap(ArrowOf(side));
+    }
     return true;
 }
 
@@ -206,7 +210,11 @@ bool Bot::Jump(const View& view, const Player& player) {
     if (next == obstacles.end() || !next->jumpable || !IsOnTheGround(player)) return false;
     // The top of the arc should come over the obstacle's middle.
     if ((next->begins + next->ends) / 2 > JUMP_LENGTH / 2 + 0.3F) return false;
-    Swipe({0, -1});
+    if (m_habits.keyboard) {
+        Press(++m_jumps % 2 == 0 ? engine::Key::Space : engine::Key::W);
+    } else {
+        Swipe({0, -1});
+    }
     return true;
 }
 
@@ -228,11 +236,16 @@ bool Bot::ChangeLane(const View& view, const Player& player) {
     const Lane& own = view.lanes[view.lane];
     const bool aboutToJump = !own.ClearBetween(-HALF_BODY, LANE_CHANGE_LENGTH + 1) && own.freeWay() > JUMP_LENGTH;
     if (best == view.lane || aboutToJump) return false;
-    Swipe({best < view.lane ? -1 : 1, 0});
+    if (m_habits.keyboard) {
+        Press(best < view.lane ? engine::Key::A : engine::Key::D);
+    } else {
+        Swipe({best < view.lane ? -1 : 1, 0});
+    }
     return true;
 }
 
 bool Bot::UseItems(const Player& player) {
+    if (m_habits.keyboard) return false;
     std::optional<Vec2> button;
     const Vec3 landing = player.transform().position() + player.Motor().TrackFollower().CurrentDirection() * 18.0F;
     const float lowest = m_habits.healEarly ? static_cast<float>(player.Health().maxHealth()) - 0.5F : 1;
@@ -254,10 +267,14 @@ bool Bot::Fight(const Player& player) {
     if (player.Attack().onReload() || inventory.totalAmmo() == 0 || Time::realTime() < m_nextShot) return false;
     const bool hasTarget = player.Attack().currentTarget() != nullptr;
     const bool shouldReload = inventory.ammoInClip() < std::min(inventory.clipSize() / 2, inventory.totalAmmo());
-    if (!hasTarget && !shouldReload) return false;
+    if (!hasTarget && (!shouldReload || m_habits.keyboard)) return false;
 
     m_nextShot = Time::realTime() + SHOT_INTERVAL;
-    hasTarget ? Tap(m_game.screenCenter()) : Swipe({0, 1});
+    if (m_habits.keyboard) {
+        Press(engine::Key::RightControl);
+    } else {
+        hasTarget ? Tap(m_game.screenCenter()) : Swipe({0, 1});
+    }
     return true;
 }
 
@@ -270,6 +287,11 @@ void Bot::Tap(Vec2 point) {
     m_game.Press(point);
     m_game.Step();
     m_game.Release(point);
+    m_game.Step();
+}
+
+void Bot::Press(engine::Key key) {
+    engine::Input::PressKey(key);
     m_game.Step();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/ref.h"
+#include "engine/input/input.h"
 #include "engine/math/vector.h"
 
 class GeneratedLevel;
@@ -26,9 +27,13 @@ struct BotHabits {
     int grenadeCrowd = 3;
     /// Takes a first-aid kit at the first hurt rather than at the last life.
     bool healEarly = false;
+    /// Jumps, changes lanes, turns and shoots with a desktop's keys, which have no reload or item of their own: the
+    /// gun then reloads itself when empty, and the item buttons stay untouched.
+    bool keyboard = false;
 };
 
-/// Plays the running level as a player with a mouse does: it looks at the street ahead and acts through one finger.
+/// Plays the running level as a player with a mouse does: it looks at the street ahead and acts through one finger,
+/// or through the keys.
 /// It only reads the game's state, and it can die.
 class Bot {
 public:
@@ -91,6 +96,7 @@ private:
 
     void Swipe(engine::Vec2 direction);
     void Tap(engine::Vec2 point);
+    void Press(engine::Key key);
 
     GameHarness& m_game;
     Habits m_habits;
@@ -101,6 +107,7 @@ private:
     double m_nextShot = 0;
     double m_nextGrenade = 0;
     int m_turnsTaken = 0;
+    int m_jumps = 0;
 };
 
 }  // namespace test

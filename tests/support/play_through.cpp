@@ -307,12 +307,24 @@ std::string NextLevelToWin() {
     return {};
 }
 
-void WinOnTheMap(GameHarness& game, const std::string& levelID) {
+namespace {
+
+void WinWith(GameHarness& game, const std::string& levelID, BotHabits habits) {
     for (int i = 0; i < TRIES && !Won(levelID); ++i) {
         ASSERT_NO_FATAL_FAILURE(StartOnTheMap(game, levelID));
-        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game));
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(game, habits));
     }
     ASSERT_TRUE(Won(levelID)) << levelID;
+}
+
+}  // namespace
+
+void WinOnTheMap(GameHarness& game, const std::string& levelID) { WinWith(game, levelID, HABITS); }
+
+void WinOnTheMapByKeys(GameHarness& game, const std::string& levelID) {
+    BotHabits habits = HABITS;
+    habits.keyboard = true;
+    WinWith(game, levelID, habits);
 }
 
 void DieAndResurrect(GameHarness& game, const std::string& levelID) {

@@ -26,6 +26,8 @@ void TakeDailyBonus(GameHarness& game, int day);
 std::string NextLevelToWin();
 /// Plays the level, and again after a loss, until it is won.
 void WinOnTheMap(GameHarness& game, const std::string& levelID);
+/// The same with the desktop's keys in the runs, where they have a command.
+void WinOnTheMapByKeys(GameHarness& game, const std::string& levelID);
 /// Plays the level without a touch until the runner dies, pays the resurrection, and wins it from there.
 void DieAndResurrect(GameHarness& game, const std::string& levelID);
 /// Wins the next levels until `enough` holds, and buys the next gear of the campaign's shopping list when affordable.

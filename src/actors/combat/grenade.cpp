@@ -32,10 +32,12 @@ void Grenade::Release(float strength) {
     if (std::exchange(m_thrown, true)) return;
     if (m_rigidbody) {
         m_rigidbody->setKinematic(false);
-        m_rigidbody->AddImpulse(engine::LookRotation(App::LStates()->Player_Direction) * _ThrowImpulse * strength);
+        // Away from any run, as in the showroom, it is thrown straight ahead.
+        const engine::Vec3 ahead = App::LStates() ? App::LStates()->Player_Direction : engine::FORWARD;
+        m_rigidbody->AddImpulse(engine::LookRotation(ahead) * _ThrowImpulse * strength);
         m_rigidbody->AddTorqueImpulse(_TorqueImpulse * strength);
     }
-    App::currentLevel()->AddLightProbeObject(&gameObject(), false);
+    if (LevelDesc* level = App::currentLevel()) level->AddLightProbeObject(&gameObject(), false);
 }
 
 void Grenade::OnUpdate() {

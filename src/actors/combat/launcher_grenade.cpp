@@ -15,7 +15,7 @@ void LauncherGrenade::Throw(engine::Vec3 direction, float impulse) {
 
 void LauncherGrenade::OnUpdate() {
     if (!BurnFuse()) return;
-    Detonate(transform().position(), 1, KillKind::Weapon);
+    Detonate(transform().position(), DAMAGE_MULTIPLIER, KillKind::Weapon);
     engine::DestroyNow(&gameObject());
 }
 

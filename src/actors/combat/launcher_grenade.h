@@ -10,7 +10,12 @@ public:
     AUTHORED_FIELDS_AFTER(Explosive)
 
     void Throw(engine::Vec3 direction, float impulse);
+    /// Scales the damage of every launcher grenade; the scenery's zombie health leaves it alone.
+    static void SetDamageMultiplier(float multiplier) { DAMAGE_MULTIPLIER = multiplier; }
 
     void OnUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    static inline float DAMAGE_MULTIPLIER = 1;
 };

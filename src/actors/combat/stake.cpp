@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/constant_force.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "level/level_states.h"
@@ -43,6 +44,8 @@ void Stake::OnUpdate() {
 void Stake::OnTriggerEnter(engine::Collider& other) {
     if (m_sticked) return;
     if (!ks::Layers::enemies().Has(other.gameObject().layer())) return engine::DestroyNow(&gameObject());
+    // Only a body that can be hit where its bones pose it takes a stake.
+    if (!other.GetComponentInChildren<engine::SkinnedMeshRenderer>()) return;
     if (auto* zombie = other.GetComponent<Zombie_Animated>()) Pierce(*zombie);
 }
 

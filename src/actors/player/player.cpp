@@ -5,6 +5,7 @@
 #include "actors/player/player_behaviour.h"
 #include "actors/player/player_camera.h"
 #include "actors/player/player_health.h"
+#include "actors/player/player_input_keyboard.h"
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_motor.h"
 #include "core/app.h"
@@ -34,6 +35,7 @@ void Player::OnCreate() {
     m_playerAttack = GetComponent<PlayerAttack>();
     m_playerAnimation = GetComponent<PlayerAnimation>();
     m_playerInventory = GetComponent<PlayerInventory>();
+    m_keyboard = GetComponent<PlayerInput_Keyboard>();
 }
 
 void Player::SetupCamera(float farClipDistance, ks::GeneratedLevel::Scene scene) {
@@ -82,6 +84,8 @@ void Player::ManualUpdate(float dt, const Pickables* pickables) {
     }
     UpdateSuit();
 
+    // Before the motor, so that a key pressed in this frame moves him in this frame.
+    if (m_keyboard) m_keyboard->ManualUpdate();
     m_playerMotor->ManualUpdate(dt);
     m_playerAttack->ManualUpdate(dt);
     m_health->ManualUpdate(dt);
@@ -127,7 +131,10 @@ void Player::SetImmortal(bool immortal) {
 
 void Player::ManualDestroy() {
     m_playerAttack->ManualDestroy();
-    if (m_camera && !m_camera->transform().IsWithin(transform())) engine::DestroyNow(&m_camera->gameObject());
+    if (m_camera && !m_camera->transform().IsWithin(transform())) {
+        engine::DestroyNow(&m_camera->gameObject());
+        m_camera = nullptr;
+    }
     if (m_renderer) m_renderer->Destroy();
     m_renderer.reset();
 }

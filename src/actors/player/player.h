@@ -19,6 +19,7 @@ class PlayerAnimation;
 class PlayerAttack;
 class PlayerBehaviour;
 class PlayerHealth;
+class PlayerInput_Keyboard;
 class PlayerInventory;
 class PlayerMotor;
 class Renderer2D;
@@ -144,6 +145,7 @@ private:
     engine::Ref<PlayerAttack> m_playerAttack;
     engine::Ref<PlayerAnimation> m_playerAnimation;
     engine::Ref<PlayerInventory> m_playerInventory;
+    engine::Ref<PlayerInput_Keyboard> m_keyboard;  // on a desktop's runner only
     engine::Ref<engine::Camera> m_camera;
     std::unique_ptr<Renderer2D> m_renderer;  // of the aim reticle
     bool m_initialized = false;

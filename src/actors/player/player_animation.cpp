@@ -1,5 +1,7 @@
 #include "actors/player/player_animation.h"
 
+#include <algorithm>
+
 #include "core/quality.h"
 #include "engine/animation/animation.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -29,6 +31,7 @@ constexpr float JUMP_SPEED = 0.8F;
 constexpr float QUICK_FADE = 0.1F;
 constexpr float LOWER_GUNS_FADE = 0.7F;
 constexpr float JUST_BEGUN = 0.01F;
+constexpr float MIN_SPEED = 1e-3F;  // a jump's time left is divided by its speed
 
 void AddEvent(AnimationState* state, int frame, const char* event) {
     if (state) state->AddEvent(static_cast<float>(frame) / state->clip().frameRate(), event);
@@ -67,8 +70,10 @@ void PlayerAnimation::AddStates(bool pistol, float reloadSpeed, float aimSpeed) 
     AddEvent(reload, 35, Events::RELOAD);
 
     AddAnimation(_Hurt, HURT, {.layer = 5, .additive = true, .rootBone = WAIST_BONE});
-    AddAnimation(_Aim, AIM, {.layer = 6, .speed = aimSpeed, .wrapMode = HOLD, .additive = true});
-    AddAnimation(_AimV, AIM_V, {.layer = 7, .speed = aimSpeed, .wrapMode = HOLD, .additive = true});
+    // The aim systems pose these by hand, so the clips' own modes serve.
+    constexpr WrapMode OWN = WrapMode::Default;
+    AddAnimation(_Aim, AIM, {.layer = 6, .speed = aimSpeed, .wrapMode = OWN, .additive = true});
+    AddAnimation(_AimV, AIM_V, {.layer = 7, .speed = aimSpeed, .wrapMode = OWN, .additive = true});
 
     AnimationState* grenade = AddAnimation(_Grenade, GRENADE, {.layer = 8, .speed = 1.5F, .rootBone = BACK_BONE});
     AddEvent(grenade, 3, Events::PULL_PIN);
@@ -96,7 +101,8 @@ void PlayerAnimation::ManualUpdate(float dt) {
     // A jump that outlasts its clip blends back into the run, where the clip alone would snap.
     AnimationState* jump = FirstEnabled(JUMP, JUMP_NO_TARGET);
     if (!jump) return;
-    const float timeLeft = jump->length() - jump->time;
+    // In seconds of play, which the state's speed stretches.
+    const float timeLeft = (jump->length() - jump->time) / std::max(jump->speed, MIN_SPEED);
     if (jump->weight == 1 && timeLeft <= QUICK_FADE) {
         m_animation->Blend(jump->name(), 0, timeLeft);
     } else if (jump->weight == 0) {
@@ -172,6 +178,9 @@ void PlayerAnimation::Die() {
 void PlayerAnimation::Die_Wall() {
     if (m_animation) m_animation->CrossFade(DEATH_WALL, QUICK_FADE, engine::Animation::Stopping::All);
 }
+
+// A fall into a pit is shown by the motor and the camera alone.
+void PlayerAnimation::Die_Pit() {}
 
 void PlayerAnimation::Idle(engine::AnimationClip* clip, const char* name) {
     if (!m_animation) return;

@@ -63,10 +63,13 @@ public:
     void ThrowGrenade();
     void Die();
     void Die_Wall();
+    void Die_Pit();
     void Idle_Progress() { Idle(_IdleProgress, "idle_progress"); }
     void Idle_Results() { Idle(_IdleResults, "idle_results"); }
 
     bool aimed() const { return m_animation && m_aimSystem.aimed() && m_aimSystemV.aimed(); }
+    /// Nothing in the body's pose keeps a shot back.
+    bool canShoot() const { return true; }
     bool onGrenade() const;
     bool onReloading() const;
     /// Seconds into a death's clip.

@@ -9,6 +9,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "level/level_states.h"
+#include "level/track/track_follower.h"
 #include "level/track/track_point.h"
 
 using engine::Vec3;
@@ -26,6 +27,8 @@ void PlayerBehaviour::OnCreate() {
     m_playerMotor = GetComponent<PlayerMotor>();
     m_stepOffset = m_characterController->stepOffset();
 }
+
+void PlayerBehaviour::Init() { m_pathFollower = &m_playerMotor->TrackFollower(); }
 
 void PlayerBehaviour::SetFinishParams(Vec3 cameraFinishPoint, ks::TrackPoint* startPoint) {
     m_finishParams = {cameraFinishPoint, startPoint};
@@ -110,9 +113,9 @@ void PlayerBehaviour::OnControllerHit(const engine::ControllerHit& hit) {
         m_timeSinceLastWallTouch += App::gameDeltaTime();
         m_onWallTouch = m_timeSinceLastWallTouch < WallTouchToleranceTime;
     }
-    if (IsInStepZone(hit.point)) return;
+    if (IsInStepZone(hit.point) || !m_pathFollower) return;
 
-    const Vec3 direction = m_playerMotor->TrackFollower().CurrentDirection();
+    const Vec3 direction = m_pathFollower->CurrentDirection();
     if (engine::Angle(-hit.normal, direction) < HEAD_ON_ANGLE) {
         HitHeadOn(hit.collider);
     } else if (!m_onWallTouch) {

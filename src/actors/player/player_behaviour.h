@@ -13,8 +13,9 @@ class CharacterController;
 }
 
 namespace ks {
+class TrackFollower;
 class TrackPoint;
-}
+}  // namespace ks
 
 /// Turns what the runner touches into consequences: a solid met head-on kills, one met from the side takes back a lane
 /// switch, and tagged triggers burn, swallow or finish him.
@@ -23,6 +24,8 @@ public:
     float WallTouchToleranceTime = 0;  ///< Seconds after a side touch in which further ones don't count.
     AUTHORED_FIELDS(WallTouchToleranceTime)
 
+    /// Takes the motor's follower for the running direction, which a head-on contact is measured against.
+    void Init();
     void ManualUpdate(float dt);
 
     /// The finish walk begins once he has both these and the finish trigger behind him.
@@ -53,7 +56,8 @@ private:
     engine::Ref<engine::CharacterController> m_characterController;
     engine::Ref<PlayerHealth> m_playerHealth;
     engine::Ref<PlayerMotor> m_playerMotor;
-    float m_stepOffset = 0;  // as authored
+    const ks::TrackFollower* m_pathFollower = nullptr;  // the motor's own, which outlives this component's use of it
+    float m_stepOffset = 0;                             // as authored
     bool m_immortal = false;
     bool m_sparedByPit = false;
     bool m_doFinish = false;

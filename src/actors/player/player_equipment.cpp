@@ -7,6 +7,7 @@
 #include "actors/combat/player_attack.h"
 #include "actors/player/player.h"
 #include "actors/player/player_animation.h"
+#include "actors/player/player_behaviour.h"
 #include "actors/player/player_health.h"
 #include "actors/player/player_inventory.h"
 #include "core/app.h"
@@ -65,6 +66,7 @@ void Player::Init(const ks::WeaponState& weaponState, ks::Grenade* grenade, ks::
     if (m_initialized) return;
     CreateShadow();
     m_pickEffect.Create(_PickEffect, transform());
+    m_playerBehaviour->Init();
 
     const Worn worn = WearFunItems(funItems);
     if (suit) {

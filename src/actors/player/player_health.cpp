@@ -94,6 +94,7 @@ void PlayerHealth::Die(std::string_view death) {
 
 void PlayerHealth::PlayDeath(std::string_view death) {
     if (death == DEATH_PIT) {
+        m_playerAnimation->Die_Pit();
         m_playerMotor->OnDie_Pit();
     } else if (death == DEATH_WALL || death == DEATH_NO_WAY || death == DEATH_FAT_ZOMBIE) {
         m_playerAnimation->Die_Wall();

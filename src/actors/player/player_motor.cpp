@@ -37,20 +37,20 @@ void PlayerMotor::Init(const ks::LevelTrackPoint::Ptr& startPoint, int startLine
     m_playerAnimation = GetComponent<PlayerAnimation>();
     m_sectorManager = sectorManager;
     m_trackFollower.Reset(startPoint, startLine, lineCount, lineDistance, turnDistance);
-    transform().setPosition(m_trackFollower.CurrentPosition());
+    transform().setPosition(follower().CurrentPosition());
     m_playerAnimation->Run_NoTarget();
     m_started = true;
 }
 
 void PlayerMotor::SwitchLine(bool left) {
-    if (!takesCommands() || !m_trackFollower.SwitchLine(left)) return;
+    if (!takesCommands() || !follower().SwitchLine(left)) return;
     m_switchToLeftLine = left;
-    if (!m_trackFollower.OnTurnSegment()) m_doCamSwitchShift = true;
+    if (!follower().OnTurnSegment()) m_doCamSwitchShift = true;
 }
 
 bool PlayerMotor::Turn(bool left) {
     const auto way = left ? ks::NextPointSelector::left : ks::NextPointSelector::right;
-    if (!takesCommands() || m_onTurn || !m_trackFollower.Turn(way)) return false;
+    if (!takesCommands() || m_onTurn || !follower().Turn(way)) return false;
     if (m_sectorManager) m_sectorManager->BeginTurn(!left);
     m_leftTurn = left;
     m_onTurn = true;
@@ -59,8 +59,8 @@ bool PlayerMotor::Turn(bool left) {
 }
 
 void PlayerMotor::OnTouchWall(WallTouch touch) {
-    if (!takesCommands() || touch == WallTouch::None || !m_trackFollower.OnLineSwitch()) return;
-    if (!m_trackFollower.RollbackLineSwitch(transform().position())) App::Warning("can't rollback line switch");
+    if (!takesCommands() || touch == WallTouch::None || !follower().OnLineSwitch()) return;
+    if (!follower().RollbackLineSwitch(transform().position())) App::Warning("can't rollback line switch");
 }
 
 void PlayerMotor::SetGroundLevel(float level) {
@@ -68,9 +68,7 @@ void PlayerMotor::SetGroundLevel(float level) {
     m_playerHeight.SetTo(level, _PlayerChangeHeightSpeed);
 }
 
-void PlayerMotor::RestoreTrackFollower() {
-    if (m_savedTrackFollower) m_trackFollower = *std::exchange(m_savedTrackFollower, std::nullopt);
-}
+void PlayerMotor::RestoreTrackFollower() { m_noWayFollower.reset(); }
 
 void PlayerMotor::Finish(Vec3 cameraPoint, ks::TrackPoint* startPoint) {
     if (!m_started || m_onFinish || !startPoint) return;
@@ -88,7 +86,7 @@ void PlayerMotor::Die(DieType type) {
 void PlayerMotor::ManualUpdate(float dt) {
     if (!m_started || !m_camera) return;
     const Vigour vigour = UpdateDeath(dt);
-    if (m_trackFollower.NoWay() && takesCommands() && !dying()) RunPastEndOfTrack();
+    if (follower().NoWay() && takesCommands() && !dying()) RunPastEndOfTrack();
 
     Vec3 step = StepAlongTrack(dt, vigour.speed);
     UpdateFooting();
@@ -122,12 +120,12 @@ PlayerMotor::Vigour PlayerMotor::UpdateDeath(float dt) {
 void PlayerMotor::RunPastEndOfTrack() {
     const auto start = std::make_shared<ks::LevelTrackPoint>("@noway", "");
     const auto end = std::make_shared<ks::LevelTrackPoint>("@noway_end", "");
-    start->SetLevelTrackPointPosition(m_trackFollower.CurrentPosition());
+    start->SetLevelTrackPointPosition(follower().CurrentPosition());
     start->SetForwardLevelTrackPoint(end);
-    end->SetLevelTrackPointPosition(start->position() + m_trackFollower.CurrentDirection() * NO_WAY_LENGTH);
+    end->SetLevelTrackPointPosition(start->position() + follower().CurrentDirection() * NO_WAY_LENGTH);
 
-    m_savedTrackFollower = m_trackFollower;
-    m_trackFollower.Reset(start, /*line=*/0, /*lineCount=*/1, /*lineDistance=*/1, /*turnDistance=*/1);
+    m_noWayFollower.emplace();
+    m_noWayFollower->Reset(start, /*line=*/0, /*lineCount=*/1, /*lineDistance=*/1, /*turnDistance=*/1);
     m_noWay = true;
 }
 
@@ -135,7 +133,7 @@ Vec3 PlayerMotor::StepAlongTrack(float dt, float pace) {
     const float speed = pace * Speed;
     m_distanceMoved += speed * dt;
     const Vec3 target =
-        m_onFinish ? m_trackFinisher.Move(dt, speed) : m_trackFollower.Move(dt, speed, pace * SwitchLineSpeed);
+        m_onFinish ? m_trackFinisher.Move(dt, speed) : follower().Move(dt, speed, pace * SwitchLineSpeed);
     return engine::Flat(target - transform().position());
 }
 
@@ -189,7 +187,7 @@ void PlayerMotor::MoveFallingBody(Vec3 step, float dt) {
 }
 
 void PlayerMotor::UpdateTurn() {
-    if (m_trackFollower.OnTurnSegment()) {
+    if (follower().OnTurnSegment()) {
         m_turnBegun = true;
     } else if (TurnBegun()) {
         m_onTurn = m_turnBegun = false;

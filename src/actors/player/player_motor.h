@@ -97,8 +97,9 @@ public:
     void OnDie_Wall() { Die(DieType::Wall); }
     void OnDie_Pit() { Die(DieType::Pit); }
 
-    const ks::TrackFollower& TrackFollower() const { return m_trackFollower; }
-    engine::Vec3 middleTrackPoint() const { return m_trackFollower.currentMiddlePoint(); }
+    /// The one that leads him now: past the end of the track, a stand-in that goes straight on.
+    const ks::TrackFollower& TrackFollower() const { return m_noWayFollower ? *m_noWayFollower : m_trackFollower; }
+    engine::Vec3 middleTrackPoint() const { return TrackFollower().currentMiddlePoint(); }
     /// He has run past the end of the track, and goes straight on until something stops him.
     bool noWay() const { return m_noWay; }
     float distanceMoved() const { return m_distanceMoved; }
@@ -162,15 +163,19 @@ private:
     void FlyToDeathPoint();
     engine::Vec3 UpdateShake(float dt);
     float heightAboveGround() const;
-    engine::Vec3 runDirection() const { return engine::Normalize(engine::Flat(m_trackFollower.CurrentDirection())); }
+    engine::Vec3 runDirection() const { return engine::Normalize(engine::Flat(TrackFollower().CurrentDirection())); }
 
     engine::Ref<engine::CharacterController> m_characterController;
     engine::Ref<PlayerAnimation> m_playerAnimation;
     engine::Ref<ks::SectorManager> m_sectorManager;
     bool m_started = false;
 
+    ks::TrackFollower& follower() { return m_noWayFollower ? *m_noWayFollower : m_trackFollower; }
+
+    // The real track's follower stays where the track ended while the stand-in leads him on, so that whoever holds
+    // it keeps the direction of the track.
     ks::TrackFollower m_trackFollower;
-    std::optional<ks::TrackFollower> m_savedTrackFollower;
+    std::optional<ks::TrackFollower> m_noWayFollower;
     float m_distanceMoved = 0;
     bool m_noWay = false;
     bool m_switchToLeftLine = false;

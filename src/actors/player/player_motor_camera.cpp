@@ -96,8 +96,8 @@ void PlayerMotor::UpdateRunPose(float dt, float sway) {
 PlayerMotor::Roll PlayerMotor::UpdateRoll() {
     m_cameraRollTime = engine::Repeat(m_cameraRollTime + App::gameDeltaTime() * _CameraRunRollFreq, 1);
     const float stride = std::sin(2 * engine::PI * m_cameraRollTime);
-    const float turn = std::sin(Peak(m_trackFollower.TurnPhase()) * engine::PI / 2) * (m_leftTurn ? 1.0F : -1.0F);
-    const float swerve = Peak(m_trackFollower.LineSwitchPhase()) * (m_switchToLeftLine ? -1.0F : 1.0F);
+    const float turn = std::sin(Peak(follower().TurnPhase()) * engine::PI / 2) * (m_leftTurn ? 1.0F : -1.0F);
+    const float swerve = Peak(follower().LineSwitchPhase()) * (m_switchToLeftLine ? -1.0F : 1.0F);
 
     const float body = turn * _CharacterTurnRoll - swerve * _CharacterLineSwitchRoll;
     const float camera = stride * _CameraRunRoll + turn * _CameraTurnRoll + swerve * _CameraLineSwitchRoll;
@@ -106,16 +106,16 @@ PlayerMotor::Roll PlayerMotor::UpdateRoll() {
 
 // The camera eases into a new lane a little after the runner. What it lags as a turn begins, it makes up on the arc.
 Vec3 PlayerMotor::UpdateLineSwitchShift() {
-    const bool switching = m_trackFollower.OnLineSwitch();
-    const bool turning = m_trackFollower.OnTurnSegment();
+    const bool switching = follower().OnLineSwitch();
+    const bool turning = follower().OnTurnSegment();
     if (!switching && !turning) {
         m_doCamSwitchShift = false;
         m_lastLineSwitchCamShift = {};
     } else if (!turning && m_doCamSwitchShift) {
-        const float eased = 1 - std::cos(m_trackFollower.LineSwitchPhase() * engine::PI / 2);
-        m_lastLineSwitchCamShift = m_trackFollower.GetPosWithLineSwitchPhase(eased) - transform().position();
+        const float eased = 1 - std::cos(follower().LineSwitchPhase() * engine::PI / 2);
+        m_lastLineSwitchCamShift = follower().GetPosWithLineSwitchPhase(eased) - transform().position();
     }
-    return m_lastLineSwitchCamShift * (1 - m_trackFollower.TurnPhase());
+    return m_lastLineSwitchCamShift * (1 - follower().TurnPhase());
 }
 
 void PlayerMotor::AimCamera(float sway, float roll) {

@@ -135,7 +135,7 @@ private:
     void SetUpAnimation();
     void SetUpSkin();
     void SetUpHeadlessBody();
-    engine::Transform* FindBone(std::string_view bone, std::string_view role) const;
+    engine::Transform* FindBone(std::string_view bone, std::string_view missing) const;
     void MeasureDeadBody(const engine::Transform& spine);
     void CreateHat();
     void CreateShadow();

@@ -32,10 +32,10 @@ void Zombie_Animated::OnCreate() {
     SetUpAnimation();
     SetUpSkin();
 
-    m_head = FindBone("Head", "head");
-    m_chest = FindBone("Neck", "chest");
-    Transform* spine = FindBone("Spine", "spine");
-    FindBone("Hips", "root bone");
+    m_head = FindBone("Head", " head not found");
+    m_chest = FindBone("Neck", " chest not found");
+    Transform* spine = FindBone("Spine", " spine not found");
+    FindBone("Hips", " root bone not found");
     if (spine) MeasureDeadBody(*spine);
 
     if (_Sounds) m_voice.Init(*_Sounds, m_enemyType, m_head ? *m_head : transform(), _ActivationDistance);
@@ -97,9 +97,9 @@ void Zombie_Animated::SetUpHeadlessBody() {
     }
 }
 
-Transform* Zombie_Animated::FindBone(std::string_view bone, std::string_view role) const {
+Transform* Zombie_Animated::FindBone(std::string_view bone, std::string_view missing) const {
     Transform* found = transform().FindDescendant(bone);
-    if (!found) ksi::App::Error("zombie " + name() + " " + std::string(role) + " not found");
+    if (!found) ksi::App::Error("zombie " + name() + std::string(missing));
     return found;
 }
 
