@@ -70,6 +70,22 @@ TEST_F(Tutorial, TheGrenadeFliesEvenIfItsLessonInterruptsAReload) {
     EXPECT_EQ(runner().Inventory().grenades(), grenades - 1);
 }
 
+// The lesson lasts until its hint has slid out. A second press meanwhile must not end it again, which would stop the
+// game once more and praise the throw twice.
+TEST_F(Tutorial, TheGrenadeLessonEndsOnceHoweverOftenThePlayerPresses) {
+    ASSERT_TRUE(RunToLesson(game, OnTrigger_Grenade));
+    const int grenades = runner().Inventory().grenades();
+    AnswerLesson(game);
+    ASSERT_TRUE(game.WaitUntil([] { return engine::Time::timeScale() > 0.5F; }, 1));
+    ASSERT_EQ(tutorial()->state(), OnTrigger_Grenade);
+    game.Tap(*FindControl("grenade"));
+    game.Step();
+    EXPECT_GT(engine::Time::timeScale(), 0.5F);
+    game.Wait(2.5);
+    EXPECT_EQ(runner().Inventory().grenades(), grenades - 1);
+    EXPECT_EQ(tutorial()->state(), Finish);
+}
+
 TEST(TutorialWithSwipeToTurn, OnlyASwipeFromTheArrowEndsATurnLesson) {
     GameHarness game;
     LaunchToMenu(game);

@@ -80,7 +80,8 @@ void Tip::ManualUpdate(float dt) {
 void Tip::Slide(float by) {
     m_pos = engine::Clamp01(m_pos + by);
     const ui::Rect rest = m_plate->rect();
-    const float offScreen = rest.x < static_cast<float>(UI::screenWidth()) / 2 ? -rest.width : UI::screenRect().width;
+    const int middle = UI::screenWidth() / 2;  // in whole pixels, so the middle column of an odd screen is on the right
+    const float offScreen = rest.x < static_cast<float>(middle) ? -rest.width : UI::screenRect().width;
     const int shift = engine::RoundToInt(engine::Lerp(offScreen, rest.x, m_pos) - rest.x);
 
     const ui::Rect plate = UI::MoveRect(rest, shift, 0);
