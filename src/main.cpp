@@ -42,7 +42,7 @@ bool LoadConfig(const std::string& namedFile, const std::string& dataFolder) {
 
 int Run(int argc, char** argv) {
     engine::DesktopHost::Options options{
-        .title = "Kestrow", .version = KESTROW_VERSION, .dataFolder = DefaultDataFolder()};
+        .title = "Kestrow", .version = KESTROW_VERSION, .dataFolder = DefaultDataFolder(), .icon = "window/icon"};
     std::string configFile;
 
     CLI::App arguments("Kestrow: run, shoot, survive.", "kestrow");

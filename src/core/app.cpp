@@ -11,6 +11,7 @@
 #include "engine/assets/resources.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "level/level_desc.h"
 #include "menu/prompts/window_system_card.h"
 #include "platform/system_card.h"
@@ -47,6 +48,8 @@ void App::Start() {
     Application& app = TheApp();
     if (app.main) return;
 
+    engine::Scene::SetBackgroundLoadingPriority(engine::LoadingPriority::Low);
+    engine::Device::KeepScreenOn(true);
     app.remoteData.StartDownload();
     ks::Layers::Init();
     ui::UI::Init();

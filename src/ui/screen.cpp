@@ -117,4 +117,17 @@ void Screen::CreateWaitWindow() {
     m_waitTime = 0;
 }
 
+bool Screen::SwitchToFullscreen() {
+    const std::optional<engine::DisplayMode> mode = LargestDisplayMode(engine::Device::displayModes());
+    return mode && engine::Device::SwitchToFullscreen(*mode);
+}
+
+std::optional<engine::DisplayMode> Screen::LargestDisplayMode(const std::vector<engine::DisplayMode>& modes) {
+    std::optional<engine::DisplayMode> best;
+    for (const engine::DisplayMode& mode : modes) {
+        if (!best || (mode.width >= best->width && mode.height >= best->height)) best = mode;
+    }
+    return best;
+}
+
 }  // namespace ui

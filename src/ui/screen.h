@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/host/device.h"
 #include "online/server/game_server.h"
 #include "online/social/facebook.h"
 #include "ui/layer_manager.h"
@@ -113,6 +115,12 @@ public:
     void CreateGiftWindow(const ks::Money& gift);
     void CreateTapToTurnInfoWindow();
     void CreateTournamentRewardWindow(const std::shared_ptr<ks::Tournament>& tournament);
+
+    /// Shows the game full screen in the largest of the device's display modes. False without one, or when the
+    /// display refused it.
+    static bool SwitchToFullscreen();
+    /// A mode takes the place of the best so far when it is at least as wide and at least as tall; nothing for none.
+    static std::optional<engine::DisplayMode> LargestDisplayMode(const std::vector<engine::DisplayMode>& modes);
 
     void OpenBrashmoorFacebookPage();
     void GoToShop_Bank();

@@ -6,6 +6,7 @@
 #include "account/catalogue/global_params.h"
 #include "core/loading/faded_overlay.h"
 #include "engine/authoring/component_registry.h"
+#include "engine/host/device.h"
 #include "engine/scene/scene.h"
 #include "level/generated_level_base.h"
 #include "level/level_desc.h"
@@ -102,6 +103,12 @@ TEST_F(AppTest, TheLogoIsUncoveredStaysThreeSecondsAndLeadsToTheIntro) {
     EXPECT_EQ(Scene::activeName(), "intro");
     m_game.Step();
     EXPECT_FALSE(Scene::FindComponent<FadedOverlay>() || ShowsLoadingScreen());
+}
+
+TEST_F(AppTest, TheStartKeepsTheScreenOnAndLoadsAtLowPriority) {
+    ASSERT_TRUE(Reach(State::ShowBrashmoorLogo));
+    EXPECT_TRUE(engine::Device::screenKeptOn());
+    EXPECT_EQ(Scene::backgroundLoadingPriority(), engine::LoadingPriority::Low);
 }
 
 TEST_F(AppTest, AfterTheIntroALaunchLeadsToTheTutorial) {

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "engine/base/files.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/host/letterbox.h"
 #include "engine/host/stored_settings.h"
 #include "engine/input/input.h"
@@ -141,6 +144,35 @@ TEST(Host, ThePictureKeepsASupportedShapeAndIsLetterboxed) {
     EXPECT_EQ(FitSupportedShape({1280, 1024}), Vec2(1280, 960));
     EXPECT_EQ(FitSupportedShape({1366, 768}), Vec2(1366, 768));
     EXPECT_EQ(Letterbox({1280, 720}, {640, 640}), (Rect{0, 140, 640, 360}));
+}
+
+/// When each frame begins, for frames that take the given times to draw and present.
+std::vector<double> FrameStarts(FramePacer& pacer, const std::vector<double>& frameMs) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    const FramePacer::Clock::time_point origin{std::chrono::hours(1)};
+    FramePacer::Clock::time_point start = origin;
+    std::vector<double> starts;
+    for (const double work : frameMs) {
+        start = pacer.NextFrameAt(start + std::chrono::duration_cast<FramePacer::Clock::duration>(Ms(work)));
+        starts.push_back(std::round(Ms(start - origin).count() * 10) / 10);
+    }
+    return starts;
+}
+
+TEST(FramePacer, AFastFrameWaitsOutItsIntervalAndASlowOneIsNeitherWaitedOnNorMadeUpFor) {
+    FramePacer pacer;
+    pacer.SetInterval(std::chrono::microseconds(16'667));
+    // Fast frames keep to the interval; the 40 ms one starts the next at once, and the fast ones after it keep to the
+    // interval from there instead of hurrying to win back the time.
+    EXPECT_THAT(FrameStarts(pacer, {3, 3, 3, 40, 2, 2, 20, 16}),
+                testing::ElementsAre(3, 19.7, 36.3, 76.3, 93.0, 109.7, 129.7, 146.3));
+
+    FramePacer unseen;
+    unseen.SetInterval(std::chrono::milliseconds(250));
+    EXPECT_THAT(FrameStarts(unseen, {3, 3}), testing::ElementsAre(3, 253));
+
+    FramePacer unpaced;
+    EXPECT_THAT(FrameStarts(unpaced, {3, 3, 40}), testing::ElementsAre(3, 6, 46));
 }
 
 }  // namespace

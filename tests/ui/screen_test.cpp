@@ -150,6 +150,40 @@ TEST_F(Screens, ATimerButtonGoesWithItsWidgetAndABadgeHasALastPicture) {
     EXPECT_THAT(Quads(), ElementsAre(ui::Rect{0, 0, 32, 32}));
 }
 
+TEST(Screen, TheLargestModeIsOneAtLeastAsWideAndAsTallAsTheBestSoFar) {
+    using Mode = engine::DisplayMode;
+    const struct {
+        std::vector<Mode> modes;
+        std::optional<Mode> largest;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{{800, 600, 60}, {1920, 1080, 60}, {1280, 720, 60}}, Mode{1920, 1080, 60}},
+        // Wider but shorter replaces nothing, so the first of two such modes stays.
+        {{{1280, 1024, 60}, {1920, 1000, 60}}, Mode{1280, 1024, 60}},
+        // Of the same size the last wins: the desktop lists its fastest refresh last.
+        {{{1920, 1080, 50}, {1920, 1080, 60}}, Mode{1920, 1080, 60}},
+    };
+    for (const auto& [modes, largest] : cases) EXPECT_EQ(ui::Screen::LargestDisplayMode(modes), largest);
+}
+
+TEST(Screen, SwitchesToFullScreenInTheLargestModeOfTheDevice) {
+    EXPECT_FALSE(ui::Screen::SwitchToFullscreen());  // a device with no display
+
+    std::vector<engine::DisplayMode> switched;
+    engine::Device::Describe({.displayModes =
+                                  [] {
+                                      return std::vector<engine::DisplayMode>{{800, 600}, {1600, 900}};
+                                  },
+                              .switchToFullscreen =
+                                  [&](const engine::DisplayMode& mode) {
+                                      switched.push_back(mode);
+                                      return true;
+                                  }});
+    EXPECT_TRUE(ui::Screen::SwitchToFullscreen());
+    EXPECT_THAT(switched, ElementsAre(engine::DisplayMode{1600, 900}));
+    engine::Device::Describe({});
+}
+
 TEST(Param, AnswersOnlyForTheTypeThatItHolds) {
     const auto shared = std::make_shared<ShopParams>();
     EXPECT_EQ(ui::Param(shared).As<ShopParams>(), shared.get());

@@ -9,7 +9,9 @@
 #include <thread>
 #include <utility>
 
+#include "engine/assets/resources.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/host/device.h"
 #include "engine/host/frame_loop.h"
 #include "engine/host/gl_window.h"
@@ -18,13 +20,15 @@
 #include "engine/host/stored_settings.h"
 #include "engine/host/time.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image.h"
 
 namespace engine {
 namespace {
 
 const Vec2 DEFAULT_SIZE{1280, 720};
 constexpr std::int64_t MOUSE_POINTER = std::numeric_limits<std::int64_t>::min();
-constexpr std::chrono::microseconds SHORTEST_FRAME{4000};  // keeps a display without vertical sync from spinning
+constexpr int DEFAULT_REFRESH_RATE = 60;                         // for a display that does not say
+constexpr std::chrono::milliseconds UNSEEN_FRAME_INTERVAL{250};  // hidden or minimised: a few frames a second
 constexpr int PAUSED_WAIT_MS = 100;
 
 std::uint64_t FreshRandomBits() {
@@ -55,6 +59,14 @@ std::string PicturesFolder(const DesktopHost::Options& options) {
     return options.dataFolder + "/pictures";
 }
 
+void SetIcon(const GlWindow& window, const std::string& path) {
+    if (path.empty()) return;
+    const std::optional<std::string> file = Resources::Locate(path, {".png"});
+    const std::optional<Image> icon = file ? Image::Decode(ReadFile(*file).value_or("")) : std::nullopt;
+    if (!icon) return LogWarning("unable to read the icon " + path);
+    window.SetIcon(*icon);
+}
+
 Vec2 PictureSize() { return {Device::screenWidth(), Device::screenHeight()}; }
 
 void PressKey(SDL_Keycode code) {
@@ -82,18 +94,23 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const Options& options) {
         GlWindow::Open(options.title, windowSize.x, windowSize.y,
                        options.fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
     if (!window) return nullptr;
+    SetIcon(*window, options.icon);
 
     const glm::ivec2 picture = FitSupportedShape(options.size.value_or(window->drawableSize()));
-    Device::Describe({.screenWidth = picture.x,
-                      .screenHeight = picture.y,
-                      .id = DeviceIdOf(options.dataFolder),
-                      .name = HostName(),
-                      .model = fmt::format("{} desktop", SDL_GetPlatform()),
-                      .appVersion = options.version,
-                      .dataFolder = options.dataFolder,
-                      .picturesFolder = PicturesFolder(options),
-                      .seed = FreshRandomBits(),
-                      .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }});
+    Device::Describe(
+        {.screenWidth = picture.x,
+         .screenHeight = picture.y,
+         .id = DeviceIdOf(options.dataFolder),
+         .name = HostName(),
+         .model = fmt::format("{} desktop", SDL_GetPlatform()),
+         .appVersion = options.version,
+         .dataFolder = options.dataFolder,
+         .picturesFolder = PicturesFolder(options),
+         .seed = FreshRandomBits(),
+         .openUrl = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; },
+         .keepScreenOn = [](bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); },
+         .displayModes = [gl = window.get()] { return gl->displayModes(); },
+         .switchToFullscreen = [gl = window.get()](const DisplayMode& mode) { return gl->SwitchToFullscreen(mode); }});
     return std::unique_ptr<DesktopHost>(new DesktopHost(std::move(window)));
 }
 
@@ -111,7 +128,7 @@ void DesktopHost::Run() {
         Graphics::SetWindowSize(m_window->drawableSize());
         FrameLoop::RunFrame(true);
         Present();
-        std::this_thread::sleep_until(m_lastTick + SHORTEST_FRAME);
+        WaitForNextFrame();
     }
     FrameLoop::Quit();
 }
@@ -200,6 +217,15 @@ void DesktopHost::PassRealTime() {
 void DesktopHost::Present() const {
     Graphics::Present();
     m_window->Swap();
+}
+
+void DesktopHost::WaitForNextFrame() {
+    // Asked every frame, since the window may move to another display or be minimised. A display that honours the
+    // swap interval has already held the frame back by now, and then the wait is over at once.
+    const int refreshRate = m_window->refreshRate() > 0 ? m_window->refreshRate() : DEFAULT_REFRESH_RATE;
+    const std::chrono::nanoseconds interval = std::chrono::nanoseconds(std::chrono::seconds(1)) / refreshRate;
+    m_pacer.SetInterval(m_window->shown() ? interval : std::chrono::nanoseconds(UNSEEN_FRAME_INTERVAL));
+    std::this_thread::sleep_until(m_pacer.NextFrameAt(Clock::now()));
 }
 
 }  // namespace engine

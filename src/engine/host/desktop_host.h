@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/input/input.h"
 
 union SDL_Event;
@@ -24,6 +25,8 @@ public:
         std::string title;
         std::string version;
         std::string dataFolder;
+        /// The resource path of a picture for the title bar and the task bar; none leaves the desktop's own.
+        std::string icon;
         /// Without one: 1280x720 in a window, the display's own size in full screen.
         std::optional<Vec2> size;
         bool fullscreen = false;
@@ -48,6 +51,8 @@ private:
     void SetPaused(bool paused);
     void PassRealTime();
     void Present() const;
+    /// Holds the frame rate to the display's refresh rate, and a window that no one sees to a few frames a second.
+    void WaitForNextFrame();
 
     /// `point` runs from 0 to 1 across the window, from its top-left corner.
     Vec2 ToPicture(Vec2 point) const;
@@ -59,6 +64,7 @@ private:
     AudioOutput m_audio{AudioOutput::Kind::Device};
     std::array<std::optional<std::int64_t>, Input::MAX_FINGERS> m_pointers;
     Clock::time_point m_lastTick = Clock::now();
+    FramePacer m_pacer;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ constexpr std::array<std::string_view, 4> OPENABLE_SCHEMES{"http://", "https://"
 
 DeviceInfo g_info;
 bool g_quitRequested = false;
+bool g_screenKeptOn = false;
 
 }  // namespace
 
@@ -26,6 +27,21 @@ bool Device::OpenUrl(const std::string& url) {
     return g_info.openUrl && g_info.openUrl(url);
 }
 
+void Device::KeepScreenOn(bool on) {
+    g_screenKeptOn = on;
+    if (g_info.keepScreenOn) g_info.keepScreenOn(on);
+}
+
+bool Device::screenKeptOn() { return g_screenKeptOn; }
+
+std::vector<DisplayMode> Device::displayModes() {
+    return g_info.displayModes ? g_info.displayModes() : std::vector<DisplayMode>{};
+}
+
+bool Device::SwitchToFullscreen(const DisplayMode& mode) {
+    return g_info.switchToFullscreen && g_info.switchToFullscreen(mode);
+}
+
 void Device::Quit() { g_quitRequested = true; }
 
 bool Device::quitRequested() { return g_quitRequested; }
@@ -33,6 +49,7 @@ bool Device::quitRequested() { return g_quitRequested; }
 void Device::Describe(DeviceInfo info) {
     g_info = std::move(info);
     g_quitRequested = false;
+    g_screenKeptOn = false;
 }
 
 }  // namespace engine

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+/// A size and refresh rate at which a display can show a full-screen window.
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;  // in hertz; 0 when the display does not say
+    bool operator==(const DisplayMode&) const = default;
+};
+
 /// What a host says of the machine. The defaults serve tests that need no host.
 struct DeviceInfo {
     /// The picture's size in pixels, fixed for the whole run.
@@ -24,6 +32,12 @@ struct DeviceInfo {
     /// What the game's random generator starts from.
     std::uint64_t seed = 1;
     std::function<bool(const std::string& url)> openUrl;
+    /// Keeps the display from blanking while the game runs, or lets it blank again.
+    std::function<void(bool on)> keepScreenOn;
+    /// The modes of the display that shows the game, smallest first; none on a host without a display.
+    std::function<std::vector<DisplayMode>()> displayModes;
+    /// Shows the game full screen in one of those modes. False if the display refused.
+    std::function<bool(const DisplayMode& mode)> switchToFullscreen;
     /// The phone apps that links could open; a desktop has none.
     std::vector<std::string> installedPackages;
 };
@@ -40,6 +54,14 @@ public:
 
     /// Hands an http, https, mailto or file address to the system, without a shell. False if nothing took it.
     static bool OpenUrl(const std::string& url);
+
+    /// Whether the display may blank or sleep while the game runs. The choice is kept on a host that cannot act on it.
+    static void KeepScreenOn(bool on);
+    static bool screenKeptOn();
+
+    static std::vector<DisplayMode> displayModes();
+    /// False on a host without a display, or when the display refused the mode.
+    static bool SwitchToFullscreen(const DisplayMode& mode);
 
     /// Ends the program after this frame, with a pause first.
     static void Quit();

@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,8 @@ void SetHints(GlWindow::Mode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // The game says whether the display may blank, rather than SDL at start.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The mouse is a finger of its own; mirrored events would double every touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -86,5 +89,48 @@ Vec2 GlWindow::size() const {
 }
 
 void GlWindow::Swap() const { SDL_GL_SwapWindow(m_window); }
+
+int GlWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+bool GlWindow::shown() const {
+    return (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void GlWindow::SetIcon(const Image& icon) const {
+    // SDL only reads the pixels, but takes them without const.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                           icon.width * Image::CHANNELS, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return LogWarning(fmt::format("unable to use the icon: {}", SDL_GetError()));
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+std::vector<DisplayMode> GlWindow::displayModes() const {
+    std::vector<DisplayMode> modes;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    for (int index = SDL_GetNumDisplayModes(display) - 1; index >= 0; --index) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, index, &mode) == 0) modes.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
+    return modes;
+}
+
+bool GlWindow::SwitchToFullscreen(const DisplayMode& mode) const {
+    SDL_DisplayMode wanted{.format = 0, .w = mode.width, .h = mode.height, .refresh_rate = mode.refreshRate};
+    SDL_DisplayMode closest;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (!SDL_GetClosestDisplayMode(display, &wanted, &closest) || SDL_SetWindowDisplayMode(m_window, &closest) != 0 ||
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN) != 0) {
+        LogWarning(
+            fmt::format("unable to show the game full screen at {}x{}: {}", mode.width, mode.height, SDL_GetError()));
+        return false;
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -22,6 +22,7 @@ struct PendingLoad {
 std::deque<PendingLoad> g_pending;
 std::string g_activeName;
 double g_loadedAt = 0;
+LoadingPriority g_loadingPriority = LoadingPriority::Normal;
 
 std::optional<std::string> FileOf(const std::string& name) { return Resources::Locate("Stages/" + name, {".json"}); }
 
@@ -57,6 +58,10 @@ bool Scene::CancelLoad(const std::string& name) {
 bool Scene::Exists(const std::string& name) { return FileOf(name).has_value(); }
 
 bool Scene::isLoading() { return !g_pending.empty(); }
+
+void Scene::SetBackgroundLoadingPriority(LoadingPriority priority) { g_loadingPriority = priority; }
+
+LoadingPriority Scene::backgroundLoadingPriority() { return g_loadingPriority; }
 
 const std::string& Scene::activeName() { return g_activeName; }
 

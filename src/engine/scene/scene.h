@@ -7,6 +7,8 @@
 
 namespace engine {
 
+enum class LoadingPriority { Low, BelowNormal, Normal, High };
+
 /// The objects in play, and the loading of the scenes in content/Stages.
 /// Loads finish in request order, one a frame, never in the frame that asked; each ends with `OnSceneLoaded`.
 class Scene {
@@ -19,6 +21,11 @@ public:
     static bool CancelLoad(const std::string& name);
     static bool Exists(const std::string& name);
     static bool isLoading();
+
+    /// How much of a frame loading may take from the game. Whatever the priority, a load finishes whole in one frame,
+    /// one load a frame and never in the frame that asked: the gentlest pacing there is, so the choice is only kept.
+    static void SetBackgroundLoadingPriority(LoadingPriority priority);
+    static LoadingPriority backgroundLoadingPriority();
 
     static const std::string& activeName();
     /// Scaled seconds since the last replacing load.
