@@ -251,6 +251,35 @@ TEST(Lobby, ABatteryLevelAsksForWhatIsMissingAndUsesOneBattery) {
     EXPECT_EQ(account.batteries(), 1);
 }
 
+/// The pictures shown on a slot of the left grid, leaving out the panel behind the grid.
+int PicturesOnSlot(const Screen_Rank& screen, int slot) {
+    const ui::InspectorPos pos = screen._LeftRankPos.Moved(screen._XRankStep * slot, 0);
+    const ui::Rect cell = ui::UI::CalcRelativeRect(pos, screen._XRankStep, screen._YRankStep, ui::UI::screenRect());
+    int shown = 0;
+    for (const ui::Layer* layer : ui::Layer::all()) {
+        if (layer->name() != "rank_screen") continue;
+        for (const auto& control : layer->baseControls()) {
+            const auto* image = dynamic_cast<const ui::Image*>(control.get());
+            if (image && image->visible() && cell.Contains(image->rect().center()) && image->rect().width <= cell.width)
+                ++shown;
+        }
+    }
+    return shown;
+}
+
+TEST(Rank, ANewRankHidesOnlyItsOwnBadgeBehindASilhouette) {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    ASSERT_EQ(App::account().mission()->rank(), 3);
+    ShowScreen(game, MenuScreen::Rank, RankParams{.newRank = true});
+    const Screen_Rank& screen = *test::CurrentScreen<Screen_Rank>();
+    // Earned before: the badge alone. The new one: its silhouette alone, then its badge alone.
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(PicturesOnSlot(screen, slot), 1) << slot;
+    // This rank opens a backpack slot, whose window follows the badge.
+    ASSERT_TRUE(game.WaitUntil([] { return test::menu().currentScreen()->customWindowPresent(); }));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(PicturesOnSlot(screen, slot), 1) << slot;
+}
+
 TEST(Rank, ANewRankWithoutABadgeStillLeadsThroughItsBackpackSlotToTheButton) {
     test::GameHarness game;
     test::LaunchToMenu(game, test::Profile::MidGame);
