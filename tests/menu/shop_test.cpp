@@ -11,6 +11,7 @@
 #include "menu/shop/screen_shop.h"
 #include "menu/shop/screen_special_offers.h"
 #include "menu/shop/shop_shelves.h"
+#include "menu/shop/widget_special_offer.h"
 #include "support/interface.h"
 #include "support/menu.h"
 
@@ -128,6 +129,21 @@ TEST_F(Shop, TheOfferTileOpensItsOfferWhoseNeighbourTheArrowsBringAndBuyOnce) {
     for (const SpecialOfferShopItem* offer : offers) {
         EXPECT_EQ(App::account().IsNonConsumableBought(offer->productID()), offer == neighbour) << offer->productID();
     }
+}
+
+TEST_F(Shop, TheOffersTurnUnderAFingerAnywhereOnTheirCard) {
+    const std::vector<SpecialOfferShopItem*> offers = AvailableOffers();
+    ASSERT_GE(offers.size(), 2U);
+    ShowScreen(game, MenuScreen::SpecialOffer, Screen_SpecialOffers::Params{offers.front()});
+    const ui::Rect card = engine::Scene::FindComponent<Widget_SpecialOffer>()->GetRect();
+    // The lowest band of the card, under its buy button.
+    const float y = card.yMax() - 6;
+    game.Swipe({card.x + card.width * 0.75F, y}, {card.x + card.width * 0.25F, y}, 8);
+    game.Wait(1);
+    game.Tap(FindControl("buyProduct_specialOfferWidget").value());
+    ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_Progress>() != nullptr; }));
+    EXPECT_FALSE(App::account().IsNonConsumableBought(offers[0]->productID()));
+    EXPECT_TRUE(App::account().IsNonConsumableBought(offers[1]->productID()));
 }
 
 TEST_F(Shop, EveryTabCanBeReachedPastTheOfferAndTheLastOneIsRemembered) {
