@@ -14,6 +14,7 @@
 #include "menu/shop/widget_special_offer.h"
 #include "support/interface.h"
 #include "support/menu.h"
+#include "ui/layer.h"
 
 namespace test {
 namespace {
@@ -75,6 +76,31 @@ TEST_F(Shop, APackCostsExactlyItsPrice) {
     EXPECT_EQ(App::account().money(), Money::ZERO);
     EXPECT_EQ(App::account().equippedGrenade().count(), grenades + pack.GetItemAmount(0));
     EXPECT_EQ(FindText(pack.title()), title);
+}
+
+/// The shop's enabled buttons that would buy the entry.
+int BuyButtonsFor(const ks::ShopItemBase& entry) {
+    int buttons = 0;
+    for (const ui::Layer* layer : ui::Layer::all()) {
+        for (const ui::Control* control : layer->controls()) {
+            const ui::Event* e = control->enabled() ? control->event() : nullptr;
+            const auto* item = e && e->name() == "buy_item" ? e->param().As<ItemToBuy>() : nullptr;
+            if (item && item->shopItem == &entry) ++buttons;
+        }
+    }
+    return buttons;
+}
+
+TEST_F(Shop, ABoughtAddOnIsNoLongerOfferedByItsCard) {
+    ks::ShopItem& sight = Entry("laserSight");
+    SetMoney(sight.price() * 2);
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Inventory});
+    ASSERT_EQ(BuyButtonsFor(sight), 1);
+    menu().currentScreen()->FireEvent({"buy_item", ItemToBuy{&sight}});
+    game.Step(2);
+    EXPECT_TRUE(App::account().HasWeaponUpgrade(sight.GetItemUID(0)));
+    EXPECT_EQ(App::account().money(), sight.price());
+    EXPECT_EQ(BuyButtonsFor(sight), 0);
 }
 
 TEST_F(Shop, GearIsPaidForOnceHoweverOftenItsCardAsks) {
