@@ -312,6 +312,23 @@ TEST(PicturePost, SharingAFinishedMissionComesBackToItWithoutPayingAgain) {
     EXPECT_TRUE(test::menu().currentScreen()->customWindowPresent());
 }
 
+TEST(PicturePost, ThePagesTurnUnderAFingerAnywhereOnThem) {
+    test::GameHarness game;
+    test::OpenMenu(game, MenuScreen::Options);
+    ASSERT_TRUE(test::TapText(game, "SHARE THE GAME"));
+    const ui::Rect page = engine::Scene::FindComponent<Widget_Post>()->GetRect();
+    const auto secondInView = [&] {
+        const auto text = test::FindText("THEY ARE HUNGRY.");
+        return text && page.Contains(*text);
+    };
+    ASSERT_FALSE(secondInView());
+    // The lowest band of the page.
+    const float y = page.yMax() - 6;
+    game.Swipe({page.x + page.width * 0.75F, y}, {page.x + page.width * 0.25F, y}, 8);
+    game.Wait(1);
+    EXPECT_TRUE(secondInView());
+}
+
 TEST(PicturePost, TheFirstSharePaysAndLaterOnesDoNot) {
     test::GameHarness game;
     test::OpenMenu(game, MenuScreen::Options);
