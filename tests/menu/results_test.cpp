@@ -301,7 +301,9 @@ void WinOnce(test::GameHarness& game, const std::string& levelID) {
         test::Bot(game).Play(240);
         ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() || test::FindText("MAP"); }, 240));
         if (App::onMenu()) return;  // a run that is lost offers its way to the map first
-        if (!App::onMenu()) ASSERT_TRUE(test::TapText(game, "MAP"));
+        if (!App::onMenu()) {
+            ASSERT_TRUE(test::TapText(game, "MAP"));
+        }
         ASSERT_TRUE(game.WaitUntil(App::onMenu));
         test::ContinueToTheMap(game);
     }

@@ -232,6 +232,18 @@ TEST_F(Shop, AnUpgradeThatEndedMeanwhileCostsNoCoins) {
     game.Step(8);
     EXPECT_FALSE(ShowsText("not enough coins"));
     EXPECT_FALSE(FindControl("finish_unfinishedWeaponUpgrade"));
+
+    // The same for the finish button of the upgrade window itself.
+    SetMoney({5000, 0});
+    ASSERT_TRUE(App::account().UpgradeWeapon(pistol().uid(), ParamType::Range, true));
+    game.Step(2);
+    game.MoveClock(std::chrono::hours(48));
+    game.Step(2);  // the game's clock catches up, and the upgrade ends
+    ASSERT_FALSE(App::account().upgradingWeapon());
+    ui::Screen& window = *menu().currentScreen()->customWindow();
+    window.OnEvent(ui::Event("finishUpgrade_weaponUpgradeWindow"));
+    EXPECT_FALSE(window.dialogPresent());
+    EXPECT_EQ(App::account().money().coins(), 0);
 }
 
 TEST_F(Shop, TheBankAloneIsNotInterruptedAndBackReturnsToItsCaller) {
