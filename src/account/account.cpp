@@ -50,6 +50,17 @@ void Account::ResetToInitial() {
     SetInitialSoundSettings();
     UpdateBackpack();
     AddUnlockedItems();
+    ReadWatchRewards();
+}
+
+void Account::ReadWatchRewards() {
+    m_watchRewards = {};
+    const auto* authored = engine::Resources::Load<AccountWatchRewards>(AccountWatchRewards::RESOURCE);
+    if (!authored) return;
+    m_watchRewards.coinsReward = authored->_CoinsReward;
+    for (const auto& reward : authored->_Rewards) {
+        if (reward) m_watchRewards.watchRewards.push_back(reward);
+    }
 }
 
 void Account::ResetProgress() {

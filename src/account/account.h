@@ -308,6 +308,8 @@ private:
     bool Load();
     void ResetToInitial();
     void StartCampaign();
+    /// They are not saved: a new profile and a loaded one both take them from their resource.
+    void ReadWatchRewards();
 
     bool TryPay(Money price);
     bool AddWeapon(const UID& uid);

@@ -64,12 +64,14 @@ struct PicturePostParams {
         ui::Param widgetParam;
     };
 
-    /// One page for each template, all with the same parameter.
+    /// One page for each template that is set, all with the same parameter.
     template <class Page>
     static std::vector<WidgetParams> Pages(const std::vector<engine::Ref<Page>>& templates,
                                            const ui::Param& param = {}) {
         std::vector<WidgetParams> pages;
-        for (Page* page : templates) pages.push_back({page, param});
+        for (Page* page : templates) {
+            if (page) pages.push_back({page, param});
+        }
         return pages;
     }
 

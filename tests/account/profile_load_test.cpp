@@ -49,6 +49,14 @@ TEST_F(ProfileTest, EverythingWrittenIsReadBack) {
     EXPECT_EQ(account().GetWatchReward(), Entry("kit"));
 }
 
+TEST_F(ProfileTest, ANewProfileOffersTheSameWatchRewardsAsALoadedOne) {
+    EXPECT_EQ(account().GetWatchRewardCoins(), Entry("gift"));
+    EXPECT_EQ(account().GetWatchReward(), Entry("kit"));
+    Reload();
+    EXPECT_EQ(account().GetWatchRewardCoins(), Entry("gift"));
+    EXPECT_EQ(account().GetWatchReward(), Entry("kit"));
+}
+
 TEST_F(ProfileTest, SavedWeaponsAreFittedToTheCatalogue) {
     const ks::UID unknown(9, 9, 9, 9);
     Reload([&](Prefs& saved) {

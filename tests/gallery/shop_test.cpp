@@ -52,6 +52,8 @@ TEST(ShopGallery, Windows) {
     game.Picture("window_buy_or_upgrade");
     map.CreateBuyOrDieWindow(Entry("buzzsaw"), Entry("magnet"));
     game.Picture("window_buy_or_die");
+    map.CreateBuyOrDieWindow(Entry("buzzsaw"), nullptr);
+    game.Picture("window_buy_or_die_one");
 }
 
 }  // namespace

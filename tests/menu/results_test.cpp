@@ -12,12 +12,19 @@
 #include "core/app.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "level/goals/level_progress_helper.h"
+#include "level/level.h"
 #include "menu/map/screen_map.h"
+#include "menu/progress/screen_complete.h"
 #include "menu/results/screen_mission_complete.h"
 #include "menu/results/screen_results.h"
 #include "menu/widgets/has_item_indicator.h"
+#include "support/bot.h"
+#include "support/campaign.h"
 #include "support/interface.h"
+#include "support/map.h"
 #include "support/menu.h"
+#include "support/play_through.h"
 #include "ui/layer.h"
 
 namespace {
@@ -268,6 +275,72 @@ TEST_F(ResultsTest, EveryMissionPaysOnceAndFillsTheEnergy) {
         EXPECT_EQ(account().mission()->rank(), rank);
         if (!mission->mission()->_NextMission) break;
     }
+}
+
+/// Books a win of every ordinary level that the profile has open, except `last`, until none is left.
+void WinAllBut(const std::string& last) {
+    using Goals = ks::LevelProgressHelper;
+    for (bool booked = true; booked;) {
+        booked = false;
+        for (const auto& record : App::account().levels()) {
+            const ks::LevelProgress* goal = Goals::GetProgress(record->level());
+            if (record->won() || record->level()->_LevelID == last || !goal || Goals::IsSurvival(goal)) continue;
+            test::BookRun(*record->level(), test::WonRun());
+            booked = true;
+        }
+    }
+}
+
+/// From the map: plays the level through its window until a run of it is won, and stops on its results.
+void WinOnce(test::GameHarness& game, const std::string& levelID) {
+    for (int tries = 0; tries < 8; ++tries) {
+        ASSERT_TRUE(test::TapLevel(game, levelID)) << testing::PrintToString(test::ShownTexts());
+        game.Wait(1);
+        ASSERT_TRUE(TapControl(game, "startLevel_levelWindow")) << testing::PrintToString(test::ShownTexts());
+        ASSERT_TRUE(game.WaitUntil(test::Bot::playing));
+        test::Bot(game).Play(240);
+        ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() || test::FindText("MAP"); }, 240));
+        if (App::onMenu()) return;  // a run that is lost offers its way to the map first
+        if (!App::onMenu()) {
+            ASSERT_TRUE(test::TapText(game, "MAP"));
+        }
+        ASSERT_TRUE(game.WaitUntil(App::onMenu));
+        test::ContinueToTheMap(game);
+    }
+    FAIL() << levelID << " was never won";
+}
+
+/// Continues from the results, through their boxes and messages, and answers the screen that comes next.
+MenuScreen ContinueFromResults(test::GameHarness& game) {
+    for (int tries = 0; tries < 20 && test::menu().screenType() == MenuScreen::Results; ++tries) {
+        if (ShowsText("tap the boxes")) {
+            for (int slot = 0; slot < App::account().backpackSlotCount(); ++slot) test::TapBackpackSlot(game, slot);
+        }
+        if (!test::TapText(game, "OK") && !test::TapText(game, "continue")) game.Wait(1);
+    }
+    game.Wait(1);
+    return test::menu().screenType();
+}
+
+TEST(Complete, TheWinThatEndsTheCampaignShowsItOnceBeforeTheMap) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    game.SetFrameRate(30);
+    WinAllBut("level40");
+    test::GearUp(39);
+    test::ShowScreen(game, MenuScreen::Map);
+    test::ContinueToTheMap(game);
+
+    ASSERT_NO_FATAL_FAILURE(WinOnce(game, "level40"));
+    ASSERT_EQ(ContinueFromResults(game), MenuScreen::Complete) << testing::PrintToString(test::ShownTexts());
+    ASSERT_TRUE(TapControl(game, "screen_map"));
+    test::ContinueToTheMap(game);
+
+    // A won level closes on the map; later wins, as of the special level, go on from their results as before.
+    ASSERT_NO_FATAL_FAILURE(WinOnce(game, "special_thumper"));
+    const MenuScreen next = ContinueFromResults(game);
+    EXPECT_NE(next, MenuScreen::Complete);
+    EXPECT_NE(next, MenuScreen::Results);
 }
 
 }  // namespace

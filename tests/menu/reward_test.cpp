@@ -119,6 +119,19 @@ TEST_F(RewardTest, ButtonsInOneFrameNeitherChargeTwiceNorLoseThePaidTry) {
     EXPECT_FALSE(screen().anyWindowPresent());
 }
 
+TEST_F(RewardTest, ContinueWhileThePickFallsBurstsTheRestAtOnce) {
+    test::ShowReward(game);
+    test::TapZombie(game, 0);
+    ASSERT_EQ(screen().state(), State::WaitForDumpster);
+    screen().FireEvent(CONTINUE);
+    game.Step(2);
+    EXPECT_EQ(standing(), 0U);
+    EXPECT_EQ(screen().state(), State::WaitForBurst);
+    ASSERT_TRUE(game.WaitUntil([] { return FindControl(CONTINUE).has_value(); }, 3));
+    ASSERT_TRUE(TapControl(game, CONTINUE));
+    EXPECT_TRUE(test::CurrentScreen<Screen_Map>());
+}
+
 TEST_F(RewardTest, WithoutCoinsTheBankOpensOverTheSceneAndComesBack) {
     test::ShowReward(game);
     PickAndWait();

@@ -11,8 +11,10 @@
 #include "menu/shop/screen_shop.h"
 #include "menu/shop/screen_special_offers.h"
 #include "menu/shop/shop_shelves.h"
+#include "menu/shop/widget_special_offer.h"
 #include "support/interface.h"
 #include "support/menu.h"
+#include "ui/layer.h"
 
 namespace test {
 namespace {
@@ -76,6 +78,31 @@ TEST_F(Shop, APackCostsExactlyItsPrice) {
     EXPECT_EQ(FindText(pack.title()), title);
 }
 
+/// The shop's enabled buttons that would buy the entry.
+int BuyButtonsFor(const ks::ShopItemBase& entry) {
+    int buttons = 0;
+    for (const ui::Layer* layer : ui::Layer::all()) {
+        for (const ui::Control* control : layer->controls()) {
+            const ui::Event* e = control->enabled() ? control->event() : nullptr;
+            const auto* item = e && e->name() == "buy_item" ? e->param().As<ItemToBuy>() : nullptr;
+            if (item && item->shopItem == &entry) ++buttons;
+        }
+    }
+    return buttons;
+}
+
+TEST_F(Shop, ABoughtAddOnIsNoLongerOfferedByItsCard) {
+    ks::ShopItem& sight = Entry("laserSight");
+    SetMoney(sight.price() * 2);
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Inventory});
+    ASSERT_EQ(BuyButtonsFor(sight), 1);
+    menu().currentScreen()->FireEvent({"buy_item", ItemToBuy{&sight}});
+    game.Step(2);
+    EXPECT_TRUE(App::account().HasWeaponUpgrade(sight.GetItemUID(0)));
+    EXPECT_EQ(App::account().money(), sight.price());
+    EXPECT_EQ(BuyButtonsFor(sight), 0);
+}
+
 TEST_F(Shop, GearIsPaidForOnceHoweverOftenItsCardAsks) {
     const ks::ShopItem& gun = Entry("streetNine");
     SetMoney(gun.price() * 2);
@@ -128,6 +155,21 @@ TEST_F(Shop, TheOfferTileOpensItsOfferWhoseNeighbourTheArrowsBringAndBuyOnce) {
     for (const SpecialOfferShopItem* offer : offers) {
         EXPECT_EQ(App::account().IsNonConsumableBought(offer->productID()), offer == neighbour) << offer->productID();
     }
+}
+
+TEST_F(Shop, TheOffersTurnUnderAFingerAnywhereOnTheirCard) {
+    const std::vector<SpecialOfferShopItem*> offers = AvailableOffers();
+    ASSERT_GE(offers.size(), 2U);
+    ShowScreen(game, MenuScreen::SpecialOffer, Screen_SpecialOffers::Params{offers.front()});
+    const ui::Rect card = engine::Scene::FindComponent<Widget_SpecialOffer>()->GetRect();
+    // The lowest band of the card, under its buy button.
+    const float y = card.yMax() - 6;
+    game.Swipe({card.x + card.width * 0.75F, y}, {card.x + card.width * 0.25F, y}, 8);
+    game.Wait(1);
+    game.Tap(FindControl("buyProduct_specialOfferWidget").value());
+    ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_Progress>() != nullptr; }));
+    EXPECT_FALSE(App::account().IsNonConsumableBought(offers[0]->productID()));
+    EXPECT_TRUE(App::account().IsNonConsumableBought(offers[1]->productID()));
 }
 
 TEST_F(Shop, EveryTabCanBeReachedPastTheOfferAndTheLastOneIsRemembered) {
@@ -190,6 +232,18 @@ TEST_F(Shop, AnUpgradeThatEndedMeanwhileCostsNoCoins) {
     game.Step(8);
     EXPECT_FALSE(ShowsText("not enough coins"));
     EXPECT_FALSE(FindControl("finish_unfinishedWeaponUpgrade"));
+
+    // The same for the finish button of the upgrade window itself.
+    SetMoney({5000, 0});
+    ASSERT_TRUE(App::account().UpgradeWeapon(pistol().uid(), ParamType::Range, true));
+    game.Step(2);
+    game.MoveClock(std::chrono::hours(48));
+    game.Step(2);  // the game's clock catches up, and the upgrade ends
+    ASSERT_FALSE(App::account().upgradingWeapon());
+    ui::Screen& window = *menu().currentScreen()->customWindow();
+    window.OnEvent(ui::Event("finishUpgrade_weaponUpgradeWindow"));
+    EXPECT_FALSE(window.dialogPresent());
+    EXPECT_EQ(App::account().money().coins(), 0);
 }
 
 TEST_F(Shop, TheBankAloneIsNotInterruptedAndBackReturnsToItsCaller) {

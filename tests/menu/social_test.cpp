@@ -251,6 +251,35 @@ TEST(Lobby, ABatteryLevelAsksForWhatIsMissingAndUsesOneBattery) {
     EXPECT_EQ(account.batteries(), 1);
 }
 
+/// The pictures shown on a slot of the left grid, leaving out the panel behind the grid.
+int PicturesOnSlot(const Screen_Rank& screen, int slot) {
+    const ui::InspectorPos pos = screen._LeftRankPos.Moved(screen._XRankStep * slot, 0);
+    const ui::Rect cell = ui::UI::CalcRelativeRect(pos, screen._XRankStep, screen._YRankStep, ui::UI::screenRect());
+    int shown = 0;
+    for (const ui::Layer* layer : ui::Layer::all()) {
+        if (layer->name() != "rank_screen") continue;
+        for (const auto& control : layer->baseControls()) {
+            const auto* image = dynamic_cast<const ui::Image*>(control.get());
+            if (image && image->visible() && cell.Contains(image->rect().center()) && image->rect().width <= cell.width)
+                ++shown;
+        }
+    }
+    return shown;
+}
+
+TEST(Rank, ANewRankHidesOnlyItsOwnBadgeBehindASilhouette) {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    ASSERT_EQ(App::account().mission()->rank(), 3);
+    ShowScreen(game, MenuScreen::Rank, RankParams{.newRank = true});
+    const Screen_Rank& screen = *test::CurrentScreen<Screen_Rank>();
+    // Earned before: the badge alone. The new one: its silhouette alone, then its badge alone.
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(PicturesOnSlot(screen, slot), 1) << slot;
+    // This rank opens a backpack slot, whose window follows the badge.
+    ASSERT_TRUE(game.WaitUntil([] { return test::menu().currentScreen()->customWindowPresent(); }));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(PicturesOnSlot(screen, slot), 1) << slot;
+}
+
 TEST(Rank, ANewRankWithoutABadgeStillLeadsThroughItsBackpackSlotToTheButton) {
     test::GameHarness game;
     test::LaunchToMenu(game, test::Profile::MidGame);
@@ -281,6 +310,23 @@ TEST(PicturePost, SharingAFinishedMissionComesBackToItWithoutPayingAgain) {
     ASSERT_TRUE(TapControl(game, "screen_progress"));
     ASSERT_TRUE(TapControl(game, "upgrade_weapon"));
     EXPECT_TRUE(test::menu().currentScreen()->customWindowPresent());
+}
+
+TEST(PicturePost, ThePagesTurnUnderAFingerAnywhereOnThem) {
+    test::GameHarness game;
+    test::OpenMenu(game, MenuScreen::Options);
+    ASSERT_TRUE(test::TapText(game, "SHARE THE GAME"));
+    const ui::Rect page = engine::Scene::FindComponent<Widget_Post>()->GetRect();
+    const auto secondInView = [&] {
+        const auto text = test::FindText("THEY ARE HUNGRY.");
+        return text && page.Contains(*text);
+    };
+    ASSERT_FALSE(secondInView());
+    // The lowest band of the page.
+    const float y = page.yMax() - 6;
+    game.Swipe({page.x + page.width * 0.75F, y}, {page.x + page.width * 0.25F, y}, 8);
+    game.Wait(1);
+    EXPECT_TRUE(secondInView());
 }
 
 TEST(PicturePost, TheFirstSharePaysAndLaterOnesDoNot) {

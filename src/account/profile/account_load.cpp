@@ -64,7 +64,7 @@ public:
         ReadLevels();
         ReadLocations();
         ReadDailyBonus();
-        ReadWatchRewards();
+        m_account.ReadWatchRewards();
         ReadBackpack();
         ReadEnergy();
         ReadOffer();
@@ -216,15 +216,6 @@ private:
             .newBonus = m_prefs.GetBool("dailyBonus.newBonus"),
             .freeResurectCount = m_prefs.GetInt("dailyBonus.freeResurectCount"),
         };
-    }
-
-    void ReadWatchRewards() {
-        const auto* authored = engine::Resources::Load<AccountWatchRewards>(AccountWatchRewards::RESOURCE);
-        if (!authored) return;
-        m_account.m_watchRewards.coinsReward = authored->_CoinsReward;
-        for (const auto& reward : authored->_Rewards) {
-            if (reward) m_account.m_watchRewards.watchRewards.push_back(reward);
-        }
     }
 
     void ReadBackpack() {

@@ -12,9 +12,7 @@ bool Window_Dialog::InitDialog(const std::string& text1, const std::string& text
     if (!InitWindow(layers, layerName, ui::RenderLayer::Layer3)) return false;
     layer()->SetOrder(DIALOG_ORDER);
 
-    ui::StaticText::InspectorParams first = _Text1;
-    if (text2.empty()) first._Pos._Y = (_Text1._Pos._Y + _Text2._Pos._Y) / 2;
-    CreateText(text1, first);
+    CreateText(text1, _Text1);
     CreateText(text2, _Text2);
     return true;
 }

@@ -37,8 +37,9 @@ void Intro::OnUpdate() {
     for (const ui::Touch& touch : m_touchProcessor.touches()) m_layerManager.OnTouch(touch);
     if (App::backButtonPressed()) m_dialog ? DestroyExitDialog() : CreateExitDialog();
     for (const ui::Event& e : m_layerManager.TakeEvents()) OnEvent(e);
-    if (m_currentStage) UpdateStage();
     m_layerManager.ManualUpdate();
+    // The layers that the stage changes bring themselves up to date.
+    if (m_currentStage) UpdateStage();
 }
 
 void Intro::OnDestroy() {
@@ -59,6 +60,7 @@ void Intro::FinishStage() {
     ui::Image::InspectorParams2 picture = m_currentStage->stage._Image;
     picture._Position._Order = m_currentStageIndex;
     m_mainLayer->CreateImage(picture);
+    m_mainLayer->ManualUpdate();
     m_layerManager.DestroyLayer(STAGE_LAYER);
     m_currentStage.reset();
 }
@@ -83,6 +85,7 @@ void Intro::UpdateStage() {
     const Stage& stage = m_currentStage->stage;
     const float faded = stage._FadeInDuration > 0 ? (elapsed - stage._StartTime) / stage._FadeInDuration : 1;
     m_currentStage->layer->SetAlpha(engine::Clamp01(faded));
+    m_currentStage->layer->ManualUpdate();
 }
 
 void Intro::OnEvent(const ui::Event& e) {

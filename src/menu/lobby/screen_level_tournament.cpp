@@ -24,9 +24,8 @@ void Screen_LevelTournament::Init(ui::LayerManager& layers, const ui::Param& par
     CreateRecords(_RecordsTournamentWidget, *m_tournament);
 }
 
-void Screen_LevelTournament::ManualUpdate() {
+void Screen_LevelTournament::UpdateWidgets() {
     if (m_tournamentInfoWidget) m_tournamentInfoWidget->ManualUpdate();
-    Screen_Lobby::ManualUpdate();
 }
 
 void Screen_LevelTournament::OnRunStarting() { LevelDesc::tournamentID = m_tournament->id(); }

@@ -18,9 +18,9 @@ public:
                           _RecordsTournamentWidget)
 
     void Init(ui::LayerManager& layers, const ui::Param& param) override;
-    void ManualUpdate() override;
 
 private:
+    void UpdateWidgets() override;
     void OnRunStarting() override;
 
     std::shared_ptr<ks::Tournament> m_tournament;

@@ -68,6 +68,8 @@ void Screen_Lobby::OnEvent(const ui::Event& e) {
 
 void Screen_Lobby::ManualUpdate() {
     Screen::ManualUpdate();
+    if (m_recordsWidget) m_recordsWidget->ManualUpdate();
+    UpdateWidgets();
     if (m_energyIndicator) m_energyIndicator->ManualUpdate();
     ProcessFacebookLogin(m_names.loggedIn);
     if (m_step == Step::SpendingEnergy && (!m_energyIndicator || m_energyIndicator->spendEffectShown())) StartLevel();

@@ -38,11 +38,16 @@ protected:
 
     /// Builds all that needs no level. `reopen` leads to a fresh copy of this lobby. False without its layers.
     bool InitLobby(Names names, ui::Event reopen, LevelDesc* level);
-    /// Copies a table's template onto the records' layer. Like `CreateWidget`.
+    /// Copies a table's template onto the records' layer, and keeps it for the frame work. Like `CreateWidget`.
     template <class Table, class... Data>
-    void CreateRecords(engine::Ref<Table> source, const Data&... data) const {
-        if (const auto table = InstantiateGui(source)) table->Init(data..., _RecordsPos, rect(), m_layerPlayers);
+    void CreateRecords(engine::Ref<Table> source, const Data&... data) {
+        const engine::Ref<Table> table = InstantiateGui(source);
+        if (!table) return;
+        table->Init(data..., _RecordsPos, rect(), m_layerPlayers);
+        m_recordsWidget = table.get();
     }
+    /// What a lobby has to update each frame besides the table and the energy.
+    virtual void UpdateWidgets() {}
 
     /// May open a window between Play and the run, whose closing must then call `SpendEnergy`.
     virtual bool OfferVideo() { return false; }
@@ -62,6 +67,7 @@ private:
     ui::Event m_reopen;
     engine::Ref<LevelDesc> m_level;
     engine::Ref<ui::Layer> m_layerPlayers;
+    engine::Ref<Widget> m_recordsWidget;
     engine::Ref<Widget_EnergyIndicator> m_energyIndicator;
     Step m_step = Step::Choosing;
 };

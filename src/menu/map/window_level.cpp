@@ -5,6 +5,7 @@
 #include "level/goals/level_progress_helper.h"
 #include "level/level_desc.h"
 #include "menu/energy/widget_watch_for_reward_button.h"
+#include "menu/progress/campaign_end.h"
 #include "menu/shop/shop_params.h"
 
 namespace {
@@ -130,5 +131,6 @@ void Window_Level::StartLevel() {
     m_step = Step::Started;
     if (needsBattery()) App::account().UseBattery();
     App::account().Save();
+    CampaignEnd::NoteRunStart();
     App::StartGameLevel(m_level);
 }

@@ -56,7 +56,9 @@ void Screen_PicturePost::CreatePages(ui::Layer& buttonsLayer) {
     }
     if (m_postWidgets.empty()) return;
 
-    const float height = m_postWidgets.front()->GetRect().height;
+    // The strip is measured from the top of the screen, so it must reach the page's bottom edge for a finger on the
+    // lower part of the page to turn it.
+    const float height = m_postWidgets.front()->GetRect().yMax();
     m_scroller.Init({0, 0, m_postWidgets.size() * width, height}, {0, 0, width, height}, GLIDE_SECONDS, pagesLayer);
     m_scroller.SetScrollStep(width);
     if (m_postWidgets.size() > 1) {

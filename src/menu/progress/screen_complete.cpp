@@ -11,8 +11,10 @@ constexpr const char* SHARE = "share_completeScreen";
 void Screen_Complete::Init(ui::LayerManager& layers, const ui::Param& param) {
     Screen::Init(layers, param);
     if (!CreateLayer("complete_screen")) return;
+    const engine::Ref<ui::Layer> playerLayer = CreateLayer("completePlayer_screen", ui::RenderLayer::Layer1);
+    if (!playerLayer) return;
     m_player.Init(_PlayerSceneName);
-    m_player.EnableManipulating(Inside(_PlayerRotatingRect).rect(), layer());
+    m_player.EnableManipulating(Inside(_PlayerRotatingRect).rect(), playerLayer);
     CreateDecor();
     CreateButton(_ButtonContinue, "screen_map");
     CreateWidget(_ShareButton, _ShareButtonPos, ui::Event(SHARE), 0);

@@ -5,7 +5,8 @@
 #include "menu/showroom/player_scene_loader.h"
 #include "ui/screen.h"
 
-/// Congratulates on the completed game, and offers to share that.
+/// Congratulates on the completed game, and offers to share that. It follows the results of the win that completed the
+/// campaign, and leads to the map.
 class Screen_Complete : public ui::Screen {
 public:
     ui::TextButton::InspectorParams2 _ButtonContinue;

@@ -43,7 +43,13 @@ void Screen_Progress::CreateUI() {
     if (m_hasItemIndicator) m_hasItemIndicator->Init(layer(), false);
     CreateWidget(_BageWidget, _SocialNumberPos, Widget_Ranks::GetChangesCount());
     RecreateWeaponWidget();
-    CreateWidget(_MissionWidget, _MissionPos, App::account().mission().get());
+    CreateMissionWidget();
+}
+
+void Screen_Progress::CreateMissionWidget() {
+    const engine::Ref<ui::Layer> missionLayer = CreateLayer("progress_screen_mission", ui::RenderLayer::Layer1);
+    const engine::Ref<Widget_Mission> mission = missionLayer ? InstantiateGui(_MissionWidget) : nullptr;
+    if (mission) mission->Init(App::account().mission().get(), _MissionPos, rect(), missionLayer);
 }
 
 void Screen_Progress::CreateButtons() {

@@ -49,6 +49,7 @@ private:
     void CreateUI();
     void CreateButtons();
     void RecreateWeaponWidget();
+    void CreateMissionWidget();
 
     ui::PlayerSceneLoader m_player;
     engine::Ref<HasItemIndicator> m_hasItemIndicator;

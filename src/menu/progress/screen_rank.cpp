@@ -38,8 +38,10 @@ void Screen_Rank::Init(ui::LayerManager& layers, const ui::Param& param) {
         m_newBackpackSlotIndex = FindNewBackpackSlot();
     }
     if (!CreateLayer("rank_screen")) return;
+    m_playerLayer = CreateLayer("rankPlayer_screen", ui::RenderLayer::Layer1);
+    if (!m_playerLayer) return;
     m_player.Init(_PlayerSceneName);
-    m_player.EnableManipulating(Inside(_PlayerRotatingRect).rect(), layer());
+    m_player.EnableManipulating(Inside(_PlayerRotatingRect).rect(), m_playerLayer);
     if (_PlayerSceneName.empty()) CreateUI();
 }
 

@@ -69,6 +69,7 @@ private:
     void EnterStep(Step step);
 
     ui::PlayerSceneLoader m_player;
+    engine::Ref<ui::Layer> m_playerLayer;  ///< Where dragging turns the model.
     bool m_uiCreated = false;
     engine::Ref<ui::TextButton> m_buttonProgress;
 

@@ -14,6 +14,7 @@
 #include "menu/cards/level_cards.h"
 #include "menu/cards/reward_cards.h"
 #include "menu/map/screen_map.h"
+#include "menu/progress/campaign_end.h"
 #include "menu/results/window_backpack.h"
 #include "menu/screen_params.h"
 #include "menu/widgets/widget_badge.h"
@@ -80,7 +81,7 @@ void Screen_Results::Init(ui::LayerManager& layers, const ui::Param& param) {
 void Screen_Results::OnEvent(const ui::Event& e) {
     const std::string& name = e.name();
     if (name == CONTINUE) {
-        if (!customWindowPresent() && !CreateBackpackWindow() && !AnnounceUnlockedLocation()) GoToMap();
+        if (!CreateBackpackWindow() && !AnnounceUnlockedLocation()) GoToMap();
     } else if (name == BACKPACK_CLOSED) {
         if (!AnnounceUnlockedLocation()) GoToMap();
     } else if (name == LOCATION_SEEN) {
@@ -134,7 +135,8 @@ void Screen_Results::CreateCards(const LevelDesc& level, const ks::LevelStates& 
 }
 
 bool Screen_Results::CreateBackpackWindow() {
-    if (!m_params || !m_params->levelStates || App::globalParams()._Backpacks.empty()) return false;
+    if (customWindowPresent() || !m_params || !m_params->levelStates || App::globalParams()._Backpacks.empty())
+        return false;
     const auto& items = m_params->levelStates->randomItems();
     if (!items || items->empty()) return false;
 
@@ -180,6 +182,6 @@ void Screen_Results::GoToMap() {
         GiveEnergy(*level);
         if (level->special()) OfferLentGear(*level);
     }
-    FireEvent("screen_map");
+    FireEvent(CampaignEnd::TakeJustWon() ? "screen_complete" : "screen_map");
     ks::Sound::SetMusicVolumeMultiplier(1);
 }

@@ -160,7 +160,9 @@ void Screen_Reward::BuyExtraTry() {
 
 void Screen_Reward::Continue() {
     if (m_state == State::WaitForFinish) return FireEvent(m_goToProgress ? "screen_progress" : "screen_map");
-    if (m_state != State::WaitForContinue) return;
+    // Before the scene stands there is nothing to burst; while the player picks, a burst would take the pick away,
+    // and with it an extra try that may just have been paid for.
+    if (m_state == State::WaitForScene || m_state == State::WaitForSelection) return;
     for (const engine::GameObject* sign : m_scene->BurstRest())
         ShowOnBonusPlane(*sign, App::account().DailyChallenge_GetLeftBonus());
     SetState(State::WaitForBurst);

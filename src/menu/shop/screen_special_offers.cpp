@@ -14,11 +14,13 @@ constexpr float GLIDE_SECONDS = 0.4F;
 void Screen_SpecialOffers::Init(ui::LayerManager& layers, const ui::Param& param) {
     Screen::Init(layers, param);
     if (!CreateLayer("specialOffer_screen")) return;
+    const engine::Ref<ui::Layer> buttons = CreateLayer("specialOfferButtons_screen", ui::RenderLayer::Layer2);
+    if (!buttons) return;
     CreateDecor();
     CreateButton(_ButtonMap, "screen_map");
     CreateButton(_ButtonShop, "screen_shop");
 
-    const ui::RectHelper arrows = On(CreateLayer("specialOfferButtons_screen", ui::RenderLayer::Layer2));
+    const ui::RectHelper arrows = On(buttons);
     if (ui::Layer* cards = CreateLayer("specialOfferWidget_screen", ui::RenderLayer::Layer1)) {
         CreateCards(*cards, param.ValueOr(Params()).offer);
     }
@@ -59,6 +61,8 @@ void Screen_SpecialOffers::CreateCards(ui::Layer& cards, const SpecialOfferShopI
     }
     if (m_cardCount == 0) return;
 
+    // The strip is measured from the top of the screen, so it must reach the card's bottom edge for a finger on the
+    // lower part of the card to turn it.
     const float height = GetComponentInChildren<Widget_SpecialOffer>()->GetRect().yMax();
     m_widgetsLayerScroller.Init({0, 0, screen.width * static_cast<float>(m_cardCount), height},
                                 {0, 0, screen.width, height}, GLIDE_SECONDS, &cards);

@@ -19,7 +19,6 @@ void Window_BuyOrDie::OnEvent(const ui::Event& e) {
 }
 
 void Window_BuyOrDie::RecreateCards() {
-    const bool alone = !m_items[0].entry || !m_items[1].entry;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         Item& item = m_items[i];
         DestroyGui(item.widget);
@@ -29,9 +28,8 @@ void Window_BuyOrDie::RecreateCards() {
         if (!item.layer) continue;
 
         item.layer->SetOrder(1);
-        ui::InspectorPos pos = i == 0 ? _WeaponPos : _SuitPos;
-        if (alone) pos._X = (_WeaponPos._X + _SuitPos._X) / 2;
         item.widget = InstantiateGui(_ShopItemWidget);
-        item.widget->Init(item.entry, Widget_Shop_Item::ViewType::Shop, pos, rect(), item.layer);
+        item.widget->Init(item.entry, Widget_Shop_Item::ViewType::Shop, i == 0 ? _WeaponPos : _SuitPos, rect(),
+                          item.layer);
     }
 }

@@ -49,8 +49,8 @@ void Window_BuyOrUpgrade::Init(ui::LayerManager& layers) {
     ShopItemBase* entry = equipped.valid() ? ShopHelpers::GetItem(equipped.uid()) : nullptr;
     if (!entry) return;
     m_weaponCard = CreateWidget(_ShopItemWidget, _CurrentWeaponPos, entry, Widget_Shop_Item::ViewType::Shop);
-    CreateWidget(_ShopItemWidget, _SuggestedWeaponPos, DrawSuggestion(*equipped.weapon()),
-                 Widget_Shop_Item::ViewType::Shop);
+    m_suggestionCard = CreateWidget(_ShopItemWidget, _SuggestedWeaponPos, DrawSuggestion(*equipped.weapon()),
+                                    Widget_Shop_Item::ViewType::Shop);
 }
 
 void Window_BuyOrUpgrade::OnEvent(const ui::Event& e) {
@@ -62,4 +62,5 @@ void Window_BuyOrUpgrade::OnEvent(const ui::Event& e) {
 void Window_BuyOrUpgrade::ManualUpdate() {
     Window::ManualUpdate();
     if (m_weaponCard) m_weaponCard->ManualUpdate();
+    if (m_suggestionCard) m_suggestionCard->ManualUpdate();
 }

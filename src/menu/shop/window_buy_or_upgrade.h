@@ -20,4 +20,5 @@ public:
 
 private:
     engine::Ref<Widget_Shop_Item> m_weaponCard;
+    engine::Ref<Widget_Shop_Item> m_suggestionCard;
 };

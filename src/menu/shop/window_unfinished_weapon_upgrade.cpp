@@ -28,10 +28,11 @@ void Window_UnfinishedWeaponUpgrade::Init(ui::LayerManager& layers) {
         state->GetFinishUpgradeCost(state->GetCurrentUpgradeIndex(upgrade->paramType()), upgrade->paramType());
     m_upgradeTimer = CreateTimer(upgrade->timeLeft(), _UpgradeTimer);
     CreateImage(_UpgradeTimerIcon);
-    CreateMoney(cost, App::account().money().Insufficient(cost), _FinishUpgradeCost);
+    CreateMoney(cost, false, _FinishUpgradeCost);
 }
 
 void Window_UnfinishedWeaponUpgrade::OnEvent(const ui::Event& e) {
+    // The base answers the buttons of this window's own dialog, which nothing else would close.
     if (e.name() != "finish_unfinishedWeaponUpgrade") return Window::OnEvent(e);
     // It may have ended by itself while this window was open.
     if (App::account().upgradingWeapon() && !App::account().FinishWeaponUpgrade()) return CreateNoEnoughCoinsDialog();

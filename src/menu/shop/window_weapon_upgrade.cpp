@@ -121,7 +121,7 @@ void Window_WeaponUpgrade::CreateRunningRow(const ks::WeaponState& state, ParamT
     const ks::Money cost = state.GetFinishUpgradeCost(index, type);
     m_upgradeTimer = row.CreateTimer(timeLeft, _UpgradeTimer);
     row.CreateImage(_UpgradeTimerIcon);
-    row.CreateMoney(cost, App::account().money().Insufficient(cost), _FinishUpgradeCost);
+    row.CreateMoney(cost, false, _FinishUpgradeCost);
     row.CreateButton(_FinishUpgrade, "finishUpgrade_weaponUpgradeWindow");
 }
 

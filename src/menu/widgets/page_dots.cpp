@@ -8,7 +8,6 @@ void PageDots::Show(const ui::RectHelper& screen, const Look& look, int count, i
 
     const int step = look.dot._Width + look.gap;
     ui::InspectorPos pos = look.pos;
-    pos._HAlign = ui::HAlign::Left;
     pos._X = (ui::UI::DESIGN_WIDTH - count * step + look.gap) / 2;
     for (int i = 0; i < count; ++i, pos._X += step) {
         if (i == std::ssize(m_dots)) m_dots.push_back(screen.CreateImage(look.dot, pos));

@@ -10,7 +10,8 @@ public:
     struct Look {
         const ui::Style_Image& dot;
         const ui::Style_Image& highlighted;
-        /// Gives the anchor and the height of the row.
+        /// Gives the height of the row, and the anchor and the scale rule of its dots. The row is centred on the design
+        /// width, so the anchor should count from the left edge.
         const ui::InspectorPos& pos;
         int gap;
     };
