@@ -249,21 +249,33 @@ TEST_F(SectorStreaming, DrawsByWeightAndRepeatsATemplateOnlyWhenItMust) {
     street.KeepPieces([](const std::string& name) {
         return name == "avenue" || name == "cinema" || name == "tJunction" || name == "crossroads";
     });
-    street.container->_StreetSectors[0]._Weight = 3;
+    ks::SectorContainer& container = *street.container;
+    container._StreetSectors[0]._Weight = 3;
+    for (auto* entry : {&container._StreetSectors[1]._Weight, &container._CrossroadsSectors[0]._Weight,
+                        &container._T_JunctionSectors[0]._Weight})
+        *entry = 1;
     ks::SectorsCache cache;
-    cache.CacheSectors(ks::Sectors(*street.container, *street.root));
-    const auto draw = [&](float value, const std::vector<int>& recent, bool junctions = false) {
+    cache.CacheSectors(ks::Sectors(container, *street.root));
+    const auto draw = [&](ks::SectorsCache& from, float value, const std::vector<int>& recent, bool junctions) {
         ks::Rand::SetSource([=] { return value; });
-        return cache.Draw(recent, junctions)->sector->name();
+        return from.Draw(recent, junctions)->sector->name();
     };
-    EXPECT_EQ(draw(0.74F, {}), "avenue");
-    EXPECT_EQ(draw(0.76F, {}), "cinema");
-    EXPECT_EQ(draw(0.85F, {}, true), "tJunction") << "T-junctions are copied before crossroads";
-    EXPECT_EQ(draw(0.99F, {}, true), "crossroads");
-    EXPECT_EQ(draw(0, {0}), "cinema");
-    EXPECT_EQ(draw(0, {0, 1}), "avenue");
+    // Two copies of each template: 6 of 8 for the avenue, or of 12 with the junctions, which are drawn crossroads
+    // first although T-junctions are copied first.
+    EXPECT_EQ(draw(cache, 0.74F, {}, false), "avenue");
+    EXPECT_EQ(draw(cache, 0.76F, {}, false), "cinema");
+    EXPECT_EQ(draw(cache, 0.75F, {}, true), "crossroads");
+    EXPECT_EQ(draw(cache, 0.9F, {}, true), "tJunction");
+    EXPECT_EQ(draw(cache, 0, {0}, false), "cinema");
+    EXPECT_EQ(draw(cache, 0, {0, 1}, false), "avenue");
     while (ks::CachedSector* copy = cache.Draw({}, true)) copy->inUse = true;
     EXPECT_FALSE(cache.finish()->inUse);
+
+    container._StreetSectors[1]._Weight = -3;
+    ks::SectorsCache negative;
+    negative.CacheSectors(ks::Sectors(container, *street.root));
+    EXPECT_EQ(draw(negative, 0.65F, {}, true), "crossroads") << "a negative weight takes no share from the others";
+    EXPECT_EQ(draw(negative, 0.9F, {}, true), "tJunction");
 }
 
 /// A scenery, and one of the containers that levels name.
@@ -312,6 +324,9 @@ TEST(SpawnPools, DrawByChanceAndFallBackOnTheNextWhileAPoolIsEmpty) {
     EXPECT_FLOAT_EQ(list[0].scaledWeight, 0.75F);
     EXPECT_FLOAT_EQ(list[2].scaledWeight, 1);
     EXPECT_FALSE(list[3]._Object) << "no weight, no object";
+    ks::Respawn::Objects twelve(12, {&often, 1});
+    ks::Respawn::Prepare(twelve);
+    EXPECT_EQ(twelve.back().scaledWeight, 1) << "summed chances would end short of 1, and a draw there find nothing";
 
     ks::SectorRespawnCollector collector;
     collector.AddRespawn(list);  // one of each, rounded up

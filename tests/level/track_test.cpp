@@ -49,6 +49,14 @@ TEST(Track, ASwitchStaysOnTheRoadAndCanBeTakenBack) {
     ASSERT_TRUE(follower.SwitchLine(false));
     EXPECT_TRUE(IsAt(follower.Move(3, 1, 1), {0, 0, 5}));
     EXPECT_EQ(follower.CurrentLine(), 1);
+
+    // Leftwards the body stands on the other side of its lane, and the way back is just as long.
+    TrackFollower leftwards = Follower(2);
+    ASSERT_TRUE(leftwards.SwitchLine(true));
+    EXPECT_TRUE(IsAt(leftwards.Move(1, 1, 1), {1, 0, 1}));
+    ASSERT_TRUE(leftwards.RollbackLineSwitch({1.4F, 5, 1}));
+    EXPECT_NEAR(leftwards.LineSwitchPhase(), 0.5, 1e-5);
+    EXPECT_TRUE(IsAt(leftwards.Move(0.5F, 1, 1), {1.9F, 0, 1.5F}));
 }
 
 TEST(Track, ATurnLeadsIntoTheNearestLaneThatCanStillBeReached) {

@@ -60,14 +60,18 @@ Sectors::List GetValidSectors(const std::vector<Entry>& entries, const engine::G
 Sectors::Sectors(const SectorContainer& sectorContainer, const engine::GameObject& sectorPrefabs) {
     using enum Side;
     const std::vector<SectorContainer::Sector<DSector_Finish>> finish{{1, sectorContainer._FinishSector}};
-    m_kinds = {
-        GetValidSectors<Sector_Street>(sectorContainer._StreetSectors, sectorPrefabs, {Down, Up}),
-        GetValidSectors<Sector_LeftTurn>(sectorContainer._LeftTurnSectors, sectorPrefabs, {Down, Left}),
-        GetValidSectors<Sector_RightTurn>(sectorContainer._RightTurnSectors, sectorPrefabs, {Down, Right}),
-        GetValidSectors<Sector_Crossroads>(sectorContainer._CrossroadsSectors, sectorPrefabs, {Down, Up, Left, Right}),
-        GetValidSectors<Sector_TJunction>(sectorContainer._T_JunctionSectors, sectorPrefabs, {Down, Left, Right}),
-        GetValidSectors<Sector_Finish>(finish, sectorPrefabs, {Down}),
-    };
+    // The order matters only to the order of the complaints in the log.
+    kind(Sector::Type::Crossroads) =
+        GetValidSectors<Sector_Crossroads>(sectorContainer._CrossroadsSectors, sectorPrefabs, {Down, Up, Left, Right});
+    kind(Sector::Type::TJunction) =
+        GetValidSectors<Sector_TJunction>(sectorContainer._T_JunctionSectors, sectorPrefabs, {Down, Left, Right});
+    kind(Sector::Type::LeftTurn) =
+        GetValidSectors<Sector_LeftTurn>(sectorContainer._LeftTurnSectors, sectorPrefabs, {Down, Left});
+    kind(Sector::Type::RightTurn) =
+        GetValidSectors<Sector_RightTurn>(sectorContainer._RightTurnSectors, sectorPrefabs, {Down, Right});
+    kind(Sector::Type::Street) =
+        GetValidSectors<Sector_Street>(sectorContainer._StreetSectors, sectorPrefabs, {Down, Up});
+    kind(Sector::Type::Finish) = GetValidSectors<Sector_Finish>(finish, sectorPrefabs, {Down});
 }
 
 }  // namespace ks

@@ -30,6 +30,8 @@ public:
     const List& OfKind(Sector::Type kind) const { return m_kinds.at(static_cast<std::size_t>(kind)); }
 
 private:
+    List& kind(Sector::Type type) { return m_kinds.at(static_cast<std::size_t>(type)); }
+
     std::array<List, KINDS.size()> m_kinds;
 };
 

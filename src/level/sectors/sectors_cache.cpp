@@ -1,6 +1,7 @@
 #include "level/sectors/sectors_cache.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/ksi_app.h"
 #include "core/quality.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr int COPIES_PER_TEMPLATE = 2;
 constexpr int KIND_SHIFT = 16;  // an id is the kind above the template's index
 
+/// The candidates of a draw, by kind: not the order in which the copies are made. The finish is never drawn.
+constexpr std::array DRAW_ORDER{Sector::Type::Street, Sector::Type::LeftTurn, Sector::Type::RightTurn,
+                                Sector::Type::Crossroads, Sector::Type::TJunction};
+
 void CreateSectorObjectsByQuality(const Sector& copy, const SectorPrepared& prepared) {
     for (const engine::GameObject* decal : prepared.DecalObjects()) {
         if (!decal || !Quality::decals()) continue;
@@ -26,6 +31,7 @@ void CreateSectorObjectsByQuality(const Sector& copy, const SectorPrepared& prep
 }
 
 CachedSector* DrawByWeight(const std::vector<CachedSector*>& copies) {
+    // Added as it stands, a negative weight would take its share from the templates after it.
     const auto weightOf = [](const CachedSector* copy) { return std::max(copy->weight, 0.0f); };
     float sum = 0;
     for (const CachedSector* copy : copies) sum += weightOf(copy);
@@ -91,10 +97,12 @@ CachedSector* SectorsCache::finish() {
 CachedSector* SectorsCache::Draw(const std::vector<int>& recentIDs, bool withJunctions) {
     std::vector<CachedSector*> fresh;
     std::vector<CachedSector*> recent;
-    for (CachedSector& copy : m_copies) {
-        const Sector::Type kind = copy.sector->SectorType();
-        if (copy.inUse || kind == Sector::Type::Finish || (IsJunction(kind) && !withJunctions)) continue;
-        (std::ranges::count(recentIDs, copy.id) > 0 ? recent : fresh).push_back(&copy);
+    for (const Sector::Type kind : DRAW_ORDER) {
+        if (IsJunction(kind) && !withJunctions) continue;
+        for (CachedSector& copy : m_copies) {
+            if (copy.inUse || copy.sector->SectorType() != kind) continue;
+            (std::ranges::count(recentIDs, copy.id) > 0 ? recent : fresh).push_back(&copy);
+        }
     }
     if (!fresh.empty()) return DrawByWeight(fresh);
     return recent.empty() ? nullptr : DrawByWeight(recent);

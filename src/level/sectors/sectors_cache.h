@@ -29,8 +29,8 @@ public:
 
     /// Null when the level has no finish.
     CachedSector* finish();
-    /// A free copy other than the finish, by weight, and one of the `recentIDs` only if there is no other.
-    /// Null when all are in use.
+    /// A free copy other than the finish, by weight, and one of the `recentIDs` only if there is no other. A negative
+    /// weight counts as none. Null when all are in use.
     CachedSector* Draw(const std::vector<int>& recentIDs, bool withJunctions);
 
 private:
