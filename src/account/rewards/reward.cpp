@@ -17,8 +17,11 @@ Reward::Reward(const InspectorReward& authored) : m_money(authored._Money) {
     } else if (const auto* grenade = item->GetComponent<Grenade>()) {
         SetConsumable(ItemType::Grenade, *grenade, count);
     } else if (const auto* medic = item->GetComponent<Medic>()) {
-        SetConsumable(medic->_Type == Medic::Type::Adrenaline ? ItemType::Adrenaline : ItemType::FirstAidKit, *medic,
-                      count);
+        switch (medic->_Type) {
+            case Medic::Type::FirstAidKit: SetConsumable(ItemType::FirstAidKit, *medic, count); break;
+            case Medic::Type::Adrenaline: SetConsumable(ItemType::Adrenaline, *medic, count); break;
+            default: break;  // a kind this build does not know is given as nothing, not as a first-aid kit
+        }
     } else if (const auto* battery = item->GetComponent<Battery>()) {
         SetConsumable(ItemType::Battery, *battery, count);
     }
