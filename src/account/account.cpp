@@ -31,7 +31,9 @@ AccountInspector* Account::initialParams() const { return m_initialAccount; }
 void Account::ResetToInitial() {
     const AccountInspector& initial = *m_initialAccount;
     m_money = Money(initial._Money);
-    m_batteries = initial._BatteryCount;
+    m_firstAidKit = 0;
+    m_batteries = std::max(initial._BatteryCount, 0);
+    m_statistics = {};
     StartCampaign();
 
     if (initial._Weapon) {

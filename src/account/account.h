@@ -126,6 +126,14 @@ public:
     bool HasSpecialItem(SpecialItem::Type type) const;
     bool HasNoAdsItem() const { return HasSpecialItem(SpecialItem::Type::NoAds); }
 
+    // Lent by a subscription while it is active, never saved.
+
+    void AddSpecialItem_Temp(const UID& uid);
+    void RemoveSpecialItem_Temp(const UID& uid);
+    void AddWeaponUpgrade_Temp(const UID& uid);
+    /// Unequips it too, unless it was also bought.
+    void RemoveWeaponUpgrade_Temp(const UID& uid);
+
     // Timed weapon upgrades, one at a time. Asking about them finishes one whose time is over.
 
     bool CanUpgradeWeapon(const UID& uid, ParamType type, bool forCash);
@@ -176,6 +184,8 @@ public:
     // Levels and locations
 
     void AddLevel(Level* level, LevelState::State state, int missionNumber);
+    /// Opens each as New.
+    void AddLevels(const std::vector<engine::Ref<Level>>& levels, int missionNumber);
     /// Null for a level that is not open yet.
     std::shared_ptr<const LevelState> GetLevelState(const UID& levelUID) const;
     /// In the order they opened.
@@ -235,6 +245,8 @@ public:
     bool DailiyChallenge_BuyExtraChance();
     /// What to show under the next pick that was not taken; may be null.
     ShopItemBase* DailyChallenge_GetLeftBonus();
+    /// Draws a new challenge at once, whatever the time.
+    bool debug_DailyChallengeReset() { return SelectCurrentDailyChallenge(); }
 
     // Special levels, special offers and the rate prompt
 
@@ -255,7 +267,10 @@ public:
     void ClearCurrentOffer();
     bool IsSpecialOfferAvailableForPurchase(const ShopItemBase* offer) const;
 
-    bool promptRateUs() const;
+    bool promptRateUs();
+    /// Whether enough levels, or days, have passed since the last answer; with `set`, they count from now.
+    bool CheckShowLevels(bool set);
+    bool CheckShowDays(bool set);
     void RateUs_Rated();
     void RateUs_Later();
     void RateUs_Never();
@@ -315,8 +330,6 @@ private:
     bool AddWeapon(const UID& uid);
     bool AddSpecialItem(const UID& uid);
     void AddGrenades(const UID& uid, int count);
-    void LendItem(const UID& uid);
-    void TakeBackItem(const UID& uid);
     void DoFinishWeaponUpgrade();
 
     float runDuration() const;
@@ -329,8 +342,10 @@ private:
     void CollectLevelPrizes(const Level& level, LevelStates& lstates);
     void GenerateAndCollectRandomItems(LevelStates& lstates, bool noBatteries);
     void AddRewardItem(const Reward& reward, int multiplier);
+    /// Money paid in, which also counts as earned.
     void Earn(Money money);
     void AddToStat(const LevelStates& lstates);
+    void AddToStat(Money money);
 
     std::vector<Level*> levelTreeRoots() const;
     std::shared_ptr<LevelState> FindLevelState(const UID& levelUID) const;
@@ -355,8 +370,8 @@ private:
     static DateTime LocalMidnight(int daysAhead);
     void CollectDailyBonus();
     bool SelectCurrentDailyChallenge();
-    ShopItemBase* DrawWonBonus();
-    ShopItemBase* DrawMissedBonus();
+    /// With `win`, the prize to grant; else one to show under a pick not taken.
+    ShopItemBase* CalculateBonus(bool win);
     ShopItemBase* GetBonusWeapon() const;
 
     bool SelectCurrentSpecialLevel(int levelIndex);
@@ -364,8 +379,6 @@ private:
     static const SpecialOffers* LoadSpecialOffersDescs();
     bool IsOfferWorthMaking(const ShopItemBase* offer) const;
     bool StartNextOffer();
-    bool enoughLevelsSincePrompt() const;
-    bool enoughDaysSincePrompt() const;
     void AnswerRatePrompt(RateUs::RateUsState answer, void (*report)(int promptNumber, bool levels, bool days));
     void RecordPurchase(const std::string& productID, const std::string& orderID);
 

@@ -7,11 +7,8 @@
 #include "online/server/game_server.h"
 
 namespace ks {
-namespace {
 
-void SortScores(std::vector<int>& scores) { std::ranges::sort(scores, std::greater()); }
-
-}  // namespace
+void Scores::SortScores(std::vector<int>& scores) { std::ranges::sort(scores, std::greater()); }
 
 void Scores::Init() {
     if (m_initialized) return;

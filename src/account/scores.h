@@ -31,10 +31,12 @@ public:
 
     void OnLevelEnd(const Level* level, const LevelStates* lstates);
 
-private:
     void Load();
     void Save();
+    /// Best first.
+    static void SortScores(std::vector<int>& scores);
 
+private:
     PlayerName m_playerName{"Player", ""};
     OrderedMap<std::string, std::vector<int>> m_levelScores;  // no list is empty
     PlayerPreferences::Prefs m_prefs{"scores"};

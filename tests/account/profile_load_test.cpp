@@ -122,6 +122,7 @@ TEST_F(ProfileTest, ForgedCountsIndicesAndTimesDoNoHarm) {
     EXPECT_LT(account().settings().map.levels.size(), 1000u);
     EXPECT_EQ(account().backpackSlotCount(), 1);
     EXPECT_FALSE(account().lastFinishedWeaponUpgrade());
+    EXPECT_FALSE(account().upgradingWeapon()) << "a step of no parameter";
     EXPECT_EQ(StateOf("level1"), State::New);
     account().UpdateEnergy();
     EXPECT_TRUE(account().fullEnergy());

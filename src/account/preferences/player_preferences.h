@@ -90,6 +90,7 @@ public:
     bool LoadFromString(std::string_view data, bool local);
 
     void Save(bool asNewVersion = false);
+    void SaveAsNewVersion() { Save(true); }
 
 private:
     PlayerPreferences();

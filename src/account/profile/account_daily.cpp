@@ -95,7 +95,8 @@ void Account::DailyChallenge_OnComplete() {
 
 ShopItemBase* Account::DailyChallenge_CollectBonus() {
     const State state = m_dailyChallenge.state;
-    ShopItemBase* bonus = state == State::Complete || state == State::ExtraChanceBought ? DrawWonBonus() : nullptr;
+    ShopItemBase* bonus =
+        state == State::Complete || state == State::ExtraChanceBought ? CalculateBonus(true) : nullptr;
     if (!bonus) return nullptr;
 
     AddShopItem(bonus);
@@ -120,21 +121,21 @@ bool Account::DailiyChallenge_BuyExtraChance() {
 }
 
 ShopItemBase* Account::DailyChallenge_GetLeftBonus() {
-    return m_dailyChallenge.state == State::BonusCollected ? DrawMissedBonus() : nullptr;
+    return m_dailyChallenge.state == State::BonusCollected ? CalculateBonus(false) : nullptr;
 }
 
-ShopItemBase* Account::DrawWonBonus() {
-    if (ShopItemBase* weapon = Rand::Value() < m_dailyChallenge.weaponProbability ? GetBonusWeapon() : nullptr) {
-        m_dailyChallenge.weaponProbability = -1;
-        m_dailyChallenge.weaponDisplayIndex = -1;
-        return weapon;
+ShopItemBase* Account::CalculateBonus(bool win) {
+    if (win) {
+        if (ShopItemBase* weapon = Rand::Value() < m_dailyChallenge.weaponProbability ? GetBonusWeapon() : nullptr) {
+            m_dailyChallenge.weaponProbability = -1;
+            m_dailyChallenge.weaponDisplayIndex = -1;
+            return weapon;
+        }
+        ShopItemBase* bonus = m_dailyChallenge.bonuses.PopItem();
+        m_dailyChallenge.displayBonuses.RemoveItem(bonus);
+        return bonus;
     }
-    ShopItemBase* bonus = m_dailyChallenge.bonuses.PopItem();
-    m_dailyChallenge.displayBonuses.RemoveItem(bonus);
-    return bonus;
-}
 
-ShopItemBase* Account::DrawMissedBonus() {
     ++m_dailyChallenge.bonusIndex;
     ShopItemBase* weapon =
         m_dailyChallenge.bonusIndex == m_dailyChallenge.weaponDisplayIndex ? GetBonusWeapon() : nullptr;

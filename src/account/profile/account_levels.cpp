@@ -100,9 +100,13 @@ void Account::AddLevelIfUnknown(Level* level, int missionNumber) {
     if (level && !m_levels.contains(level->prefabUID())) AddLevel(level, State::New, missionNumber);
 }
 
+void Account::AddLevels(const std::vector<engine::Ref<Level>>& levels, int missionNumber) {
+    for (Level* level : levels) AddLevel(level, State::New, missionNumber);
+}
+
 void Account::CloseLevel(LevelState& record) {
     record.SetState(State::CompletedClosed);
-    for (Level* next : record.level()->_OpenLevels) AddLevel(next, State::New, record.missionNumber());
+    AddLevels(record.level()->_OpenLevels, record.missionNumber());
     UnlockLocationsByCompletedLevels();  // the count has grown even if no level opened
 }
 

@@ -128,12 +128,14 @@ private:
 
     void ReadRunningUpgrade() {
         const UID uid = GetUID("currentWeaponUpgrade.uid");
-        const int type = m_prefs.GetInt("currentWeaponUpgrade.paramType");
-        if (!uid || type < 0 || type >= WeaponState::PARAM_COUNT) return;
+        if (!uid) return;
+        CurrentWeaponUpgrade::lastEndTime = m_prefs.GetTime("currentWeaponUpgrade.lastTime");
 
+        // A step of no parameter could never finish, and would block every other upgrade.
+        const int type = m_prefs.GetInt("currentWeaponUpgrade.paramType");
+        if (type < 0 || type >= WeaponState::PARAM_COUNT) return;
         m_account.m_currentWeaponUpgrade = {uid, static_cast<ParamType>(type),
                                             m_prefs.GetTime("currentWeaponUpgrade.endTime")};
-        CurrentWeaponUpgrade::lastEndTime = m_prefs.GetTime("currentWeaponUpgrade.lastTime");
     }
 
     void ReadGrenades() {

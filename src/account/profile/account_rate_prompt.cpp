@@ -12,17 +12,23 @@ constexpr TimeSpan TIME_BETWEEN_PROMPTS = TimeSpan::FromDays(3);
 
 }  // namespace
 
-bool Account::promptRateUs() const {
+bool Account::promptRateUs() {
     const bool undecided = m_rateUs.state == Answer::NotShown || m_rateUs.state == Answer::Later;
-    return undecided && enoughLevelsSincePrompt() && enoughDaysSincePrompt();
+    return undecided && CheckShowLevels(false) && CheckShowDays(false);
 }
 
-bool Account::enoughLevelsSincePrompt() const {
-    return CalculateCompletedLevels() - LEVELS_BETWEEN_PROMPTS >= m_rateUs.lastPromptCompleteLevel;
+bool Account::CheckShowLevels(bool set) {
+    const int completed = CalculateCompletedLevels();
+    if (completed - LEVELS_BETWEEN_PROMPTS < m_rateUs.lastPromptCompleteLevel) return false;
+    if (set) m_rateUs.lastPromptCompleteLevel = completed;
+    return true;
 }
 
-bool Account::enoughDaysSincePrompt() const {
-    return ksi::App::timeUTC() - m_rateUs.lastPromptDate >= TIME_BETWEEN_PROMPTS;
+bool Account::CheckShowDays(bool set) {
+    const DateTime now = ksi::App::timeUTC();
+    if (now - m_rateUs.lastPromptDate < TIME_BETWEEN_PROMPTS) return false;
+    if (set) m_rateUs.lastPromptDate = now;
+    return true;
 }
 
 void Account::RateUs_Rated() { AnswerRatePrompt(Answer::Rated, KS_STAT::OnRateUs_Rated); }
@@ -32,13 +38,10 @@ void Account::RateUs_Later() { AnswerRatePrompt(Answer::Later, KS_STAT::OnRateUs
 void Account::RateUs_Never() { AnswerRatePrompt(Answer::Never, KS_STAT::OnRateUs_Never); }
 
 void Account::AnswerRatePrompt(Answer answer, void (*report)(int promptNumber, bool levels, bool days)) {
-    const bool levels = enoughLevelsSincePrompt();
-    const bool days = enoughDaysSincePrompt();
-
     m_rateUs.state = answer;
     m_rateUs.promptNumber = SaturatingAdd(m_rateUs.promptNumber, 1);
-    if (levels) m_rateUs.lastPromptCompleteLevel = CalculateCompletedLevels();
-    if (days) m_rateUs.lastPromptDate = ksi::App::timeUTC();
+    const bool levels = CheckShowLevels(true);
+    const bool days = CheckShowDays(true);
     report(m_rateUs.promptNumber, levels, days);
 }
 

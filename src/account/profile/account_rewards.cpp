@@ -21,6 +21,10 @@ void Account::CollectReward(const Reward& reward, int multiplier) {
 
 void Account::Earn(Money money) {
     AddMoney(money);
+    AddToStat(money);
+}
+
+void Account::AddToStat(Money money) {
     m_statistics.cashErn = SaturatingAdd(m_statistics.cashErn, money.cash());
     m_statistics.coinsErn = SaturatingAdd(m_statistics.coinsErn, money.coins());
 }

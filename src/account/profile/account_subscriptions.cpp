@@ -1,8 +1,10 @@
 #include "account/account.h"
+#include "account/catalogue/global_params.h"
 #include "account/profile/lists.h"
 #include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
 #include "core/constants.h"
+#include "core/ksi_app.h"
 #include "core/rand.h"
 #include "online/stats/ks_stat.h"
 
@@ -42,31 +44,50 @@ bool Account::SetSubscription(const ShopItemBase* offer, bool active) {
     const std::string id = offer->productID();
     if (IsSubscriptionActive(id) == active) return false;
 
+    for (int i = 0; i < offer->itemCount(); ++i) {
+        const UID uid = offer->GetItemUID(i);
+        switch (ShopHelpers::GetType(uid)) {
+            case ShopHelpers::ItemType::SpecialItem:
+                active ? AddSpecialItem_Temp(uid) : RemoveSpecialItem_Temp(uid);
+                break;
+            case ShopHelpers::ItemType::WeaponUpgrade:
+                if (active) {
+                    AddWeaponUpgrade_Temp(uid);
+                    EquipWeaponUpgrade(uid);
+                } else {
+                    RemoveWeaponUpgrade_Temp(uid);
+                }
+                break;
+            default: break;
+        }
+    }
+    if (!active && id == Constants::vipSubscriptionID) m_dailyBonus.freeResurectCount = 0;
     if (active) {
-        for (int i = 0; i < offer->itemCount(); ++i) LendItem(offer->GetItemUID(i));
         m_activeSubscriptions.push_back(id);
     } else {
-        for (int i = 0; i < offer->itemCount(); ++i) TakeBackItem(offer->GetItemUID(i));
-        if (id == Constants::vipSubscriptionID) m_dailyBonus.freeResurectCount = 0;
         std::erase(m_activeSubscriptions, id);
     }
     return true;
 }
 
-void Account::LendItem(const UID& uid) {
-    const ShopHelpers::ItemType type = ShopHelpers::GetType(uid);
-    if (type == ShopHelpers::ItemType::SpecialItem) {
-        AddOnce(m_specialItemsTmp, uid);
-    } else if (type == ShopHelpers::ItemType::WeaponUpgrade) {
-        AddOnce(m_weaponUpgradesTmp, uid);
-        EquipWeaponUpgrade(uid);
-    }
+void Account::AddSpecialItem_Temp(const UID& uid) {
+    if (ksi::App::globalParams().GetSpecialItemByUID(uid)) AddOnce(m_specialItemsTmp, uid);
 }
 
-void Account::TakeBackItem(const UID& uid) {
-    if (IsWeaponUpgradeEquipped(uid) && !Contains(m_weaponUpgrades, uid)) UnequipWeaponUpgrade(uid);
-    std::erase(m_weaponUpgradesTmp, uid);
-    std::erase(m_specialItemsTmp, uid);
+void Account::RemoveSpecialItem_Temp(const UID& uid) { std::erase(m_specialItemsTmp, uid); }
+
+void Account::AddWeaponUpgrade_Temp(const UID& uid) {
+    if (uid) AddOnce(m_weaponUpgradesTmp, uid);
+}
+
+void Account::RemoveWeaponUpgrade_Temp(const UID& uid) {
+    if (std::erase(m_weaponUpgradesTmp, uid) == 0 || Contains(m_weaponUpgrades, uid)) return;
+    for (const auto& [type, held] : m_equippedWeaponUpgrades) {
+        if (held != uid) continue;
+        const WeaponUpgrade::Type emptied = type;  // a copy, as the entry goes
+        m_equippedWeaponUpgrades.erase(emptied);
+        return;
+    }
 }
 
 }  // namespace ks

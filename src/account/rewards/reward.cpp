@@ -13,12 +13,15 @@ Reward::Reward(const InspectorReward& authored) : m_money(authored._Money) {
 
     if (auto* entry = item->GetComponent<ShopItemBase>()) {
         m_item = entry;
-        Describe(ItemType::ShopItem, *entry, count);
+        Describe(ItemType::ShopItem, entry->title(), entry->shopIcon(), count);
     } else if (const auto* grenade = item->GetComponent<Grenade>()) {
         SetConsumable(ItemType::Grenade, *grenade, count);
     } else if (const auto* medic = item->GetComponent<Medic>()) {
-        SetConsumable(medic->_Type == Medic::Type::Adrenaline ? ItemType::Adrenaline : ItemType::FirstAidKit, *medic,
-                      count);
+        switch (medic->_Type) {
+            case Medic::Type::FirstAidKit: SetConsumable(ItemType::FirstAidKit, *medic, count); break;
+            case Medic::Type::Adrenaline: SetConsumable(ItemType::Adrenaline, *medic, count); break;
+            default: break;  // a kind this build does not know is given as nothing, not as a first-aid kit
+        }
     } else if (const auto* battery = item->GetComponent<Battery>()) {
         SetConsumable(ItemType::Battery, *battery, count);
     }
@@ -30,13 +33,14 @@ void Reward::SetConsumable(ItemType type, const PrefabUID& item, int count) {
     const ShopItem* entry = ShopHelpers::GetItem(item.prefabUID());
     if (!entry) return;
     m_itemUID = item.prefabUID();
-    Describe(type, *entry, count);
+    // The catalogue's own words and picture: a store's title would name a pack, not the item.
+    Describe(type, entry->_Name, entry->_ShopIcon, count);
 }
 
-void Reward::Describe(ItemType type, const ShopItemBase& entry, int count) {
+void Reward::Describe(ItemType type, std::string name, ui::Style_Image icon, int count) {
     m_itemType = type;
-    m_itemName = entry.title();
-    m_itemIcon = entry.shopIcon();
+    m_itemName = std::move(name);
+    m_itemIcon = std::move(icon);
     m_itemCount = count;
 }
 

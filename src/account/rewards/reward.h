@@ -46,7 +46,7 @@ public:
 
 private:
     void SetConsumable(ItemType type, const PrefabUID& item, int count);
-    void Describe(ItemType type, const ShopItemBase& entry, int count);
+    void Describe(ItemType type, std::string name, ui::Style_Image icon, int count);
 
     Money m_money;
     engine::Ref<ShopItemBase> m_item;

@@ -46,7 +46,11 @@ bool ShopHelpers::IsNonConsumable(const UID& uid) {
 }
 
 Weapon* ShopHelpers::GetWeapon(const UID& uid) { return ksi::App::globalParams().GetWeaponByUID(uid); }
+Suit* ShopHelpers::GetSuit(const UID& uid) { return ksi::App::globalParams().GetSuitByUID(uid); }
+Grenade* ShopHelpers::GetGrenade(const UID& uid) { return ksi::App::globalParams().GetGrenadeByUID(uid); }
+Medic* ShopHelpers::GetMedic(const UID& uid) { return ksi::App::globalParams().GetMedicByUID(uid); }
 Location* ShopHelpers::GetLocation(const UID& uid) { return ksi::App::globalParams().GetLocationByUID(uid); }
+Battery* ShopHelpers::GetBattery(const UID& uid) { return ksi::App::globalParams().GetBatteryByUID(uid); }
 ShopItem* ShopHelpers::GetItem(const UID& uid) { return ksi::App::globalParams().GetShopItemByUID(uid); }
 ShopItemBase* ShopHelpers::GetProduct(std::string_view storeID) {
     return ksi::App::globalParams().GetProductByID(storeID);

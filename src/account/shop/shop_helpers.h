@@ -43,7 +43,11 @@ public:
     static bool IsNonConsumable(const UID& uid);
 
     static Weapon* GetWeapon(const UID& uid);
+    static Suit* GetSuit(const UID& uid);
+    static Grenade* GetGrenade(const UID& uid);
+    static Medic* GetMedic(const UID& uid);
     static Location* GetLocation(const UID& uid);
+    static Battery* GetBattery(const UID& uid);
     /// The first entry that sells just this item.
     static ShopItem* GetItem(const UID& uid);
     static ShopItemBase* GetProduct(std::string_view storeID);
