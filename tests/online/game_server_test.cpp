@@ -298,6 +298,19 @@ TEST(Online, AnAddressThatNoRequestWouldTakeIsRefusedByItsField) {
     EXPECT_FALSE(game.log().Saw("graphUrl"));
 }
 
+TEST(Online, ATournamentsFileInTheClearIsRefusedOnceAndTheGameGoesOnWithoutIt) {
+    test::GameHarness game;
+    platform::Config::current().tournamentsHost = "http://0.0.0.0:1";  // this machine, but not by a name we trust
+    test::StartServices();
+    game.Wait(5);
+    const auto refusals = std::ranges::count_if(game.log().unclaimedErrors(), [](const std::string& error) {
+        return error.find("tournamentsHost") != std::string::npos;
+    });
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(game.log().TakeError("AZURE ERROR:tournamentsHost http://0.0.0.0:1 refused"));
+    EXPECT_FALSE(GameServer_Azure::multiplayerData());
+}
+
 TEST(Protocol, ALoginFailureKeepsItsPrefixAndHidesEveryToken) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"authenticationToken": "SECRET", "us)", "AUTH:invalid json:"},
