@@ -29,7 +29,8 @@ struct Config {
 
     /// The game server's base address. It is sent tokens, so it must be https or this machine.
     std::string gameServer;
-    /// The base address of "/shared/tournaments.json".
+    /// The base address of "/shared/tournaments.json": https or this machine. Another is logged at start, and the game
+    /// goes on without the file.
     std::string tournamentsHost;
 
     struct Social {

@@ -1,5 +1,6 @@
 #include "support/game_server.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -187,6 +188,46 @@ TEST_F(OnlineTest, AnErrorThatQuotesATokenIsLoggedWithoutIt) {
     EXPECT_TRUE(game.log().TakeError("facebook error: malformed ***"));
 }
 
+TEST_F(OnlineTest, AGraphReplyWithAnErrorOfAnyKindIsLoggedAndNotBelieved) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    for (const char* error : {R"("boom")", "null", "[1]", "{}", R"({"message": 7})"}) {
+        server.SetMischief([error](const Request&) {
+            return Reply{.body = fmt::format(R"({{"error": {}, "first_name": "X", "last_name": "Y"}})", error)};
+        });
+        const auto player = Facebook::GetPlayerData(error);
+        ASSERT_TRUE(game.WaitForNetwork([&] { return player->gotPicture(); }));
+        EXPECT_EQ(player->name(), PlayerName("Player", "")) << error;
+        EXPECT_TRUE(game.log().TakeError("facebook error:facebook error: no message")) << error;
+    }
+}
+
+TEST_F(OnlineTest, AFriendsScoreThatIsNoIntegerIsRefused) {
+    server.AddUser("3", "Ola", "Berg", {{"scores", {{"marathon", 1200.5}, {"sewer", 40}}}});
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    const GameServer_Azure::PlayerData* ola = GameServer_Azure::opponentDatas().Find("3");
+    ASSERT_TRUE(ola);
+    EXPECT_FALSE(ola->levelScores.contains("marathon"));
+    EXPECT_EQ(ola->levelScores.Find("sewer") ? *ola->levelScores.Find("sewer") : 0, 40);
+}
+
+TEST_F(OnlineTest, AFailedLoginOfAFormerUserLeavesTheCurrentOneToLogIn) {
+    test::StartServices();
+    server.SetMischief([this](const Request& request) -> std::optional<Reply> {
+        if (!request.target.starts_with("/login") || request.body.find("token-1") == std::string::npos) return {};
+        release.wait(false);
+        return Reply{.body = "{}"};
+    });
+    GameServer_Azure::SetAuth("facebook", "token-1");
+    game.Step();
+    GameServer_Azure::SetAuth("facebook", "token-2");
+    Release();
+    ASSERT_TRUE(game.WaitForNetwork([] { return GameServer_Azure::lastResponce() != nullptr; }));
+    EXPECT_TRUE(game.log().TakeError("AZURE ERROR:AUTH:invalid json:{}"));
+    EXPECT_EQ(server.RequestsTo("/api/").at(0).headers.at("X-ZUMO-AUTH"), "session-2");
+}
+
 TEST_F(OnlineTest, TokensForThisMachinePassNoProxy) {
     const test::GameServer proxy;
     setenv("http_proxy", proxy.url().c_str(), 1);
@@ -257,12 +298,26 @@ TEST(Online, AnAddressThatNoRequestWouldTakeIsRefusedByItsField) {
     EXPECT_FALSE(game.log().Saw("graphUrl"));
 }
 
+TEST(Online, ATournamentsFileInTheClearIsRefusedOnceAndTheGameGoesOnWithoutIt) {
+    test::GameHarness game;
+    platform::Config::current().tournamentsHost = "http://0.0.0.0:1";  // this machine, but not by a name we trust
+    test::StartServices();
+    game.Wait(5);
+    const auto refusals = std::ranges::count_if(game.log().unclaimedErrors(), [](const std::string& error) {
+        return error.find("tournamentsHost") != std::string::npos;
+    });
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(game.log().TakeError("AZURE ERROR:tournamentsHost http://0.0.0.0:1 refused"));
+    EXPECT_FALSE(GameServer_Azure::multiplayerData());
+}
+
 TEST(Protocol, ALoginFailureKeepsItsPrefixAndHidesEveryToken) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"authenticationToken": "SECRET", "us)", "invalid json:"},
-        {R"({"user": {}, "authenticationToken": "SECRET"})", "no user id  json:"},
-        {R"({"user": {"userId": "Google:1"}, "authenticationToken": "SECRET"})", "invalid user id:Google:1"},
-        {R"({"user": {"userId": "Facebook:1"}, "echo": "SECRET2"})", "no authenticationToken json:"},
+        {R"({"authenticationToken": "SECRET", "us)", "AUTH:invalid json:"},
+        {R"({"user": {}, "authenticationToken": "SECRET"})", "AUTH:no user id  json:"},
+        {R"({"user": {"userId": "Google:1"}, "authenticationToken": "SECRET"})", "AUTH:invalid user id:Google:1"},
+        {R"({"user": {"userId": "Facebook:1:2"}, "authenticationToken": "S"})", "AUTH:invalid user id:Facebook:1:2"},
+        {R"({"user": {"userId": "Facebook:1"}, "echo": "SECRET2"})", "AUTH:no authenticationToken json:"},
     };
     for (const auto& [reply, prefix] : cases) {
         EXPECT_THAT(protocol::ReadLogin(reply, "SECRET2").error,

@@ -5,13 +5,16 @@
 
 #include "account/catalogue/global_params.h"
 #include "core/app.h"
+#include "core/json/json_data.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
+#include "engine/host/stored_settings.h"
 #include "engine/input/input.h"
 #include "level/level_states.h"
 #include "online/ads/ad_manager.h"
 #include "online/games/social.h"
 #include "online/share/share.h"
+#include "online/stats/id_codes.h"
 #include "online/stats/ks_stat.h"
 #include "online/stats/stat_system.h"
 #include "platform/addresses.h"
@@ -78,6 +81,21 @@ TEST(Statistics, EventsCarryTheSessionWhichOnlyAnEarlyResumeRestarts) {
     EXPECT_EQ(level->GetParamAsInt("fatZombieKilled_H"), 1);
 }
 
+TEST(Statistics, IdsBeginWithTheSystemsLanguageAndThePlatformAsCodes) {
+    EXPECT_EQ(stat::LanguageCode("PT"), stat::LanguageCode("pt"));
+    for (const char* unknown : {"", "C", "xx", "english"}) EXPECT_EQ(stat::LanguageCode(unknown), 0) << unknown;
+
+    Recorder recorder;
+    test::GameHarness game({.language = "pt"});
+    test::StartServices();
+    StatSystem::AddSystem(recorder);
+    StatSystem::SendEvent("look");
+    const auto ks = *recorder.last.subproperties().Find("ks");
+    // The codes are kept by the analytics services with every id: they must never move.
+    EXPECT_THAT(ks->GetParam("userID"), testing::StartsWith("6-1-"));
+    EXPECT_THAT(ks->GetParam("sessionID"), testing::StartsWith("6-1-"));
+}
+
 TEST(Statistics, EachReceiverForwardsItsOwnShare) {
     platform::Config::current().social = {.token = "t", .userId = "1"};
     test::GameHarness game;
@@ -107,12 +125,33 @@ protected:
         AdManager::SetAdsParams(R"({"ads": {"android": {"ads": {"goodExp": 3, "prob": [0, 0, 1, 1, 1],
                                     "priorities": {"videoAds": 1, "other": 0}}, "rewardedVideo": {"videoAds": 1}}}})");
         AdManager::SetAdsParams("{garbage");
+        EXPECT_TRUE(game.log().TakeError("ads params: [json.exception.parse_error"));
         test::StartServices();
         game.Step();
     }
 
     test::GameHarness game;
 };
+
+TEST(Adverts, ParamsThatCannotBeReadAreLoggedWithTheReason) {
+    test::GameHarness game;
+    const std::pair<std::string, const char*> cases[] = {
+        {"{garbage", "[json.exception.parse_error.101] parse error at line 1, column 2"},
+        {std::string(JsonData::MAX_DEPTH + 1, '['), "nested deeper than 64"},
+        {"7", "neither an object nor an array"},
+    };
+    for (const auto& [text, reason] : cases) {
+        AdManager::SetAdsParams(text);
+        EXPECT_TRUE(game.log().TakeError(std::string("ads params: ") + reason)) << text;
+    }
+    // Files without adverts, or without any text, are no failure; none of them is kept.
+    for (const char* text : {"", R"({"ads": [1]})", R"({"ads": {"ios": {}}})"}) AdManager::SetAdsParams(text);
+    EXPECT_FALSE(engine::StoredSettings::Get("ads.params"));
+
+    engine::StoredSettings::Set("ads.params", R"({"ads": {"android")");
+    test::StartServices();
+    EXPECT_TRUE(game.log().TakeError("ads params: [json.exception.parse_error"));
+}
 
 TEST_F(AdvertsTest, AdvertsWaitForTheRankAndKeepTheirDistance) {
     AdManager::SetExperience(2);

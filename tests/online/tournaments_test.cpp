@@ -82,15 +82,18 @@ TEST_F(TournamentsTest, ABestScoreGoesOutAtOnceAndMovesThePlaces) {
     ASSERT_TRUE(cup->joined());
     Multiplayer::SetJoinedTournament("cup");
     EXPECT_EQ(cup->GetMyPlace(), 2);
+    EXPECT_EQ(cup->GetMyScore(), 0);
 
     Run(800);
     AwaitReply();
+    EXPECT_EQ(cup->GetMyScore(), 800);
     EXPECT_EQ(server.uploads().back()["multiplayer"].dump(), R"({"tournaments":{"cup":{"score":800}}})");
     EXPECT_EQ(cup->GetMyPlace(), 1);
     EXPECT_EQ(cup->players()["1"]->rankState(), TournamentPlayer::PlaceState::Up);
     EXPECT_EQ(cup->players()["2"]->rankState(), TournamentPlayer::PlaceState::Down);
     Run(600);
     EXPECT_FALSE(GameServer_Azure::HasPendingRequests());
+    EXPECT_EQ(cup->GetMyScore(), 800);
 
     server.AwardFinalPrize("cup", "1", 1, {{"cash", 5}});
     GameServerHelper::SendPurchases();

@@ -28,6 +28,7 @@ engine::DeviceInfo DeviceFor(const GameHarness::Options& options, const TempFold
             .screenHeight = options.height,
             .id = options.deviceId,
             .appVersion = options.appVersion,
+            .language = options.language,
             .dataFolder = options.dataFolder.empty() ? ownFolder.path() : options.dataFolder,
             .picturesFolder = ownFolder.path() + "/pictures",
             .seed = options.seed};

@@ -23,6 +23,7 @@ public:
         std::string deviceId = "test-device";
         /// The version that the game stamps on what it saves.
         std::string appVersion = engine::DeviceInfo().appVersion;
+        std::string language = engine::DeviceInfo().language;
         /// A fresh one when empty.
         std::string dataFolder;
         /// A Monday noon. Local time is UTC.

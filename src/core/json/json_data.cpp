@@ -1,5 +1,7 @@
 #include "core/json/json_data.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/log.h"
@@ -14,11 +16,17 @@ namespace {
 /// Walks a text without building anything and refuses one that would cost the stack or seconds of a frame.
 class LimitChecker final : public nlohmann::json_sax<Json> {
 public:
+    /// Why the walk stopped, when it did.
+    const std::string& failure() const { return m_failure; }
+
     bool start_object(std::size_t) override { return Open(); }
     bool start_array(std::size_t) override { return Open(); }
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
-    bool key(string_t&) override { return ++m_memberCounts.back() <= JsonData::MAX_MEMBERS; }
+    bool key(string_t&) override {
+        return ++m_memberCounts.back() <= JsonData::MAX_MEMBERS ||
+               Fail(fmt::format("an object has more than {} members", JsonData::MAX_MEMBERS));
+    }
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -27,12 +35,20 @@ public:
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+        return Fail(error.what());
+    }
 
 private:
     bool Open() {
         m_memberCounts.push_back(0);
-        return std::ssize(m_memberCounts) <= JsonData::MAX_DEPTH;
+        return std::ssize(m_memberCounts) <= JsonData::MAX_DEPTH ||
+               Fail(fmt::format("nested deeper than {}", JsonData::MAX_DEPTH));
+    }
+
+    bool Fail(std::string failure) {
+        m_failure = std::move(failure);
+        return false;
     }
 
     bool Close() {
@@ -41,14 +57,25 @@ private:
     }
 
     std::vector<int> m_memberCounts;
+    std::string m_failure;
 };
 
 }  // namespace
 
 std::optional<JsonData> JsonData::ParseJson(std::string_view json) {
+    std::string failure;
+    return ParseJson(json, failure);
+}
+
+std::optional<JsonData> JsonData::ParseJson(std::string_view json, std::string& failure) {
     LimitChecker checker;
-    if (!Json::sax_parse(json, &checker)) return {};
-    return View(std::make_shared<const Json>(Json::parse(json, nullptr, false)));
+    if (!Json::sax_parse(json, &checker)) {
+        failure = checker.failure();
+        return {};
+    }
+    auto data = View(std::make_shared<const Json>(Json::parse(json, nullptr, false)));
+    if (!data) failure = "neither an object nor an array";
+    return data;
 }
 
 std::optional<JsonData> JsonData::View(JsonNode node) {
@@ -65,6 +92,8 @@ JsonNode JsonData::Member(std::string_view field) const {
 bool JsonData::isObject() const { return m_node->is_object(); }
 
 bool JsonData::isArray() const { return m_node->is_array(); }
+
+bool JsonData::Has(std::string_view field) const { return m_node->find(field) != m_node->end(); }
 
 std::optional<JsonData> JsonData::GetData(std::string_view field) const { return View(Member(field)); }
 
@@ -159,6 +188,11 @@ std::optional<std::string> JsonValue::GetValue_String() const { return isPair() 
 std::optional<float> JsonValue::GetValue_Float() const { return isPair() ? std::nullopt : GetFloat(*m_value); }
 
 std::optional<int> JsonValue::GetPairValue_Int() const { return isPair() ? GetInt(*m_value) : std::nullopt; }
+
+std::optional<std::int64_t> JsonValue::GetPairValue_Long() const {
+    if (!isPair() || !m_value->is_number_integer()) return {};
+    return m_value->get<std::int64_t>();
+}
 
 std::optional<float> JsonValue::GetPairValue_Float() const { return isPair() ? GetFloat(*m_value) : std::nullopt; }
 

@@ -24,9 +24,13 @@ public:
 
     /// Nothing unless the text is one well-formed object or array within the limits above.
     static std::optional<JsonData> ParseJson(std::string_view json);
+    /// The same, and for nothing says why: the parser's message, or the limit that the text passes.
+    static std::optional<JsonData> ParseJson(std::string_view json, std::string& failure);
 
     bool isObject() const;
     bool isArray() const;
+    /// Whether an object has the member, of whatever kind, null included.
+    bool Has(std::string_view field) const;
 
     /// An object or an array.
     std::optional<JsonData> GetData(std::string_view field) const;
@@ -79,6 +83,8 @@ public:
 
     const std::optional<std::string>& GetPairKey() const { return m_key; }
     std::optional<int> GetPairValue_Int() const;
+    /// An integer only, as `JsonData::GetLong`: 5.5 is none.
+    std::optional<std::int64_t> GetPairValue_Long() const;
     std::optional<float> GetPairValue_Float() const;
     std::optional<std::string> GetPairValue_String() const;
     std::optional<JsonData> GetPairValue_Object() const;

@@ -53,6 +53,14 @@ std::string HostName() {
     return gethostname(name.data(), name.size() - 1) == 0 ? name.data() : "desktop";
 }
 
+/// The first of the user's preferred languages, from the locale settings.
+std::string SystemLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string language = locales && locales->language ? locales->language : "";
+    SDL_free(locales);
+    return language;
+}
+
 std::string PicturesFolder(const DesktopHost::Options& options) {
     if (const char* pictures = std::getenv("XDG_PICTURES_DIR")) return fmt::format("{}/{}", pictures, options.title);
     if (const char* home = std::getenv("HOME")) return fmt::format("{}/Pictures/{}", home, options.title);
@@ -104,6 +112,7 @@ std::unique_ptr<DesktopHost> DesktopHost::Open(const Options& options) {
          .name = HostName(),
          .model = fmt::format("{} desktop", SDL_GetPlatform()),
          .appVersion = options.version,
+         .language = SystemLanguage(),
          .dataFolder = options.dataFolder,
          .picturesFolder = PicturesFolder(options),
          .seed = FreshRandomBits(),

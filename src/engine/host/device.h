@@ -25,6 +25,8 @@ struct DeviceInfo {
     std::string name = "test";
     std::string model = "Headless";
     std::string appVersion = "1.4.0";
+    /// The system's language as a lower-case ISO 639 code, such as "en"; empty when the system names none.
+    std::string language = "en";
     /// Where the game may write; empty means nowhere.
     std::string dataFolder;
     /// Where pictures that the player wants to keep go; it need not exist yet.

@@ -37,11 +37,15 @@ struct Manager {
 
 Manager g_manager;
 
+/// Nothing for an empty text, which is no failure: the stored copy is empty until a good file has come.
+std::optional<AdManager::AdParams> ParseIfAny(const std::string& text) {
+    return text.empty() ? std::nullopt : AdManager::AdParams::Parse(text);
+}
+
 AdManager::AdParams LoadParams() {
-    if (const auto stored = AdManager::AdParams::Parse(engine::StoredSettings::Get(PARAMS_KEY).value_or("")))
-        return *stored;
+    if (const auto stored = ParseIfAny(engine::StoredSettings::Get(PARAMS_KEY).value_or(""))) return *stored;
     const auto* packaged = engine::Resources::Load<engine::TextAsset>("Core/ks_data");
-    return AdManager::AdParams::Parse(packaged ? packaged->text() : "").value_or(AdManager::AdParams());
+    return ParseIfAny(packaged ? packaged->text() : "").value_or(AdManager::AdParams());
 }
 
 std::string PickByWeight(const std::vector<AdPriority>& systems) {
@@ -89,7 +93,7 @@ void AdManager::Init() {
 }
 
 void AdManager::SetAdsParams(const std::string& json) {
-    if (!AdParams::Parse(json)) return;
+    if (!ParseIfAny(json)) return;
     engine::StoredSettings::Set(PARAMS_KEY, json);
     engine::StoredSettings::Flush();
 }

@@ -36,6 +36,7 @@ public:
         std::vector<AdPriority> moreAppPriority;
         std::vector<AdPriority> rewardedVideoPriority;
 
+        /// Nothing for a text that lacks the object "ads" or its "android"; a text that is no JSON is logged too.
         static std::optional<AdParams> Parse(const std::string& json);
     };
 

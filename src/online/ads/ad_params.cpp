@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/json/json_data.h"
+#include "core/ksi_app.h"
 #include "online/ads/ad_manager.h"
 
 namespace bmor::ads {
@@ -38,8 +39,14 @@ void ReadInterstitials(AdManager::AdParams& params, const ks::JsonData& ads) {
 }  // namespace
 
 std::optional<AdManager::AdParams> AdManager::AdParams::Parse(const std::string& json) {
-    const auto file = ks::JsonData::ParseJson(json);
-    const auto platforms = file ? file->GetObject("ads") : std::nullopt;
+    std::string failure;
+    const auto file = ks::JsonData::ParseJson(json, failure);
+    if (!file) {
+        ksi::App::Error("ads params: " + failure);
+        return std::nullopt;
+    }
+    // A file without adverts is no fault: the same file serves the news and the discounts.
+    const auto platforms = file->GetObject("ads");
     const auto android = platforms ? platforms->GetObject("android") : std::nullopt;
     if (!android) return std::nullopt;
 

@@ -15,6 +15,8 @@ public:
     const std::string& firstName() const { return m_firstName; }
     const std::string& lastName() const { return m_lastName; }
     bool empty() const { return m_firstName.empty() && m_lastName.empty(); }
+    /// "Anna Kowalski"; with no last name the blank stays, as in "Anna ".
+    std::string fullName() const { return m_firstName + ' ' + m_lastName; }
 
     /// The longest of "Anna K.", "Anna" and "An." that fits. A length of 1 fits nothing and gives the first name.
     std::string GetName(int maxLength) const;

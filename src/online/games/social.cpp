@@ -68,10 +68,10 @@ void Define(OrderedMap<std::string, Data>& entries, const char* kind, const std:
 }
 
 template <class Data>
-ISocialProvider::SubmitHandler MarkingUploaded(OrderedMap<std::string, Data>& entries, const char* kind,
+ISocialProvider::SubmitHandler MarkingUploaded(OrderedMap<std::string, Data>& entries, const char* failure,
                                                const Data& sent) {
-    return [&entries, kind, sent](const std::string& id, const std::string& error) {
-        if (!error.empty()) return ksi::App::Log(fmt::format("unable to submit {} {} error:{}", kind, id, error));
+    return [&entries, failure, sent](const std::string& id, const std::string& error) {
+        if (!error.empty()) return ksi::App::Log(fmt::format("{}{} error:{}", failure, id, error));
         // What has grown while the answer was under way still has to be submitted.
         if (Data* entry = entries.Find(id); entry && *entry == sent) entry->uploaded = true;
     };
@@ -195,12 +195,13 @@ void Social::SubmitValues() {
     for (const auto& [id, achievement] : m_achievements) {
         if (achievement.uploaded) continue;
         const auto percent = static_cast<float>(std::nearbyint(achievement.percentCompleted));
-        m_provider->SubmitAchievement(id, percent, MarkingUploaded(m_achievements, "achievement", achievement));
+        m_provider->SubmitAchievement(id, percent,
+                                      MarkingUploaded(m_achievements, "unable to submit achievement ", achievement));
     }
     for (const auto& [id, leaderboard] : m_leaderboards) {
         if (leaderboard.uploaded) continue;
         m_provider->SubmitLeaderboard(id, leaderboard.value,
-                                      MarkingUploaded(m_leaderboards, "leaderboard", leaderboard));
+                                      MarkingUploaded(m_leaderboards, "unable to submit leaderboard ", leaderboard));
     }
 }
 

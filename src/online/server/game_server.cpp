@@ -113,14 +113,14 @@ void FinishLogin() {
     const Login login = *std::exchange(g_client.login, std::nullopt);
     const protocol::LoginResult result = login.www->error().empty()
                                              ? protocol::ReadLogin(login.www->body(), login.userToken.token)
-                                             : protocol::LoginResult{.error = login.www->error()};
+                                             : protocol::LoginResult{.error = "AUTH:" + login.www->error()};
     if (result.error.empty()) {
         g_client.azureToken = {login.userToken, result.serverToken};
         App::OnServiceAnswered();
         return;
     }
     if (g_client.currentUserToken == login.userToken) g_client.currentUserToken.reset();
-    Server::Error("AUTH:" + result.error);
+    Server::Error(result.error);
 }
 
 void Send(Request& request) {
@@ -190,7 +190,12 @@ void Server::Init(const std::string& apiName) {
     g_client.apiName = apiName;
     DropConnectionTimer();
     const std::string& host = platform::Config::current().tournamentsHost;
-    if (!host.empty()) g_client.tournamentsDownload = WebRequest::Get(host + "/shared/tournaments.json");
+    if (host.empty()) return;
+    // The file decides what a join costs and what places win, so it is trusted only as the game server is.
+    if (!platform::IsSafeForTokens(host)) {
+        return Error("tournamentsHost " + host + " refused: tournaments come over https or from this machine");
+    }
+    g_client.tournamentsDownload = WebRequest::Get(host + "/shared/tournaments.json");
 }
 
 void Server::ManualUpdate() {

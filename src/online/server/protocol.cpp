@@ -116,12 +116,12 @@ bool MergeShared(const JsonData& shared, PlayerData& player) {
     return changed;
 }
 
-/// Every score counts as a change, even one that is known already.
+/// Every score counts as a change, even one that is known already. One that is no integer is refused whole.
 bool MergeScores(const JsonData& scores, PlayerData& player) {
     bool changed = false;
     for (const JsonValue& pair : scores.GetObjectEmumerator()) {
-        if (const auto score = pair.GetPairValue_Int()) {
-            player.levelScores[*pair.GetPairKey()] = *score;
+        if (const auto score = pair.GetPairValue_Long()) {
+            player.levelScores[*pair.GetPairKey()] = static_cast<int>(*score);  // the low 32 bits, as every integer
             changed = true;
         }
     }
@@ -146,12 +146,12 @@ LoginResult ReadLogin(const std::string& reply, const std::string& accessToken) 
     };
     const auto json = JsonData::ParseJson(reply);
     const auto user = json ? json->GetObject("user") : std::nullopt;
-    if (!user) return failure("invalid json:", reply);
+    if (!user) return failure("AUTH:invalid json:", reply);
     const auto userID = user->GetString("userId");
-    if (!userID) return failure("no user id  json:", reply);
-    if (!IsSocialUserID(*userID)) return failure("invalid user id:", *userID);
+    if (!userID) return failure("AUTH:no user id  json:", reply);
+    if (!IsSocialUserID(*userID)) return failure("AUTH:invalid user id:", *userID);
     const auto token = json->GetString("authenticationToken");
-    if (!token) return failure("no authenticationToken json:", reply);
+    if (!token) return failure("AUTH:no authenticationToken json:", reply);
     return {.serverToken = *token};
 }
 

@@ -89,12 +89,13 @@ std::optional<JsonData> GetJSONData(const std::string& reply) {
     const std::optional<JsonData> json = JsonData::ParseJson(reply);
     if (!json) return std::nullopt;
     if (auto data = json->GetData("data")) return data;
-    if (const auto error = json->GetData("error")) {
-        const std::string message = error->GetString("message").value_or("no message");
-        Facebook::Error("facebook error: " + MaskToken(message, Facebook::accessToken()));
-        return std::nullopt;
-    }
-    return json;
+    // Whatever its kind, an "error" means that the rest of the reply is no answer to trust.
+    if (!json->Has("error")) return json;
+    const auto error = json->GetObject("error");
+    const auto message = error ? error->GetString("message") : std::nullopt;
+    Facebook::Error(message ? "facebook error: " + MaskToken(*message, Facebook::accessToken())
+                            : "facebook error: no message");
+    return std::nullopt;
 }
 
 }  // namespace ks::graph

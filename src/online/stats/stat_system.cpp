@@ -9,13 +9,11 @@
 #include "core/ksi_app.h"
 #include "core/platform.h"
 #include "core/rand.h"
+#include "engine/host/device.h"
+#include "online/stats/id_codes.h"
 
 namespace ks {
 namespace {
-
-// Ids begin with these two; any stable coding serves.
-constexpr int LANGUAGE_CODE = 1;
-constexpr int PLATFORM_CODE = 1;
 
 struct Hub {
     std::vector<stat::IStatisticsSystem*> systems;
@@ -36,7 +34,8 @@ Hub g_hub;
 std::string GetUUID() {
     const DateTime now = DateTime::UtcNow();
     const DateTime epoch(1970, 1, 1, 8, 0, 0, DateTimeKind::Utc);
-    return fmt::format("{}-{}-{:X}-{:X}-{:X}", LANGUAGE_CODE, PLATFORM_CODE, std::llround((now - epoch).totalSeconds()),
+    return fmt::format("{}-{}-{:X}-{:X}-{:X}", stat::LanguageCode(engine::Device::info().language),
+                       stat::PlatformCode(Platform::name()), std::llround((now - epoch).totalSeconds()),
                        now.millisecond() * 1'000'000, Rand::Random(1'000'000'000));
 }
 

@@ -95,6 +95,11 @@ int Tournament::GetMyPlace() const {
     return static_cast<int>(me - sorted.begin()) + (me == sorted.end() ? 0 : 1);
 }
 
+int Tournament::GetMyScore() const {
+    const TournamentPlayer* me = FindMe();
+    return me ? me->score() : 0;
+}
+
 bool Tournament::SetScore(int score) {
     TournamentPlayer* me = FindMe();
     if (!me || me->score() >= score) return false;

@@ -98,6 +98,8 @@ public:
     std::vector<PlayerPtr> GetSortedPlayers() const;
     /// From 1; the number of players when the signed-in one is not among them.
     int GetMyPlace() const;
+    /// The signed-in player's score, 0 when not among the players.
+    int GetMyScore() const;
     /// True if it is the signed-in player's new best.
     bool SetScore(int score);
 
