@@ -57,6 +57,9 @@ void Zombie_Animated::SetState(State state) {
             m_voice.PlaySound(SoundType::Headshot);
             break;
         case State::Dead_Expode:
+            OnDie(state);
+            m_voice.PlaySound(SoundType::None);
+            break;
         case State::Frozen:
             m_zombieAnimation.Freeze();
             OnDie(state);
