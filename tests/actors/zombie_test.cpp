@@ -146,6 +146,7 @@ TEST_F(Zombies, BurstWhenABlastTakesTwiceTheirHealth) {
     EXPECT_TRUE(torn.Explode(4, FORWARD));
     EXPECT_EQ(torn.state(), State::Dead_Expode);
     EXPECT_FALSE(SkinOf(torn).enabled());
+    EXPECT_EQ(ObjectsNamed("shadow").size(), 1) << "nothing is left to cast one";
     EXPECT_FALSE(torn.Explode(100, FORWARD));
     ASSERT_EQ(ObjectsNamed("torso").size(), 1);
     EXPECT_EQ(ObjectsNamed("torso")[0]->GetComponent<engine::Renderer>()->sharedMaterial(),
