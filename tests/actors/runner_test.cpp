@@ -170,6 +170,7 @@ TEST_F(Runner, DiesInAPitEnteredWhileImmortalOnceHeIsMortal) {
     game.Wait(2.9);
     EXPECT_LT(street.position().y, -4);
     EXPECT_EQ(death(), "");
+    EXPECT_TRUE(game.log().TakeError("attemp to die when immortal. death=pit"));
     game.Wait(0.2);
     EXPECT_EQ(death(), "pit");
 }
@@ -182,6 +183,7 @@ TEST_F(Runner, WhileImmortalClimbsOutOfAPitAndOverAWallAndLivesOn) {
     EXPECT_FALSE(street.player().Health().Hurt(5, {}, false));
     street.RunTo(40);
     EXPECT_EQ(death(), "");
+    EXPECT_TRUE(game.log().TakeError("attemp to die when immortal. death=pit"));
     EXPECT_TRUE(street.player().Health().Hurt(5, {}, false));
     EXPECT_EQ(death(), "zombie");
 }
@@ -269,15 +271,22 @@ TEST_F(Runner, SuitsGiveLivesAndPullPickupsInAndGiveWayToAHat) {
     EXPECT_EQ(street.run().cashPicked(), 5);
 }
 
-TEST_F(Runner, WithoutAGrenadeStillBringsHisKitsAndBatteriesHome) {
-    App::account().SetFirstAidKit(4);
-    App::account().SetBatteries(7);
-    const PlayerInventory& inventory = street.Start({.grenade = false}).Inventory();
-    EXPECT_EQ(inventory.grenades(), 0);
-    EXPECT_GT(inventory.totalAmmo(), 0);
-    App::account().SetAmmoGrenadesMedkitsAndBatteriesFromInventory(&inventory, nullptr);
-    EXPECT_EQ(App::account().firstAidKit(), 4);
-    EXPECT_EQ(App::account().batteries(), 7);
+TEST_F(Runner, WithoutAGrenadeOrAWeaponStillBringsHisKitsAndBatteriesHome) {
+    const struct {
+        PracticeStreet::Outfit outfit;
+        bool armed;
+    } cases[] = {{{.grenade = false}, true}, {{.weapon = false}, false}};
+    for (const auto& [outfit, armed] : cases) {
+        SCOPED_TRACE(armed ? "without a grenade" : "without a weapon");
+        App::account().SetFirstAidKit(4);
+        App::account().SetBatteries(7);
+        const PlayerInventory& inventory = street.Start(outfit).Inventory();
+        EXPECT_EQ(inventory.totalAmmo() > 0, armed);
+        EXPECT_EQ(inventory.firstAidKit(), 4);
+        App::account().SetAmmoGrenadesMedkitsAndBatteriesFromInventory(&inventory, nullptr);
+        EXPECT_EQ(App::account().firstAidKit(), 4);
+        EXPECT_EQ(App::account().batteries(), 7);
+    }
 }
 
 TEST_F(Runner, AimsAtALimitedSpeedAndAlternatesHisHands) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "actors/zombie/enemy_manager.h"
+#include "actors/zombie/skinned_collision_helper.h"
 #include "core/app.h"
 #include "core/layers.h"
 #include "core/rand.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "support/dummy_target.h"
 #include "support/shooting_range.h"
@@ -144,6 +146,7 @@ TEST_F(Zombies, BurstWhenABlastTakesTwiceTheirHealth) {
     EXPECT_TRUE(torn.Explode(4, FORWARD));
     EXPECT_EQ(torn.state(), State::Dead_Expode);
     EXPECT_FALSE(SkinOf(torn).enabled());
+    EXPECT_EQ(ObjectsNamed("shadow").size(), 1) << "nothing is left to cast one";
     EXPECT_FALSE(torn.Explode(100, FORWARD));
     ASSERT_EQ(ObjectsNamed("torso").size(), 1);
     EXPECT_EQ(ObjectsNamed("torso")[0]->GetComponent<engine::Renderer>()->sharedMaterial(),
@@ -193,6 +196,29 @@ TEST_F(Zombies, AreHitWhereTheirBonesPoseThem) {
     zombie.Hurt(1, FORWARD, false);
     game.Wait(2);
     EXPECT_FALSE(zombie.Raycast(atHead));
+}
+
+TEST_F(Zombies, AreSkinnedFromEveryInfluenceOfAVertexEvenAfterAnEmptySlot) {
+    engine::Transform& still = engine::GameObject::Create("still").transform();
+    engine::Transform& moved = engine::GameObject::Create("moved").transform();
+    moved.setPosition({2, 0, 0});
+    // Half on each bone, with the second half written after an empty slot: the triangle lies 1 m to the right.
+    const engine::BoneWeight halves{.bones = {0, 0, 1, 0}, .weights = {0.5F, 0, 0.5F, 0}};
+    engine::Mesh mesh({.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+                       .boneWeights = {halves, halves, halves},
+                       .bindPoses = {engine::Mat4(1), engine::Mat4(1)},
+                       .subMeshes = {{0, 1, 2}}});
+    auto& skin = engine::GameObject::Create("body").AddComponent<engine::SkinnedMeshRenderer>();
+    skin._Mesh = &mesh;
+    skin._Bones = {&still, &moved};
+
+    bmor::SkinnedCollisionHelper helper;
+    helper.Init(skin);
+    const auto hit = helper.Raycast({{1.2F, 0.2F, -5}, FORWARD});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 1.2F, 1e-4F);
+    EXPECT_NEAR(hit->point.z, 0, 1e-4F);
+    EXPECT_FALSE(helper.Raycast({{0.2F, 0.2F, -5}, FORWARD}));
 }
 
 TEST_F(Zombies, AreListedOnce) {

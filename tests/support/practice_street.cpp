@@ -31,8 +31,8 @@ Player& PracticeStreet::Start(const Outfit& outfit) {
     Player::EquippedItems items = Player::GetEquippedItems(nullptr);
     for (const std::string& id : outfit.funItems) items.funItems.push_back(catalogue.GetFunItemByID(id));
     m_player = engine::Instantiate(*catalogue._Player).GetComponent<Player>();
-    m_player->Init(items.weaponState, outfit.grenade ? items.grenade : nullptr, catalogue.GetSuitByID(outfit.suit),
-                   items.funItems, /*initialClipCount=*/2);
+    m_player->Init(outfit.weapon ? items.weaponState : ks::WeaponState(), outfit.grenade ? items.grenade : nullptr,
+                   catalogue.GetSuitByID(outfit.suit), items.funItems, /*initialClipCount=*/2);
     motor().Init(MakeTJunction(JUNCTION), 1, 3, 2, 3, nullptr);
     m_player->SetupCamera(100, outfit.scene);
     m_camera = &m_player->GetComponentInChildren<engine::Camera>()->transform();

@@ -16,6 +16,7 @@ public:
         std::string suit = "default";
         std::vector<std::string> funItems = {};
         bool grenade = true;
+        bool weapon = true;
         ks::GeneratedLevel::Scene scene = ks::GeneratedLevel::Scene::City_Night;
     };
 

@@ -130,7 +130,11 @@ void PlayerAttack::UpdateShooting(float dt, bool aimed) {
 void PlayerAttack::DoShoot(bool aimed) {
     if (!m_inventory->GetAmmoFromClip()) {
         const Weapon* weapon = m_weapons[0].model();
-        if (weapon && m_inventory->totalAmmo() == 0) ks::Sound::PlayGameSound(weapon->_EmptySound);
+        if (m_inventory->totalAmmo() > 0) {
+            Reload();
+        } else if (weapon) {
+            ks::Sound::PlayGameSound(weapon->_EmptySound);
+        }
         return;
     }
     ks::Enemy* target = aimed ? m_currentTarget.get() : nullptr;

@@ -76,9 +76,10 @@ void PlayerBehaviour::OnTriggerExit(engine::Collider& other) {
     if (ks::Layers::IsFire(trigger)) m_onFire = false;
 }
 
+// While immortal the health refuses the death, and says so.
 void PlayerBehaviour::EnterPit() {
     m_sparedByPit = m_immortal;
-    if (!m_immortal) m_playerHealth->Die(PlayerHealth::DEATH_PIT);
+    m_playerHealth->Die(PlayerHealth::DEATH_PIT);
 }
 
 // A trigger reports only its entry, so the fall of a runner who was immortal at that moment would never end.

@@ -96,6 +96,8 @@ public:
     void OnDie_Forward() { Die(DieType::Forward); }
     void OnDie_Wall() { Die(DieType::Wall); }
     void OnDie_Pit() { Die(DieType::Pit); }
+    /// A death move runs to its end: there is nothing to stop.
+    void StopDeathMove() {}
 
     /// The one that leads him now: past the end of the track, a stand-in that goes straight on.
     const ks::TrackFollower& TrackFollower() const { return m_noWayFollower ? *m_noWayFollower : m_trackFollower; }

@@ -62,8 +62,11 @@ std::vector<Vec3> SkinnedCollisionHelper::SkinVertices() const {
     std::vector<Vec3> skinned(mesh.vertices.size());
     for (std::size_t vertex = 0; vertex < mesh.boneWeights.size(); ++vertex) {
         const auto& [bones, weights] = mesh.boneWeights[vertex];
-        for (int i = 0; i < BoneWeight::MAX_BONES && weights[i] != 0; ++i)
+        // An exporter may leave a zero between two real influences, so each slot is read.
+        for (int i = 0; i < BoneWeight::MAX_BONES; ++i) {
+            if (weights[i] == 0) continue;
             skinned[vertex] += Vec3(meshToWorld[bones[i]] * engine::Vec4(mesh.vertices[vertex], 1)) * weights[i];
+        }
     }
     return skinned;
 }

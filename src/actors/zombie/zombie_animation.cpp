@@ -19,6 +19,7 @@ constexpr const char* HURT = "hurt";
 constexpr const char* DEATH = "death";
 constexpr const char* HEAD_SHOT_DEATH = "headShotDeath";
 
+constexpr float IDLE_FADE = 0.3F;
 constexpr float WALK_FADE = 0.8F;
 constexpr float SUDDEN_FADE = 0.1F;
 
@@ -42,6 +43,10 @@ void ZombieAnimation::SetIdlePose() {
 
 void ZombieAnimation::SetDeadPose() {
     if (SamplePose(DEATH, 1)) m_inIdlePose = false;
+}
+
+void ZombieAnimation::Idle() {
+    if (m_animation) CrossFade(IDLE, IDLE_FADE);
 }
 
 void ZombieAnimation::Walk() {

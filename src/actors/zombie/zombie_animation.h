@@ -22,6 +22,8 @@ public:
     void SetIdlePose();
     void SetDeadPose();
 
+    /// Plays the idle clip, where a waiting zombie takes the sampled pose instead.
+    void Idle();
     void Walk();
     void Attack();
     void Hurt();

@@ -56,6 +56,7 @@ void Zombie_Animated::SetState(State state) {
             OnDie(state);
             m_voice.PlaySound(SoundType::Headshot);
             break;
+        // A body in pieces is hidden, and a hidden body would still be posed every frame: its clips stop here too.
         case State::Dead_Expode:
         case State::Frozen:
             m_zombieAnimation.Freeze();
