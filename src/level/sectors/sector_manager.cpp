@@ -89,7 +89,7 @@ bool SectorManager::FindStartSector(const InitData& data) {
         return false;
     }
     m_startSectorPrefab = prefab->GetComponent<Sector>();
-    if (!m_startSectorPrefab) ksi::App::Error("start sector is not of Sector type");
+    if (!m_startSectorPrefab) ksi::App::Error("start sector is not sector. " + name);
     return m_startSectorPrefab != nullptr;
 }
 

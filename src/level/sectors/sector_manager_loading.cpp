@@ -21,6 +21,19 @@ constexpr float DESKTOP_ENEMY_FACTOR = 1.2f;
 }  // namespace
 
 std::unique_ptr<SectorDesc> SectorManager::LoadSector(SectorDesc& fromSector, Side side, const Chain& prevSectors) {
+    // The streaming asks only for a side that the sector has, and only ahead, left or right; anything else would place
+    // the next street at no joint or with no heading.
+    if (side == Side::None || !fromSector.points[side]) {
+        ksi::App::Error("invalid sector connection point. sector=" + fromSector.sector->name() +
+                        " side=" + engine::EnumName(side));
+        return nullptr;
+    }
+    if (side != Side::Left && side != Side::Right && side != Side::Up) {
+        ksi::App::Error("unable to calculate new player transformation. sector=" + fromSector.sector->name() +
+                        " player transfrom=" + engine::EnumName(fromSector.playerTransform) +
+                        " side=" + engine::EnumName(side));
+        return nullptr;
+    }
     const std::optional<NextSector> next = GetNextSector(fromSector, side, prevSectors);
     if (!next) {
         ksi::App::Error("unbale to get next sector prefab");

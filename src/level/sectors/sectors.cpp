@@ -15,12 +15,23 @@ std::string PointName(Side side) {
     return name;
 }
 
-/// A point that exists is complete: `CreatePointFromInspector` makes no other.
+/// `CreatePointFromInspector` makes only complete points, but either part may have been destroyed since.
 bool CheckSectorPoint(const Sector& sector, Side side) {
-    if (sector.PointAt(side)) return true;
-    ksi::App::Error(PointName(side) + " sector point is empty. sector=" + sector.name() +
-                    " type=" + engine::EnumName(sector.SectorType()));
-    return false;
+    const std::string where = ". sector=" + sector.name() + " type=" + engine::EnumName(sector.SectorType());
+    const Sector::Point* point = sector.PointAt(side);
+    if (!point) {
+        ksi::App::Error(PointName(side) + " sector point is empty" + where);
+        return false;
+    }
+    if (!point->connectionPoint) {
+        ksi::App::Error("sector point " + PointName(side) + " has empty connection point" + where);
+        return false;
+    }
+    if (!point->trackPoint) {
+        ksi::App::Error("sector point " + PointName(side) + " has empty track point" + where);
+        return false;
+    }
+    return true;
 }
 
 template <class Kind>
