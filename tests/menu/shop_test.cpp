@@ -114,6 +114,31 @@ TEST_F(Shop, GearIsPaidForOnceHoweverOftenItsCardAsks) {
     EXPECT_EQ(App::account().money(), gun.price());
 }
 
+TEST_F(Shop, TheLentGearStandsEvenlyInItsWindowAndIsBoughtFromThere) {
+    ShowScreen(game, MenuScreen::Map);
+    ks::ShopItem& gun = Entry("buzzsaw");
+    ks::ShopItem& suit = Entry("magnet");
+    ui::Screen& map = *menu().currentScreen();
+    const auto x = [](std::string_view text) { return FindText(text).value_or(engine::Vec2{-1, -1}).x; };
+
+    map.CreateBuyOrDieWindow(&gun, &suit);
+    const float middle = x("KEEP THE GEAR?");
+    EXPECT_LT(x("BUZZSAW"), middle);
+    EXPECT_NEAR(x("BUZZSAW") + x("MAGNET RIG"), 2 * middle, 1);
+    // A lone card, whichever it is, gets a panel of its own width rather than half of an empty one.
+    for (const auto& [weapon, outfit, name] : {std::tuple{&gun, (ks::ShopItem*)nullptr, "BUZZSAW"},
+                                               std::tuple{(ks::ShopItem*)nullptr, &suit, "MAGNET RIG"}}) {
+        map.CreateBuyOrDieWindow(weapon, outfit);
+        EXPECT_NEAR(x(name), middle, 1) << name;
+    }
+
+    SetMoney(suit.price());
+    ASSERT_TRUE(TapControl(game, "buy_item"));
+    ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_Progress>() != nullptr; }));
+    EXPECT_TRUE(App::account().HasSuit(suit.GetItemUID(0)));
+    EXPECT_EQ(App::account().money(), Money());
+}
+
 TEST_F(Shop, ABoughtWeaponIsShownInHandAndTheShopReopensWhereItWasLeft) {
     const ks::ShopItem& gun = Entry("streetNine");
     SetMoney(gun.price());

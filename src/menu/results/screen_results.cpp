@@ -167,7 +167,6 @@ void Screen_Results::ShowMoreGames() const {
 void Screen_Results::Share() const {
     // Coming back from the picture post would let Continue give the energy again.
     if (m_leaving || !m_params) return;
-    if (!m_params) return;
     const Widget_Post_LevelResults::Params page{m_params->level, m_params->levelStates};
     FireEvent({"screen_picturePost", PicturePostParams{.message = _ResultsPostText,
                                                        .widgets = PicturePostParams::Pages(_ResultsPostWidgets, page),

@@ -5,6 +5,7 @@
 #include "menu/shop/widget_shop_item.h"
 
 void Window_BuyOrDie::Init(ks::ShopItemBase* first, ks::ShopItemBase* second, ui::LayerManager& layers) {
+    if (!first != !second && _WindowRectOneCard.rect.width > 0) _WindowRect = _WindowRectOneCard;
     if (!InitWindow(layers, "window_buyOrDie")) return;
     m_items = {Item{first}, Item{second}};
     RecreateCards();

@@ -13,7 +13,9 @@ public:
     engine::Ref<Widget_Shop_Item> _ShopItemWidget;
     ui::InspectorPos _WeaponPos;
     ui::InspectorPos _SuitPos;
-    AUTHORED_FIELDS_AFTER(ui::Window, _ButtonClose, _ShopItemWidget, _WeaponPos, _SuitPos)
+    /// The panel for a lone card, narrower than `_WindowRect` so that the card does not stand beside an empty half.
+    ui::InspectorRect _WindowRectOneCard;
+    AUTHORED_FIELDS_AFTER(ui::Window, _ButtonClose, _ShopItemWidget, _WeaponPos, _SuitPos, _WindowRectOneCard)
 
     /// Either entry may be null.
     void Init(ks::ShopItemBase* first, ks::ShopItemBase* second, ui::LayerManager& layers);
