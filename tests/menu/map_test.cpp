@@ -170,13 +170,10 @@ TEST_F(MapTest, AWonDailyChallengeCountsDownUntilTheNextOneBegins) {
     EXPECT_TRUE(shownTimeLeft()) << "in its window, still counting";
     EXPECT_FALSE(test::FindControl(PLAY));
 
-    // The map rolls the challenge over only while no window covers it.
     game.MoveClock(std::chrono::seconds(static_cast<long>(account.nextDailyBonusTimeLeft().totalSeconds()) + 1));
-    game.PressBack();
-    game.Wait(1);
+    game.Step(2);
     EXPECT_FALSE(account.isDailyChallengeComplete());
-    ShowMap();
-    ASSERT_TRUE(test::TapLevel(game, "daily"));
+    ASSERT_TRUE(test::FindControl(PLAY)) << "the open window offers the new challenge";
     EXPECT_TRUE(PlayStartsTheRun());
 }
 

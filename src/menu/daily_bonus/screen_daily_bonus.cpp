@@ -57,6 +57,7 @@ void Screen_DailyBonus::OnEvent(const ui::Event& e) {
 }
 
 bool Screen_DailyBonus::OnBackButton() {
+    if (!layer()) return false;
     FireEvent(CLOSE);
     return true;
 }

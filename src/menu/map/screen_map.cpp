@@ -20,6 +20,8 @@ using ui::UI;
 constexpr int MAP_TOP = -276;
 constexpr int MAP_HEIGHT = 1300;
 constexpr float GLIDE_SECONDS = 0.4F;
+/// A level button's event is this followed by the button's index.
+constexpr std::string_view LEVEL_EVENT = "level_";
 
 /// A wide screen is taken for a phone's, on which the buttons must be larger.
 float MapScale() { return UI::smallScreen() ? 1.2F : 1; }
@@ -141,7 +143,7 @@ void Screen_Map::CheckInterruptions() {
 
 void Screen_Map::OnEvent(const ui::Event& e) {
     LevelDesc* level = e.param().As<LevelDesc>();
-    if (level && e.name().starts_with("level_")) {
+    if (level && e.name().starts_with(LEVEL_EVENT) && e.name().size() > LEVEL_EVENT.size()) {
         OpenLevel(*level);
     } else if (e.name() == Window_Level::CLOSE) {
         CloseLevelWindow(level);
@@ -171,6 +173,7 @@ void Screen_Map::CloseLevelWindow(const LevelDesc* level) {
 }
 
 bool Screen_Map::OnBackButton() {
+    if (!layer()) return false;
     FireEvent("screen_main");
     return true;
 }

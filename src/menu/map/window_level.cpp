@@ -122,6 +122,8 @@ void Window_Level::ManualUpdate() {
 
 void Window_Level::UpdateTimer() {
     m_timer->Update();
+    // The map, which begins the next daily challenge, waits while this window covers it.
+    if (Goals::IsDailyChallenge(Goals::GetProgress(m_level))) App::account().DailyChallenge_Update();
     if (timeToWait()) return;
     std::exchange(m_timer, nullptr)->setVisible(false);
     CreatePlayButton();
