@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "account/account.h"
 #include "account/catalogue/account_resources.h"
 #include "account/catalogue/global_params.h"
@@ -105,9 +103,6 @@ void Account::OnLeaveLevel(const Inventory* inventory, const Level* level, const
 void Account::CloseRun(const Inventory& inventory, const Level& level, const LevelStates& lstates) {
     SetAmmoGrenadesMedkitsAndBatteriesFromInventory(&inventory, &level);
     AddToStat(lstates);
-    // What each run adds to the lifetime totals, so that a lost run can be told from the log.
-    ksi::App::Log(fmt::format("run closed: {} m, {} zombies, {}", lstates.metersRunned(), lstates.totalZombieKilled(),
-                              lstates.safePlaceReached() ? "safe" : "dead"));
     UpdateInOneRunMissionTasks();
     m_onLevel = false;
 }
