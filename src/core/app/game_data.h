@@ -29,6 +29,9 @@ struct GameData {
     void StartLevel(LevelDesc& prefab);
     void RestartLevel();
     void DestroyLevel();
+
+private:
+    void LogRunOver() const;
 };
 
 }  // namespace ks
