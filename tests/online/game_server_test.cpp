@@ -177,9 +177,13 @@ TEST_F(OnlineTest, IdsAndPictureAddressesFromRepliesCannotSteerRequests) {
 TEST_F(OnlineTest, AnErrorThatQuotesATokenIsLoggedWithoutIt) {
     test::StartServices();
     ASSERT_TRUE(test::LogIn(game));
-    server.SetMischief([](const Request& request) {
-        return Reply{.body = request.method == "POST" ? R"({"code": 1, "error": "session-1 of token-1 ended"})"
-                                                      : R"({"error": {"message": "malformed token-1"}})"};
+    // Only the two requests under test are spoiled: a friend's picture fetched since the login may still be on
+    // its way, and it must arrive as it is.
+    server.SetMischief([](const Request& request) -> std::optional<Reply> {
+        if (request.method == "POST") return Reply{.body = R"({"code": 1, "error": "session-1 of token-1 ended"})"};
+        if (request.target.starts_with("/v2.2/9?"))
+            return Reply{.body = R"({"error": {"message": "malformed token-1"}})"};
+        return std::nullopt;
     });
     Upload();
     const auto player = Facebook::GetPlayerData("9");

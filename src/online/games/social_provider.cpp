@@ -34,6 +34,7 @@ void Social_Platform::Authenticate(std::function<void(Error)> handler) {
 }
 
 void Social_Platform::LoadAchievements(const std::vector<std::string>& ids, AchievementsHandler handler) {
+    if (!handler) return;
     if (ids.empty()) return handler({}, INVALID_PARAMS);
     ksi::App::Log("LoadAchievements");
     gamesServices().LoadAchievements([ids, handler](const std::optional<std::vector<GamesServices::Achievement>>& all) {
@@ -51,6 +52,7 @@ void Social_Platform::LoadAchievements(const std::vector<std::string>& ids, Achi
 }
 
 void Social_Platform::LoadLeaderboard(const std::string& id, LeaderboardHandler handler) {
+    if (!handler) return;
     if (id.empty()) return handler({}, INVALID_PARAMS);
     ksi::App::Log("LoadLeaderboard id=" + id);
     gamesServices().LoadScores(id, [id, handler](const std::vector<GamesServices::Score>& scores) {
