@@ -10,16 +10,20 @@
 namespace test {
 namespace {
 
+void ThroughTheIntroAndTheTutorialToTheMap(GameHarness& game) {
+    game.Launch();
+    ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
+    ASSERT_TRUE(TapControl(game, "skip_intro"));
+    ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
+    PlayTutorial(game);
+    ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
+}
+
 TEST(FirstEvening, FromAnEmptyFolderToAnUpgradeThatIsThereNextDay) {
     const TempFolder folder;
     RunInChildProcess([&] {
         GameHarness game({.dataFolder = folder.path()});
-        game.Launch();
-        ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
-        ASSERT_TRUE(TapControl(game, "skip_intro"));
-        ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
-        PlayTutorial(game);
-        ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
+        ASSERT_NO_FATAL_FAILURE(ThroughTheIntroAndTheTutorialToTheMap(game));
         for (const char* level : {"level01", "level02", "level03"}) ASSERT_NO_FATAL_FAILURE(WinOnTheMap(game, level));
 
         ASSERT_TRUE(TapText(game, "shop"));
@@ -43,12 +47,7 @@ TEST(FirstEvening, TheFirstLevelIsWonFromTheKeyboard) {
     const TempFolder folder;
     RunInChildProcess([&] {
         GameHarness game({.dataFolder = folder.path()});
-        game.Launch();
-        ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
-        ASSERT_TRUE(TapControl(game, "skip_intro"));
-        ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
-        PlayTutorial(game);
-        ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
+        ASSERT_NO_FATAL_FAILURE(ThroughTheIntroAndTheTutorialToTheMap(game));
         ASSERT_NO_FATAL_FAILURE(WinOnTheMapByKeys(game, "level01"));
         game.Quit();
     });
