@@ -105,7 +105,9 @@ TEST(SystemCards, AreDrawnInTheKitAndCloseByTheirButtonTheBackKeyOrTheirTime) {
         ASSERT_TRUE(AdManager::IsVideoAvailable(AdManager::COINS) && AdManager::ShowRewardedVideo(AdManager::COINS));
         game.Step();
         EXPECT_TRUE(test::FindText("SECONDS LEFT"));
-        if (skip) ASSERT_TRUE(test::TapText(game, "SKIP"));
+        if (skip) {
+            ASSERT_TRUE(test::TapText(game, "SKIP"));
+        }
         ASSERT_TRUE(game.WaitUntil([&] { return !card(); }, 10));
         EXPECT_EQ(AdManager::GetVideoReward(AdManager::COINS), skip ? 0 : 1);
     }
