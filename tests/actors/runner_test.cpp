@@ -170,7 +170,6 @@ TEST_F(Runner, DiesInAPitEnteredWhileImmortalOnceHeIsMortal) {
     game.Wait(2.9);
     EXPECT_LT(street.position().y, -4);
     EXPECT_EQ(death(), "");
-    EXPECT_TRUE(game.log().TakeError("attemp to die when immortal. death=pit"));
     game.Wait(0.2);
     EXPECT_EQ(death(), "pit");
 }
@@ -183,7 +182,6 @@ TEST_F(Runner, WhileImmortalClimbsOutOfAPitAndOverAWallAndLivesOn) {
     EXPECT_FALSE(street.player().Health().Hurt(5, {}, false));
     street.RunTo(40);
     EXPECT_EQ(death(), "");
-    EXPECT_TRUE(game.log().TakeError("attemp to die when immortal. death=pit"));
     EXPECT_TRUE(street.player().Health().Hurt(5, {}, false));
     EXPECT_EQ(death(), "zombie");
 }

@@ -76,10 +76,11 @@ void PlayerBehaviour::OnTriggerExit(engine::Collider& other) {
     if (ks::Layers::IsFire(trigger)) m_onFire = false;
 }
 
-// While immortal the health refuses the death, and says so.
+// An immortal runner crosses pits in ordinary play, after a revive: that is no error to report to the health, which
+// would log one. The fall is taken up once immortality ends below.
 void PlayerBehaviour::EnterPit() {
     m_sparedByPit = m_immortal;
-    m_playerHealth->Die(PlayerHealth::DEATH_PIT);
+    if (!m_immortal) m_playerHealth->Die(PlayerHealth::DEATH_PIT);
 }
 
 // A trigger reports only its entry, so the fall of a runner who was immortal at that moment would never end.
