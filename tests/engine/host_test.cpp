@@ -108,6 +108,8 @@ TEST(StoredSettings, ASecondInstanceIsKeptOut) {
         EXPECT_FALSE(Settings::Open(folder.path()));
         EXPECT_TRUE(log.TakeError("already running"));
     });
+    // A headless game, such as the profile report, would otherwise show a new player's profile as the folder's.
+    EXPECT_DEATH(test::GameHarness({.dataFolder = folder.path()}), "unable to open the data folder");
     Settings::Close();
 }
 

@@ -22,7 +22,10 @@ void OpenDrawingContext() {
 
 HeadlessHost::HeadlessHost(DeviceInfo device, Time::Instant now) {
     ReturnFreedMemorySoon();
-    if (!device.dataFolder.empty()) StoredSettings::Open(device.dataFolder);
+    // Going on without the folder would show a new player's profile as if it were the folder's own.
+    if (!device.dataFolder.empty() && !StoredSettings::Open(device.dataFolder)) {
+        Fatal("unable to open the data folder " + device.dataFolder);
+    }
     device.openUrl = [this](const std::string& url) {
         m_openedUrls.push_back(url);
         return true;

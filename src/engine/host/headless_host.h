@@ -15,7 +15,8 @@ class HeadlessHost {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
 
-    /// Without a data folder in `device` nothing is read or written.
+    /// Without a data folder in `device` nothing is read or written; one that cannot be had, such as a folder that a
+    /// running game holds, stops the program.
     HeadlessHost(DeviceInfo device, Time::Instant now);
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
