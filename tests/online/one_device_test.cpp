@@ -12,7 +12,6 @@
 #include "support/menu.h"
 #include "support/play_through.h"
 #include "support/run.h"
-#include "support/tutorial.h"
 
 namespace test {
 namespace {
@@ -48,12 +47,7 @@ TEST(OneDeviceOnline, ItsOwnSavesAreNeverOfferedInPlaceOfItsRuns) {
     server.Populate();
     server.Connect(GameServer::PLAYER);
     GameHarness game;
-    game.Launch();
-    ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
-    ASSERT_TRUE(TapControl(game, "skip_intro"));
-    ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
-    PlayTutorial(game);
-    ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
+    ASSERT_NO_FATAL_FAILURE(ThroughTheIntroAndTheTutorialToTheMap(game));
     ASSERT_TRUE(LogIn(game));
 
     int metres = App::account().statistics().metersRunned;

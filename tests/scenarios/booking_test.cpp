@@ -15,7 +15,6 @@
 #include "support/menu.h"
 #include "support/play_through.h"
 #include "support/run.h"
-#include "support/tutorial.h"
 
 // What a player is shown of each run, against what the profile, the boards and the level's own log line book for it,
 // over the evening of a new player who restarts after the offer runs out, gets up four times in one run, buys coins
@@ -153,12 +152,7 @@ TEST(Booking, EveryRunOfAnEveningIsBookedAsItsDefeatWindowShowedIt) {
     const std::string expected = folder.path() + "/expected totals";
     RunInChildProcess([&] {
         GameHarness game({.dataFolder = folder.path()});
-        game.Launch();
-        ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
-        ASSERT_TRUE(TapControl(game, "skip_intro"));
-        ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
-        PlayTutorial(game);
-        ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
+        ASSERT_NO_FATAL_FAILURE(ThroughTheIntroAndTheTutorialToTheMap(game));
         const Totals start = Booked();
 
         // Runs 1 and 2 end early, and each is restarted once the offer has run out.

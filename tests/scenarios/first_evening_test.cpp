@@ -5,19 +5,9 @@
 #include "support/interface.h"
 #include "support/menu.h"
 #include "support/play_through.h"
-#include "support/tutorial.h"
 
 namespace test {
 namespace {
-
-void ThroughTheIntroAndTheTutorialToTheMap(GameHarness& game) {
-    game.Launch();
-    ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
-    ASSERT_TRUE(TapControl(game, "skip_intro"));
-    ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
-    PlayTutorial(game);
-    ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
-}
 
 TEST(FirstEvening, FromAnEmptyFolderToAnUpgradeThatIsThereNextDay) {
     const TempFolder folder;

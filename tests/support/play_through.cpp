@@ -270,6 +270,15 @@ void StockUp(GameHarness& game) {
 
 bool IsOnTheMap() { return App::onMenu() && menu().screenType() == MenuScreen::Map; }
 
+void ThroughTheIntroAndTheTutorialToTheMap(GameHarness& game) {
+    game.Launch();
+    ASSERT_TRUE(game.WaitUntil([] { return FindControl("skip_intro").has_value(); }));
+    ASSERT_TRUE(TapControl(game, "skip_intro"));
+    ASSERT_TRUE(game.WaitUntil([] { return tutorial() != nullptr; }));
+    PlayTutorial(game);
+    ASSERT_NO_FATAL_FAILURE(ContinueToTheMap(game));
+}
+
 void ContinueToTheMap(GameHarness& game) {
     for (int tries = 0; tries < 40; ++tries) {
         game.Wait(2);

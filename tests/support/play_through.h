@@ -18,6 +18,8 @@ void OpenMainMenu(GameHarness& game);
 
 /// From the first start: watches the intro to its end, takes its last button and waits for the tutorial.
 void WatchIntro(GameHarness& game);
+/// From the first start: launches, skips the intro, plays the tutorial and goes on to the map.
+void ThroughTheIntroAndTheTutorialToTheMap(GameHarness& game);
 /// Waits for the daily bonus screen of that day in a row, takes the bonus, and goes on to the map.
 void TakeDailyBonus(GameHarness& game, int day);
 
