@@ -259,7 +259,9 @@ TEST_F(Defeat, ARestartCostsEnergyAndBooksTheLostRun) {
     LoseRun(game);
     game.Wait(1);
     ASSERT_TRUE(TapControl(game, RESTART_AFTER_DEFEAT));
+    game.PressBack();  // the energy is paid: the map would waste it
     ASSERT_TRUE(Restarts());
+    EXPECT_EQ(App::state(), App::State::Game);
     EXPECT_EQ(account().energy(), 9);
     EXPECT_EQ(account().statistics().deathCount, 1);
 
