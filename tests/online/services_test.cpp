@@ -225,6 +225,57 @@ TEST(Achievements, TheyAddUpSignedOutAndTheHigherValueWinsAtSignIn) {
     EXPECT_TRUE(social.GetAchivement("kill")->uploaded);
 }
 
+/// A signed-in platform whose values are all 0 and which keeps each submission's answer back until it is told.
+struct SlowPlatform final : ISocialProvider {
+    bool authenticated() const override { return true; }
+    std::string userID() const override { return "local"; }
+    void Init() override {}
+    void Authenticate(std::function<void(Error)> handler) override { handler(""); }
+    void LoadAchievements(const std::vector<std::string>&, AchievementsHandler handler) override { handler({}, ""); }
+    void LoadLeaderboard(const std::string& id, LeaderboardHandler handler) override { handler({id, 0}, ""); }
+    void SubmitAchievement(const std::string&, float, SubmitHandler) override {}
+    void SubmitLeaderboard(const std::string& id, std::int64_t value, SubmitHandler handler) override {
+        submitted.push_back(value);
+        answers.push_back([id, handler] { handler(id, ""); });
+    }
+    void ShowAchievementsUI() override {}
+    void ShowLeaderboardUI() override {}
+
+    std::vector<std::int64_t> submitted;
+    std::vector<std::function<void()>> answers;
+};
+
+TEST(Leaderboards, ARunThatEndsWhileASubmissionIsAnsweredIsSubmittedToo) {
+    test::GameHarness game;
+    auto& metres = engine::GameObject::Create("metres").AddComponent<Leaderboard>();
+    metres._LeaderboardIDGoogle = "metres";
+    metres._LeaderboardType = Leaderboard::LeaderboardType::MetresSurvived;
+    engine::Resources::Load<GlobalParams>("Common/GlobalParams")->_Leaderboards = {&metres};
+    test::StartServices();
+
+    auto owned = std::make_unique<SlowPlatform>();
+    SlowPlatform& platform = *owned;
+    Social social(std::move(owned));
+    social.Init();
+    const auto endRun = [&social](int metresRun) {
+        LevelStates run;
+        run.SetMetersRunned(metresRun);
+        social.OnLevelEnd(&run);
+    };
+
+    endRun(42);
+    social.ManualUpdate();
+    ASSERT_THAT(platform.submitted, ElementsAre(42));
+    endRun(35);
+    platform.answers.front()();
+    EXPECT_FALSE(social.GetLeaderboard("metres")->uploaded) << "the answer was for 42, not 77";
+
+    social.ManualUpdate();
+    EXPECT_THAT(platform.submitted, ElementsAre(42, 77));
+    platform.answers.back()();
+    EXPECT_TRUE(social.GetLeaderboard("metres")->uploaded);
+}
+
 TEST(Sharing, ThePictureAndItsTextAreKeptAndAnEmptyTextFails) {
     test::GameHarness game;
     ShareProcessor processor;

@@ -82,8 +82,9 @@ void HUD_Swipe::RestartAfterDefeat() {
     if (ks::LevelProgressHelper::IsBattery(m_levelProgress) && m_player) {
         m_player->Inventory().setBatteries(m_player->Inventory().batteries() - 1);
     }
+    SetPause(false);
     m_generatedLevel->EndLevel();
-    Restart();
+    App::RestartCurrentGameLevel();
 }
 
 void HUD_Swipe::Restart() {

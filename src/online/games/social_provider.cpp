@@ -57,13 +57,14 @@ void Social_Platform::LoadLeaderboard(const std::string& id, LeaderboardHandler 
     ksi::App::Log("LoadLeaderboard id=" + id);
     gamesServices().LoadScores(id, [id, handler](const std::vector<GamesServices::Score>& scores) {
         ksi::App::Log("LoadScores");
+        std::optional<Leaderboard> own;
         for (const auto& [user, value] : scores) {
             ksi::App::Log(fmt::format("LoadScores: user={} value={}", user, value));
-            if (user != gamesServices().userId()) continue;
+            if (own || user != gamesServices().userId()) continue;
             ksi::App::Log("LoadScores added");
-            return handler({id, value}, "");
+            own = Leaderboard{id, value};
         }
-        handler({}, "no score");
+        own ? handler(*own, "") : handler({}, "no score");
     });
 }
 
