@@ -4,6 +4,7 @@
 #include "account/shop/store_front.h"
 #include "actors/equipment/consumables.h"
 #include "actors/equipment/suit.h"
+#include "core/ksi_app.h"
 #include "core/sound/sound.h"
 #include "engine/assets/resources.h"
 #include "online/stats/ks_stat.h"
@@ -73,6 +74,7 @@ void Account::ResetProgress() {
     ClearLastUnlockedLocation();
     AddUnlockedItems();
     KS_STAT::OnResetStageProgress();
+    ksi::App::Log("progress reset: the missions start again");  // their counters may fall here, and only here
 }
 
 void Account::StartCampaign() {

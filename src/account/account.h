@@ -60,8 +60,8 @@ public:
     // Money, items and buying
 
     Money money() const { return m_money; }
-    void AddMoney(Money money) { m_money = m_money + money; }
-    void SpendMoney(Money money) { m_money = m_money - money; }
+    void AddMoney(Money money) { ChangeMoney(m_money + money); }
+    void SpendMoney(Money money) { ChangeMoney(m_money - money); }
     /// For the options screen's debug command.
     void DBG_AM(Money money) { AddMoney(money); }
     static bool IsPriceValid(Money price) { return price != Money::ZERO; }
@@ -334,6 +334,8 @@ private:
 
     float runDuration() const;
     void CloseRun(const Inventory& inventory, const Level& level, const LevelStates& lstates);
+    /// Logs the current mission's counters as the run left them.
+    void LogMissionCounts() const;
     void EndSpecialLevel(const Level& level, LevelStates& lstates);
     void EndDailyChallenge(const Level& level, const LevelStates& lstates);
     void EndMapLevel(const Level& level, LevelStates& lstates, const LevelProgress& goal, LevelState& record);
@@ -344,6 +346,9 @@ private:
     void AddRewardItem(const Reward& reward, int multiplier);
     /// Money paid in, which also counts as earned.
     void Earn(Money money);
+    /// Every change of the balance after the profile is made comes here and is logged with the balance it replaced,
+    /// so that the log is a chain that a lost or reverted balance breaks.
+    void ChangeMoney(Money money);
     void AddToStat(const LevelStates& lstates);
     void AddToStat(Money money);
 

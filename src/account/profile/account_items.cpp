@@ -1,4 +1,7 @@
 #include "account/account.h"
+
+#include <fmt/core.h>
+
 #include "account/catalogue/global_params.h"
 #include "account/profile/lists.h"
 #include "account/shop/shop_helpers.h"
@@ -9,6 +12,13 @@
 namespace ks {
 
 using ItemType = ShopHelpers::ItemType;
+
+void Account::ChangeMoney(Money money) {
+    if (money == m_money) return;
+    ksi::App::Log(fmt::format("money: {} coins, {} cash, was {} coins, {} cash", money.coins(), money.cash(),
+                              m_money.coins(), m_money.cash()));
+    m_money = money;
+}
 
 bool Account::TryPay(Money price) {
     if (m_money.Insufficient(price)) return false;

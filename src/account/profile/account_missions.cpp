@@ -1,4 +1,7 @@
 #include "account/account.h"
+
+#include <fmt/core.h>
+
 #include "account/catalogue/account_resources.h"
 #include "account/catalogue/global_params.h"
 #include "account/profile/lists.h"
@@ -72,6 +75,20 @@ void Account::UpdateTask(int taskIndex, const LevelStates& lstates) {
     mission.taskValues()[taskIndex] = SaturatingAdd(before, RunValue(task._Type, lstates));
     if (!mission.IsTaskComplete(taskIndex)) return;
     KS_STAT::OnMissionTaskComplete(&mission, taskIndex);
+}
+
+/// Says of each counter whether it adds up over runs or starts again at each run, so that whoever reads the log can
+/// tell a counter that must never fall from one that may.
+void Account::LogMissionCounts() const {
+    const MissionState& mission = *m_currentMission;
+    if (!mission.mission()) return;
+    std::string counts;
+    for (int i = 0; i < Mission::TASK_COUNT; ++i) {
+        const Mission::Task* task = mission.GetTask(i);
+        const char* kind = !task ? "unused" : task->_InOneStage ? "in a run" : "over runs";
+        counts += fmt::format("{}{} {}", i == 0 ? "" : ", ", mission.taskValues()[i], kind);
+    }
+    ksi::App::Log(fmt::format("mission {} counts: {}", mission.missionNumber(), counts));
 }
 
 void Account::UpdateInOneRunMissionTasks() {

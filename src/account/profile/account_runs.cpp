@@ -103,6 +103,7 @@ void Account::OnLeaveLevel(const Inventory* inventory, const Level* level, const
 void Account::CloseRun(const Inventory& inventory, const Level& level, const LevelStates& lstates) {
     SetAmmoGrenadesMedkitsAndBatteriesFromInventory(&inventory, &level);
     AddToStat(lstates);
+    LogMissionCounts();
     UpdateInOneRunMissionTasks();
     m_onLevel = false;
 }
