@@ -207,8 +207,6 @@ TEST(MapVideoOffer, TheBackKeyClosesOnlyTheOfferAndTheRunStarts) {
     platform::Config::current().placeholderAdverts = true;
     test::GameHarness game;
     test::LaunchToMenu(game, test::Profile::MidGame);
-    App::account().Save();
-    ASSERT_TRUE(App::Reload(App::prefs().data()));  // only a loaded profile has video rewards
     ASSERT_TRUE(App::account().GetLevelState(Level("level12").prefabUID())) << "the next one after eleven won";
     test::ShowScreen(game, MenuScreen::Map);
     test::DismissWindows(game);

@@ -211,8 +211,6 @@ TEST(Lobby, OncePlayIsAcceptedTheBackKeyCannotLoseTheRun) {
     platform::Config::current().placeholderAdverts = true;
     test::GameHarness game;
     test::LaunchToMenu(game, test::Profile::MidGame);
-    App::account().Save();
-    ASSERT_TRUE(App::Reload(App::prefs().data()));  // only a loaded profile has video rewards
     ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
     ASSERT_TRUE(game.WaitUntil(Widget_WatchForRewardButton::IsAvailable));
     ASSERT_TRUE(TapControl(game, PLAY));

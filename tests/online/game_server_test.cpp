@@ -116,7 +116,9 @@ TEST_F(OnlineTest, BadRepliesEndInAnErrorAndTheClientGoesOn) {
     test::StartServices();
     ASSERT_TRUE(test::LogIn(game));
     const std::pair<Reply, std::string> cases[] = {
-        {{500}, "500"},
+        {{500}, "HTTP status 500"},
+        {{500, {}, R"({"gameData": {}})"}, "HTTP status 500"},
+        {{401, {}, R"({"code": 401, "error": "unauthorized"})"}, "unauthorized"},
         {{.body = R"({"gameData": {"ver)"}, "data error"},
         {{.body = std::string(20 << 20, ' ')}, ""},
         {{.body = R"({"code": 1, "error": "busy"})"}, "busy"},

@@ -7,6 +7,10 @@
 
 #include <fmt/core.h>
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,11 +49,16 @@ void Report() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: profile_report DATA_FOLDER\n");
-        return EXIT_FAILURE;
-    }
-    test::GameHarness game({.dataFolder = argv[1]});
+    std::string dataFolder;
+    CLI::App arguments("Prints what the profile in a data folder holds, a \"name: number\" line each.",
+                       "profile_report");
+    // A folder that is not there would be launched into a new profile, whose report tells nothing.
+    arguments.add_option("DATA_FOLDER", dataFolder, "A data folder of the game, which is changed as by a launch")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(arguments, argc, argv);
+
+    test::GameHarness game({.dataFolder = dataFolder});
     game.Launch();
     if (!game.WaitUntil([] { return ksi::App::hasAccount(); })) {
         std::fprintf(stderr, "profile_report: the game's services never started\n");

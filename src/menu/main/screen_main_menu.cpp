@@ -124,7 +124,7 @@ void Screen_MainMenu::OnEvent(const ui::Event& e) {
     } else if (name == "loggedToFacebook_mainMenuScreen") {
         DestroyDialog();
     } else if (name == "download_cloudSynkWindow") {
-        DownloadGame(e.param().As<Request>());
+        DownloadGame(e.param().Shared<Request>());
     } else if (name == "upload_cloudSynkWindow") {
         UploadGame(e.param().As<Request>());
     } else {
@@ -180,12 +180,13 @@ void Screen_MainMenu::StartLogin() {
     m_facebookStatus = ks::Facebook::Login();
 }
 
-void Screen_MainMenu::DownloadGame(const Request* request) {
+void Screen_MainMenu::DownloadGame(const ks::GameServer_Azure::RequestPtr& request) {
     DestroyCustomWindow();
     if (!request) return CreateOkDialog("error", "empty request");
     const auto* saved = request->serverGameData();
     if (request->status() != RequestStatus::Done || !saved) return CreateOkDialog("error", "no server data");
     if (!App::Reload(saved->data)) return CreateOkDialog("An error occurred", "during loading");
+    ks::GameServerHelper::SetGameDataLoaded(request);
 
     ks::GameServer_Azure::DropConnectionTimer();
     ks::GameServerHelper::OverrideGameData(saved);

@@ -57,7 +57,7 @@ private:
     void ShowDiscount(const ui::Param& sale);
     void OfferCloudSaveOrLogin();
     void StartLogin();
-    void DownloadGame(const ks::GameServer_Azure::IRequest* request);
+    void DownloadGame(const ks::GameServer_Azure::RequestPtr& request);
     void UploadGame(const ks::GameServer_Azure::IRequest* request);
     void FollowUpload();
     void FinishUpload(const std::string& text1, const std::string& text2);

@@ -144,10 +144,12 @@ void ForgetDeliveredScores(const protocol::Scores& delivered) {
 
 /// Answers the error, if there is one.
 std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
-    if (!www.error().empty()) return www.error();
     const std::optional<JsonData> reply = JsonData::ParseJson(www.body());
+    std::optional<std::string> refusal = reply ? protocol::ReadRefusal(*reply) : std::nullopt;
+    // The server refuses with an error status too, and its own words say more than the status does.
+    if (!www.error().empty()) return refusal ? refusal : www.error();
     if (!reply) return "data error";
-    if (auto refusal = protocol::ReadRefusal(*reply)) return refusal;
+    if (refusal) return refusal;
 
     ForgetDeliveredScores(request.m_tournamentScores);
     if (auto error = reply->GetString("gameDataError")) return error;

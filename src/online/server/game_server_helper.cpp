@@ -80,7 +80,7 @@ void Helper::SetPlayerSharedData() {
 Helper::RequestPtr Helper::NewestOrOtherVersionExist() {
     const RequestPtr response = LastGoodResponse();
     const GameData* saved = response ? response->serverGameData() : nullptr;
-    if (!saved) return nullptr;
+    if (!saved || response == m_loadedReply.lock()) return nullptr;
     const PlayerPreferences& store = ksi::App::prefs();
     const bool isOther = saved->deviceID != ksi::App::deviceID() || saved->guid != store.versionGUID();
     return isOther || store.versionCounter() < saved->version ? response : nullptr;

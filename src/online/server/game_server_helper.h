@@ -27,14 +27,19 @@ public:
     /// The store version of the last queued upload; -1 before the first.
     static int lastSentVersion() { return m_lastSentVersion; }
 
-    /// The last reply, if it holds a save of another device or history, or a newer one.
+    /// The last reply, if it holds a save of another device or history, or a newer one, and that save was not loaded
+    /// from it already.
     static RequestPtr NewestOrOtherVersionExist();
+    /// The reply's save has been loaded into this device, so it offers it no more. Until the override's answer comes,
+    /// the reply would offer the same save again, and loading it twice would throw away what was played in between.
+    static void SetGameDataLoaded(const RequestPtr& reply) { m_loadedReply = reply; }
     /// The first purchase of the last reply that the profile lacks.
     static std::optional<Product> NewProductExist();
     static void RemoveNewProduct(const Product& product);
 
 private:
     static inline int m_lastSentVersion = -1;
+    static inline std::weak_ptr<GameServer_Azure::IRequest> m_loadedReply;
 };
 
 }  // namespace ks
