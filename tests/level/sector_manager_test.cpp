@@ -236,14 +236,39 @@ TEST_F(SectorStreaming, LeavesOutBrokenTemplatesAndStillRuns) {
     EXPECT_FALSE(street.follower.NoWay());
 }
 
-TEST_F(SectorStreaming, DoesNothingWithoutItsStart) {
-    engine::DestroyNow(&street.root->transform().Find("start")->gameObject());
+/// A way to spoil the start's template, and the errors that the manager logs of it, the last one last.
+struct BrokenStart {
+    std::string name;
+    std::function<void(GameObject& start)> spoil;
+    std::vector<std::string> errors;
+
+    friend void PrintTo(const BrokenStart& start, std::ostream* out) { *out << start.name; }
+};
+
+class WithABrokenStart : public SectorStreaming, public testing::WithParamInterface<BrokenStart> {};
+
+TEST_P(WithABrokenStart, DoesNothing) {
+    GetParam().spoil(street.root->transform().Find("start")->gameObject());
     street.Start();
-    EXPECT_TRUE(game.log().TakeError("unable to find start sector prefab start"));
+    for (const std::string& error : GetParam().errors) EXPECT_TRUE(game.log().TakeError(error)) << error;
     EXPECT_FALSE(manager().CurrentStartPoint());
     EXPECT_FALSE(manager().currentAutoPickableObjects());
     EXPECT_FALSE(manager().Spawn(engine::Resources::Load<GameObject>("Zombies/clerk"), {}, {}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WithABrokenStart,
+    testing::Values(BrokenStart{"Missing",
+                                [](GameObject& start) { engine::DestroyNow(&start); },
+                                {"unable to find start sector prefab start"}},
+                    BrokenStart{"NoSector",
+                                [](GameObject& start) { engine::DestroyNow(start.GetComponent<ks::Sector>()); },
+                                {"start sector is not of Sector type"}},
+                    BrokenStart{"NoWayIn",
+                                [](GameObject& start) { start.GetComponent<ks::Sector_Street>()->_Points.Down = {}; },
+                                {"unable to create sector point ", "sector start has no down point",
+                                 "unable to create start sector start"}}),
+    [](const testing::TestParamInfo<BrokenStart>& info) { return info.param.name; });
 
 TEST_F(SectorStreaming, DrawsByWeightAndRepeatsATemplateOnlyWhenItMust) {
     street.KeepPieces([](const std::string& name) {
