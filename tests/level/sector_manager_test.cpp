@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <map>
 #include <set>
 
 #include "actors/zombie/enemy.h"
@@ -183,6 +184,28 @@ TEST_F(SectorStreaming, RestartsWithTheStartsPropsAndTheSamePickupRhythm) {
     }
 }
 
+TEST_F(SectorStreaming, PutsPickupsOnlyOnTheSpotsThatAreThere) {
+    auto& pickup = LitThing("Pickup", {}).AddComponent<ks::Pickable>();
+    street.data.bonuses = {{{&pickup}, 100, 0}};
+    OnlyStreets();
+    std::map<std::string, std::size_t> spots;
+    for (const char* piece : {"avenue", "cinema", "railway", "checkpoint"}) {
+        auto& prepared = *street.root->transform().Find(piece)->GetComponent<ks::Sector>()->PreparedSector();
+        spots[piece] = prepared.m_autoPickables.size();
+        prepared.m_autoPickables.insert(prepared.m_autoPickables.begin(), nullptr);
+        prepared.m_autoPickables.emplace_back(nullptr);
+    }
+    street.Start();
+    std::size_t placed = 0;
+    for (int sector = 1; sector <= 8; ++sector) {
+        street.RunTo(30 * static_cast<float>(sector) + 10);
+        const ks::SectorDesc& here = current();
+        EXPECT_EQ(here.autoPickables.size(), spots[here.sector->name()]) << here.sector->name();
+        placed += here.autoPickables.size();
+    }
+    EXPECT_GT(placed, 0U);
+}
+
 TEST_F(SectorStreaming, ThinsZombiesByDensityAndWakesThemInReach) {
     street.Favour("avenue");  // seven points, of which a half is three
     street.data.enemyOverDistance = [](float distance) { return distance < 40 ? 0.5F : 0; };
@@ -236,7 +259,7 @@ TEST_F(SectorStreaming, LeavesOutBrokenTemplatesAndStillRuns) {
     EXPECT_FALSE(street.follower.NoWay());
 }
 
-/// A way to spoil the start's template, and the errors that the manager logs of it, the last one last.
+/// A way to spoil the start's template, and the errors that the manager logs of it.
 struct BrokenStart {
     std::string name;
     std::function<void(GameObject& start)> spoil;
