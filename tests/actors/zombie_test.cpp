@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "actors/zombie/enemy_manager.h"
@@ -5,12 +6,14 @@
 #include "core/app.h"
 #include "core/layers.h"
 #include "core/rand.h"
+#include "engine/assets/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "support/dummy_target.h"
 #include "support/shooting_range.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -174,6 +177,33 @@ TEST_F(Zombies, KnockedDownKillThoseBehindAndShatterTheFrozen) {
     EXPECT_FALSE(behind.Alive());
     EXPECT_EQ(frozen.state(), State::FrozenBroken);
     EXPECT_FALSE(frozen.Explode(100, FORWARD)) << "nothing is left of it to burst";
+}
+
+TEST_F(Zombies, WithoutACapsuleDieAndComeBackAsTheOthers) {
+    const test::TempFolder content;
+    for (const char* kind : {"clerk", "cook"}) {
+        content.Write(std::string("Zombies/") + kind + "_bare.json",
+                      fmt::format(R"({{"extends": "Zombies/{}", "components": {{"CapsuleCollider": null}}}})", kind));
+    }
+    engine::Resources::AddRoot(content.path());
+
+    for (const char* kind : {"clerk_bare", "cook_bare"}) {
+        Zombie_Animated& zombie = range.AddZombie(kind, {0, 0, 0});
+        ASSERT_FALSE(zombie.GetComponent<engine::CapsuleCollider>()) << kind;
+        EXPECT_TRUE(zombie.Hurt(zombie._Health, FORWARD, false)) << kind;
+        EXPECT_TRUE(Reaches(zombie, State::Dead)) << kind;
+        EXPECT_TRUE(zombie.Explode(100, FORWARD)) << kind;
+        EXPECT_EQ(zombie.state(), State::Dead_Expode) << kind;
+
+        zombie.Deactivate();
+        zombie.Reset(1);
+        EXPECT_TRUE(zombie.Alive()) << kind;
+        const int layer = zombie.gameObject().layer();
+        zombie.Freeze();
+        EXPECT_EQ(zombie.state(), State::Frozen) << kind;
+        EXPECT_EQ(zombie.gameObject().layer(), layer) << kind << ": with no capsule there is nothing to let through";
+        engine::DestroyNow(&zombie.gameObject());
+    }
 }
 
 TEST_F(Zombies, KeepTheirShadowAgainstAWall) {

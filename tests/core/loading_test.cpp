@@ -4,6 +4,7 @@
 #include "core/loading/loading_level.h"
 #include "engine/assets/resources.h"
 #include "level/generated_level_base.h"
+#include "level/goals/level_progress_helper.h"
 #include "level/goals/level_progress_survival.h"
 #include "level/level_desc.h"
 #include "support/game_harness.h"
@@ -62,6 +63,26 @@ TEST_F(LoadingTest, ASurvivalLevelShowsItsRewardsInPlaceOfATip) {
     goal._RewardsLine = params._Background._Image;
     Loading_Level withRewards(params, &level);
     EXPECT_FALSE(ShowsTip(withRewards));
+}
+
+TEST_F(LoadingTest, TheRewardsLineComesRightAfterTheLevelCard) {
+    const auto& params = Resources::Load<Inspector_Loading_Level>("Loading/Loading_Level")->_LevelLoading;
+    LevelDesc* survival = Resources::Load<LevelDesc>("Levels/Survival/survival_distance");
+    const auto& goal = dynamic_cast<const LevelProgress_Survivial&>(*LevelProgressHelper::GetProgress(survival));
+    const engine::Rect line = ::ui::Image::InspectorParams2{goal._RewardsLine, params._SurvivalRewardsLine}.Place();
+
+    auto cardOnly = params;
+    cardOnly._MissionWidget = {};
+    cardOnly._LoadingProgress = {};
+    cardOnly._ImageGroups.clear();
+    Loading_Level bare(cardOnly, survival);
+    const auto& controls = bare.layer().baseControls();
+    ASSERT_EQ(controls.back()->rect(), line);
+
+    // Before the mission card and the indicator, which the full screen adds.
+    Loading_Level full(params, survival);
+    ASSERT_GT(full.layer().baseControls().size(), controls.size());
+    EXPECT_EQ(full.layer().baseControls()[controls.size() - 1]->rect(), line);
 }
 
 TEST_F(LoadingTest, TheOverlayCountsNoTimeWhileItIsHeld) {

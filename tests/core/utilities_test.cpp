@@ -1,14 +1,19 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "core/component_accessor.h"
 #include "core/constants.h"
 #include "core/layers.h"
+#include "core/prefab_uid.h"
 #include "core/rand.h"
 #include "core/render/bounds.h"
 #include "core/thread_helper.h"
 #include "core/tweens.h"
+#include "core/uid.h"
 #include "core/url.h"
 #include "support/game_harness.h"
+#include "support/log_watch.h"
 
 namespace ks {
 namespace {
@@ -84,6 +89,55 @@ TEST(ThreadHelper, WhatAnActionPostsWaitsForTheNextFrame) {
     EXPECT_EQ(order, "ab");
     ThreadHelper::Run();
     EXPECT_EQ(order, "abc");
+}
+
+TEST(SmallOperations, DoWhatTheirNamesSay) {
+    using bmor::utils::ThreadHelper;
+    const test::LogWatch log;  // a template given its identifier before it wakes logs nothing
+    const UID uid(1, 255, -1, 0);
+    const struct {
+        const char* operation;
+        std::function<std::string()> run;
+        std::string expected;
+    } cases[] = {
+        {"ThreadHelper.RunOnUIThread",
+         [] {
+             std::string ran;
+             ThreadHelper::RunOnUIThread([&] { ran += "at once"; });
+             ThreadHelper::RunOnUIThread(nullptr);
+             return ran;
+         },
+         "at once"},
+        {"UID.SetEmpty",
+         [emptied = uid]() mutable {
+             emptied.SetEmpty();
+             return fmt::format("{} {}", emptied.GetAsString(), emptied == UID::EMPTY && !emptied);
+         },
+         "00000000.00000000.00000000.00000000 true"},
+        {"UID.GetIDS", [uid] { return fmt::format("{}", fmt::join(uid.GetIDS(), " ")); }, "1 255 -1 0"},
+        {"PrefabUID.Editor_SetUID",
+         [uid] {
+             GameObject& item = GameObject::Create("item");
+             item.SetActive(false);
+             auto& prefab = item.AddComponent<PrefabUID>();
+             prefab.Editor_SetUID(uid);
+             item.SetActive(true);
+             const std::string given = prefab.prefabUID().GetAsString();
+             prefab.Editor_SetUID(std::nullopt);
+             return fmt::format("{} {} {}", given, prefab.m_ids.has_value(), static_cast<bool>(prefab.prefabUID()));
+         },
+         "00000001.000000ff.ffffffff.00000000 false false"},
+        {"Rand.Random_2S",
+         [] {
+             std::vector<float> draws{0, 0.75F, 1};
+             Rand::SetSource([&, next = 0]() mutable { return draws[next++]; });
+             const std::vector<float> drawn{Rand::Random_2S(4), Rand::Random_2S(4), Rand::Random_2S(4)};  // in order
+             Rand::SetSource({});
+             return fmt::format("{}", fmt::join(drawn, " "));
+         },
+         "-4 2 4"},
+    };
+    for (const auto& [operation, run, expected] : cases) EXPECT_EQ(run(), expected) << operation;
 }
 
 TEST(Url, EscapesEverythingThatCouldEndAField) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <map>
 #include <set>
 
 #include "actors/zombie/enemy.h"
@@ -183,6 +184,28 @@ TEST_F(SectorStreaming, RestartsWithTheStartsPropsAndTheSamePickupRhythm) {
     }
 }
 
+TEST_F(SectorStreaming, PutsPickupsOnlyOnTheSpotsThatAreThere) {
+    auto& pickup = LitThing("Pickup", {}).AddComponent<ks::Pickable>();
+    street.data.bonuses = {{{&pickup}, 100, 0}};
+    OnlyStreets();
+    std::map<std::string, std::size_t> spots;
+    for (const char* piece : {"avenue", "cinema", "railway", "checkpoint"}) {
+        auto& prepared = *street.root->transform().Find(piece)->GetComponent<ks::Sector>()->PreparedSector();
+        spots[piece] = prepared.m_autoPickables.size();
+        prepared.m_autoPickables.insert(prepared.m_autoPickables.begin(), nullptr);
+        prepared.m_autoPickables.emplace_back(nullptr);
+    }
+    street.Start();
+    std::size_t placed = 0;
+    for (int sector = 1; sector <= 8; ++sector) {
+        street.RunTo(30 * static_cast<float>(sector) + 10);
+        const ks::SectorDesc& here = current();
+        EXPECT_EQ(here.autoPickables.size(), spots[here.sector->name()]) << here.sector->name();
+        placed += here.autoPickables.size();
+    }
+    EXPECT_GT(placed, 0U);
+}
+
 TEST_F(SectorStreaming, ThinsZombiesByDensityAndWakesThemInReach) {
     street.Favour("avenue");  // seven points, of which a half is three
     street.data.enemyOverDistance = [](float distance) { return distance < 40 ? 0.5F : 0; };
@@ -236,14 +259,39 @@ TEST_F(SectorStreaming, LeavesOutBrokenTemplatesAndStillRuns) {
     EXPECT_FALSE(street.follower.NoWay());
 }
 
-TEST_F(SectorStreaming, DoesNothingWithoutItsStart) {
-    engine::DestroyNow(&street.root->transform().Find("start")->gameObject());
+/// A way to spoil the start's template, and the errors that the manager logs of it.
+struct BrokenStart {
+    std::string name;
+    std::function<void(GameObject& start)> spoil;
+    std::vector<std::string> errors;
+
+    friend void PrintTo(const BrokenStart& start, std::ostream* out) { *out << start.name; }
+};
+
+class WithABrokenStart : public SectorStreaming, public testing::WithParamInterface<BrokenStart> {};
+
+TEST_P(WithABrokenStart, DoesNothing) {
+    GetParam().spoil(street.root->transform().Find("start")->gameObject());
     street.Start();
-    EXPECT_TRUE(game.log().TakeError("unable to find start sector prefab start"));
+    for (const std::string& error : GetParam().errors) EXPECT_TRUE(game.log().TakeError(error)) << error;
     EXPECT_FALSE(manager().CurrentStartPoint());
     EXPECT_FALSE(manager().currentAutoPickableObjects());
     EXPECT_FALSE(manager().Spawn(engine::Resources::Load<GameObject>("Zombies/clerk"), {}, {}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WithABrokenStart,
+    testing::Values(BrokenStart{"Missing",
+                                [](GameObject& start) { engine::DestroyNow(&start); },
+                                {"unable to find start sector prefab start"}},
+                    BrokenStart{"NoSector",
+                                [](GameObject& start) { engine::DestroyNow(start.GetComponent<ks::Sector>()); },
+                                {"start sector is not of Sector type"}},
+                    BrokenStart{"NoWayIn",
+                                [](GameObject& start) { start.GetComponent<ks::Sector_Street>()->_Points.Down = {}; },
+                                {"unable to create sector point ", "sector start has no down point",
+                                 "unable to create start sector start"}}),
+    [](const testing::TestParamInfo<BrokenStart>& info) { return info.param.name; });
 
 TEST_F(SectorStreaming, DrawsByWeightAndRepeatsATemplateOnlyWhenItMust) {
     street.KeepPieces([](const std::string& name) {

@@ -20,7 +20,7 @@ namespace ks {
 class ISectorManager_Spawn;
 
 /// The game's zombie: it wakes when its target comes near, turns, walks up and strikes, and dies in several ways.
-/// Its object needs a rigid body and a capsule; any other missing part only leaves its feature out.
+/// Its object needs a rigid body; a capsule, like any other part, may be missing and only leaves its feature out.
 class Zombie_Animated : public Enemy {
 public:
     enum class State {
@@ -164,6 +164,8 @@ private:
 
     // zombie_death.cpp
     void OnDie(State state);
+    /// What a death does to the capsule; only for a zombie that has one.
+    void LayBodyDown(State death);
     void RemoveBody();
     void EmitHurtParticles(engine::Vec3 direction) const;
     void ScatterHead();
@@ -185,7 +187,7 @@ private:
     ZombieVoice m_voice;
 
     engine::Ref<engine::RigidBody> m_rigidBody;
-    engine::Ref<engine::CapsuleCollider> m_capsuleCollider;
+    engine::Ref<engine::CapsuleCollider> m_capsuleCollider;  // null on a template without one
     engine::Vec3 m_initialCapsuleColliderCenter;
     engine::Vec3 m_deadCapsuleColliderCenter;
     float m_initialCapsuleColliderHeight = 0;

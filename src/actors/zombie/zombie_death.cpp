@@ -112,18 +112,8 @@ void Zombie_Animated::OnDie(State state) {
     if (!m_alive) return;
     m_alive = false;
     m_rigidBody->setAngularVelocity({});
-    if (state == State::Frozen) {
-        // The runner goes through a frozen fat zombie as through any other.
-        if (isFat()) gameObject().setLayer(Layers::enemy());
-        return;
-    }
-
-    if (isFat()) {
-        RemoveBody();
-    } else {
-        m_capsuleCollider->setHeight(m_initialCapsuleColliderHeight / 2);
-        m_capsuleCollider->setCenter(m_deadCapsuleColliderCenter);
-    }
+    if (m_capsuleCollider) LayBodyDown(state);
+    if (state == State::Frozen) return;
     if (state == State::Die_HeadShot) {
         BlowHatOff(RandomHatDirection(0.4F));
     } else {
@@ -131,7 +121,20 @@ void Zombie_Animated::OnDie(State state) {
     }
 }
 
+void Zombie_Animated::LayBodyDown(State death) {
+    if (death == State::Frozen) {
+        // The runner goes through a frozen fat zombie as through any other.
+        if (isFat()) gameObject().setLayer(Layers::enemy());
+    } else if (isFat()) {
+        RemoveBody();
+    } else {
+        m_capsuleCollider->setHeight(m_initialCapsuleColliderHeight / 2);
+        m_capsuleCollider->setCenter(m_deadCapsuleColliderCenter);
+    }
+}
+
 void Zombie_Animated::RemoveBody() {
+    if (!m_capsuleCollider) return;  // without a capsule the body is left as it is
     m_rigidBody->setKinematic(true);
     m_capsuleCollider->setEnabled(false);
 }

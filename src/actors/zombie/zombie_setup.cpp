@@ -52,6 +52,7 @@ void Zombie_Animated::OnDestroy() {
 void Zombie_Animated::SetUpBody() {
     m_rigidBody = GetComponent<engine::RigidBody>();
     m_capsuleCollider = GetComponent<engine::CapsuleCollider>();
+    if (!m_capsuleCollider) return;
     m_initialCapsuleColliderCenter = m_capsuleCollider->center();
     m_initialCapsuleColliderHeight = m_capsuleCollider->height();
     m_deadCapsuleColliderCenter = m_initialCapsuleColliderCenter;
@@ -164,9 +165,11 @@ void Zombie_Animated::ResetSkin() {
 void Zombie_Animated::ResetBody() {
     if (isFat()) gameObject().setLayer(Layers::enemyFat());
     m_lastCollider = nullptr;
-    m_capsuleCollider->setCenter(m_initialCapsuleColliderCenter);
-    m_capsuleCollider->setHeight(m_initialCapsuleColliderHeight);
-    m_capsuleCollider->setEnabled(true);
+    if (m_capsuleCollider) {
+        m_capsuleCollider->setCenter(m_initialCapsuleColliderCenter);
+        m_capsuleCollider->setHeight(m_initialCapsuleColliderHeight);
+        m_capsuleCollider->setEnabled(true);
+    }
     transform().setPosition(Pos() + engine::UP * SPAWN_LIFT);
     m_rigidBody->setKinematic(false);
     m_rigidBody->setVelocity({});

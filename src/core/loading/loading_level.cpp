@@ -17,9 +17,11 @@ namespace ks {
 Loading_Level::Loading_Level(const InspectorParams& param, LevelDesc* level)
     : Loading("@level_loading", ::ui::RenderLayer::Layer3) {
     layer().CreateImage(param._Background);
-    AddCards(param, level);
+    AddLevelCard(param, level);
+    const bool rewardsLine = AddRewardsLine(param, level);
+    AddMissionCard(param);
     AddProgress(param._LoadingProgress, param._LoadingPos);
-    if (!AddRewardsLine(param, level)) AddTip(param);
+    if (!rewardsLine) AddTip(param);
     for (const UI_ImageGroup& group : param._ImageGroups) {
         for (const ::ui::Image::InspectorParams2& image : group._Images) layer().CreateImage(image);
     }
@@ -31,17 +33,18 @@ void Loading_Level::ManualDestroy() {
     Loading::ManualDestroy();
 }
 
-void Loading_Level::AddCards(const InspectorParams& param, LevelDesc* level) {
-    if (level && param._Level) {
-        Widget_Level& card = engine::Instantiate(*param._Level);
-        card.Init(level, true, param._LevelPos, ::ui::UI::screenRect(), &layer());
-        m_cards.emplace_back(&card.gameObject());
-    }
-    if (param._MissionWidget) {
-        Widget_Mission& card = engine::Instantiate(*param._MissionWidget);
-        card.Init(ksi::App::account().mission().get(), param._MissionPos, ::ui::UI::screenRect(), &layer());
-        m_cards.emplace_back(&card.gameObject());
-    }
+void Loading_Level::AddLevelCard(const InspectorParams& param, LevelDesc* level) {
+    if (!level || !param._Level) return;
+    Widget_Level& card = engine::Instantiate(*param._Level);
+    card.Init(level, true, param._LevelPos, ::ui::UI::screenRect(), &layer());
+    m_cards.emplace_back(&card.gameObject());
+}
+
+void Loading_Level::AddMissionCard(const InspectorParams& param) {
+    if (!param._MissionWidget) return;
+    Widget_Mission& card = engine::Instantiate(*param._MissionWidget);
+    card.Init(ksi::App::account().mission().get(), param._MissionPos, ::ui::UI::screenRect(), &layer());
+    m_cards.emplace_back(&card.gameObject());
 }
 
 bool Loading_Level::AddRewardsLine(const InspectorParams& param, const LevelDesc* level) {

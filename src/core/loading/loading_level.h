@@ -47,7 +47,8 @@ public:
     void ManualDestroy() override;
 
 private:
-    void AddCards(const InspectorParams& param, LevelDesc* level);
+    void AddLevelCard(const InspectorParams& param, LevelDesc* level);
+    void AddMissionCard(const InspectorParams& param);
     bool AddRewardsLine(const InspectorParams& param, const LevelDesc* level);
     void AddTip(const InspectorParams& param);
 

@@ -89,7 +89,7 @@ bool SectorManager::FindStartSector(const InitData& data) {
         return false;
     }
     m_startSectorPrefab = prefab->GetComponent<Sector>();
-    if (!m_startSectorPrefab) ksi::App::Error("start sector is not sector. " + name);
+    if (!m_startSectorPrefab) ksi::App::Error("start sector is not of Sector type");
     return m_startSectorPrefab != nullptr;
 }
 
@@ -98,11 +98,12 @@ bool SectorManager::CreateStartSector() {
     Sector& copy = CopySector(*m_startSectorPrefab);
     copy.transform().SetPose({}, {});
     copy.gameObject().SetActive(true);
+    const std::string name = copy.name();  // a record that fails takes its copy with it
 
     m_currentSector = CreateSectorDesc(copy, Transformation::_0, Transformation::_0, 0,
                                        m_startSectorPrefab->transform().position(), nullptr, nullptr);
     if (!m_currentSector) {
-        ksi::App::Error("unable to create start sector " + m_startSectorPrefab->name());
+        ksi::App::Error("unable to create start sector " + name);
         return false;
     }
     m_currentSector->respawns.clear();

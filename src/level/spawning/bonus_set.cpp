@@ -40,9 +40,12 @@ void InitSectorAutoPickableObjects(SectorDesc& sector, const SectorDesc* prevSec
 
 void CreateAutoPickableObjects(SectorDesc& sector, const std::vector<BonusSet>& sets) {
     const SectorPrepared* prepared = sector.sector->PreparedSector();
-    if (!prepared || prepared->autoPickables().empty()) return;
-
+    if (!prepared) return;
+    // An empty spot in the authored list is no place to put a pickup.
     std::vector<engine::Ref<AutoPickable>> freeSpots = prepared->autoPickables();
+    std::erase_if(freeSpots, [](const AutoPickable* spot) { return !spot; });
+    if (freeSpots.empty()) return;
+
     for (std::size_t i = 0; i < sets.size(); ++i) {
         if (sector.bonusSectorSkipped[i] < sets[i].throughSectors) continue;
         sector.bonusSectorSkipped[i] = -1;
