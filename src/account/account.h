@@ -173,6 +173,8 @@ public:
     void OnSkipTutorial(const LevelStates* lstates, const Level* level);
     void OnCompleteTutorial(const LevelStates* lstates, const Level* level);
     void SetAmmoGrenadesMedkitsAndBatteriesFromInventory(const Inventory* inventory, const Level* level);
+    /// The last step of the one above alone.
+    void SetBatteriesFromInventory(const Inventory* inventory, const Level* level);
     int GetLevelRewardMultiplier() const;
     /// The multiplier applies to the money only.
     void CollectReward(const Reward& reward, int multiplier);

@@ -136,7 +136,7 @@ TEST(Host, APauseCancelsTouchesAndOnlyTheRealStepIncludesTheTimeAway) {
     game.Step(3);
     game.LeaveFor(100);
     ASSERT_EQ(Input::touches().size(), 1U);
-    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Cancelled);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Canceled);
     EXPECT_GT(Time::realDeltaTime(), 100);
     EXPECT_EQ(Time::deltaTime(), Time::MAX_GAME_STEP);
 }

@@ -4,6 +4,9 @@
 #include "actors/combat/player_attack.h"
 #include "engine/base/enum_names.h"
 #include "engine/host/time.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
+#include "hud/tutorial/trigger_indicator.h"
 #include "menu/map/screen_map.h"
 #include "menu/results/screen_results.h"
 #include "run_test.h"
@@ -100,6 +103,40 @@ TEST(TutorialWithSwipeToTurn, OnlyASwipeFromTheArrowEndsATurnLesson) {
     Drag(game, LEFTWARDS);
     EXPECT_TRUE(tutorial()->awaitsGesture());
     EXPECT_TRUE(RunToLesson(game, OnTrigger_Fire));
+}
+
+// A hint that finds one of its layers' names in use is not shown; its lesson still takes its gesture, and nothing is
+// left to slow the game down or hold it.
+TEST(TutorialHint, ThatCannotShowLeavesItsLessonToBeAnsweredAtFullSpeed) {
+    GameHarness game;
+    LaunchToMenu(game);
+    StartRun(game, DISTANCE_LEVEL, Road::Empty);
+    ui::LayerManager layers;
+    const engine::Ref<ui::Layer> hudLayer = layers.CreateLayer("hud", ui::RenderLayer::Layer0);
+    const engine::Ref<ui::Layer> taken = layers.CreateLayer("@tutorial_hint2", ui::RenderLayer::Layer1);
+    {
+        hud::Tutorial lessons(engine::Resources::Load<HUD_Swipe>("HUD/Swipe")->_Tutorial, runner(),
+                              {.layers = &layers, .layer = hudLayer});
+        engine::GameObject& volume = engine::GameObject::Create("lesson");
+        volume.setLayer(engine::LayerNumber("player_trigger"));
+        volume.setTag("tutorial");
+        auto& box = volume.AddComponent<engine::BoxCollider>();
+        box.setTrigger(true);
+        runner().transform().Find("@tutorial")->GetComponent<Tutorial_TriggerIndicator>()->OnTriggerEnter(box);
+        ui::Gestures gestures{0.1F, 0.02F, 0.3F};
+        lessons.ManualUpdate(gestures);
+        ASSERT_EQ(lessons.state(), OnTrigger_SwitchLineLeft);
+        EXPECT_FALSE(layers.GetLayer("@tutorial_hint1"));
+        EXPECT_TRUE(taken);
+
+        gestures.AddTouch({0, ui::UI::screenRect().width / 2, 300, 0, ui::Touch::Phase::Begin});
+        gestures.AddTouch({0, 0, 300, 0, ui::Touch::Phase::Move});
+        lessons.ManualUpdate(gestures);
+        EXPECT_EQ(lessons.state(), WaitForTrigger_SwitchLineRight);
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+        EXPECT_FALSE(App::gamePaused());
+    }
+    layers.Destroy();
 }
 
 TEST_F(Tutorial, EachLessonWaitsForItsOwnGesture) {

@@ -271,6 +271,32 @@ TEST_F(Defeat, ARestartCostsEnergyAndBooksTheLostRun) {
     EXPECT_TRUE(ShowsText("You have no energy."));
 }
 
+// Only the batteries, which a restart pays with, are booked at the defeat window; the rest waits for the run's end,
+// so that a save while the window stands keeps what the profile had before the run.
+TEST_F(Defeat, BooksTheRunnersKitOnlyAtTheRunsEnd) {
+    account().SetBatteries(3);
+    account().SetFirstAidKit(2);
+    for (const char* level : {DISTANCE_LEVEL, BATTERY_LEVEL}) {
+        Start(level);
+        const int kits = account().firstAidKit();
+        const int grenades = account().equippedGrenade().count();
+        const int batteries = account().batteries();
+        inventory().AddFirstAidKit(1);
+        inventory().AddGrenades(1);
+        const bool battery = level == std::string_view(BATTERY_LEVEL);
+        if (battery) ASSERT_TRUE(inventory().UseBattery());
+        LoseRun(game);
+        EXPECT_EQ(account().firstAidKit(), kits) << level;
+        EXPECT_EQ(account().equippedGrenade().count(), grenades) << level;
+        EXPECT_EQ(account().batteries(), batteries - (battery ? 1 : 0)) << level;
+
+        game.PressBack();
+        ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
+        EXPECT_EQ(account().firstAidKit(), kits + 1) << level;
+        EXPECT_EQ(account().equippedGrenade().count(), grenades + 1) << level;
+    }
+}
+
 TEST_F(Defeat, RestartingABatteryLevelCostsItsBattery) {
     account().SetBatteries(3);
     Start(BATTERY_LEVEL);

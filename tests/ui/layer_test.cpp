@@ -55,8 +55,11 @@ TEST_F(Layers, FollowOneFingerAndRecoverFromALostRelease) {
     Release({50, 50});
     EXPECT_THAT(stage->TakeEventNames(), ElementsAre("button"));
 
+    // A touch that began on the button and never ended, then a tap on the other one, which must not wait for it.
+    AddLayer("other", RenderLayer::Layer1, 0)->SetXY(500, 500, false);
     stage->layers().OnTouch({0, 50, 50, 0, ui::Touch::Phase::Begin});
-    game.Tap({500, 500});
+    game.Tap({550, 550});
+    EXPECT_THAT(stage->TakeEventNames(), ElementsAre("other"));
     Press({50, 50}, 1);
     Release({50, 50}, 1);
     EXPECT_THAT(stage->TakeEventNames(), ElementsAre("button"));

@@ -27,6 +27,7 @@ TEST_F(Touches, AreFlippedAndThoseOutOfOrderDropped) {
                                  {0, {}, TouchPhase::Began},
                                  {0, {}, TouchPhase::Ended},
                                  {0, {}, TouchPhase::Moved},
+                                 {0, {}, TouchPhase::Canceled},
                                  {8, {}, TouchPhase::Began}};
     ui::TouchProcessor processor;
     processor.ProcessTouches(raw);
@@ -35,6 +36,7 @@ TEST_F(Touches, AreFlippedAndThoseOutOfOrderDropped) {
     EXPECT_EQ(processor.touches()[0].y, 599);
     EXPECT_TRUE(game.log().Saw("invalid touch state=Begin touch phase=Began"));
     EXPECT_TRUE(game.log().Saw("invalid toush state=End touch phase=Moved"));
+    EXPECT_TRUE(game.log().Saw("invalid toush state=End touch phase=Canceled"));
     EXPECT_TRUE(game.log().Saw("invalid finger id=8"));
 }
 

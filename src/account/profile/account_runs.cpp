@@ -115,6 +115,11 @@ void Account::SetAmmoGrenadesMedkitsAndBatteriesFromInventory(const Inventory* i
     if (weapon && weapon->needAmmo()) m_ammo[weapon->_Ammo->prefabUID()] = inventory->totalAmmo();
     SetFirstAidKit(inventory->firstAidKit());
     if (GrenadeState* grenades = m_grenades.Find(m_equippedGrenade)) grenades->SetGrenadeCount(inventory->grenades());
+    SetBatteriesFromInventory(inventory, level);
+}
+
+void Account::SetBatteriesFromInventory(const Inventory* inventory, const Level* level) {
+    if (!inventory) return;
     // The lent batteries are spent first, and what is left of them stays behind.
     SetBatteries(LendsShocker(level) ? std::min(inventory->batteries(), m_level.ownBatteries) : inventory->batteries());
 }

@@ -95,7 +95,7 @@ void Input::CancelAll() {
     for (Finger& finger : g_fingers) {
         finger.waiting.clear();
         finger.downForHost = false;
-        if (finger.downForGame) finger.waiting.push_back({TouchPhase::Cancelled, finger.position});
+        if (finger.downForGame) finger.waiting.push_back({TouchPhase::Canceled, finger.position});
     }
 }
 

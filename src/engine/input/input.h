@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// The keys that a desktop adds to the phone's input.
 enum class Key { A, D, E, Q, W, Space, RightControl };

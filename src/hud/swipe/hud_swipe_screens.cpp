@@ -20,9 +20,10 @@ void HUD_Swipe::ShowDeathScreen() {
     if (!m_initialized || m_onDeath) return;
     if (m_tutorial) return m_tutorial->Resurrect(*m_generatedLevel);
 
-    // Whether a restart can be paid for depends on the batteries that the shocker has left.
+    // Whether a restart can be paid for depends on the batteries that the shocker has left. The rest of what the
+    // runner carries is booked at the run's end, so that a save while the window stands keeps the profile as it was.
     if (ks::LevelProgressHelper::IsBattery(m_levelProgress)) {
-        App::account().SetAmmoGrenadesMedkitsAndBatteriesFromInventory(&m_player->Inventory(), m_level);
+        App::account().SetBatteriesFromInventory(&m_player->Inventory(), m_level);
     }
     SetPause(false);
     m_onDeath = true;

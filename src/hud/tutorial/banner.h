@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ public:
         engine::Ref<engine::AudioClip> hideSound;
     };
 
-    /// The layers are `name` followed by 1 and 2; their manager must outlive it.
-    Banner(const InspectorParams& params, const Motion& motion, ui::LayerManager& layers, const std::string& name);
+    /// The layers are `name` followed by 1 and 2; their manager must outlive it. Null, and no layer left behind, when
+    /// either name is in use.
+    static std::unique_ptr<Banner> Show(const InspectorParams& params, const Motion& motion, ui::LayerManager& layers,
+                                        const std::string& name);
     Banner(const Banner&) = delete;
     Banner& operator=(const Banner&) = delete;
     ~Banner();
@@ -38,6 +41,9 @@ public:
     bool leaving() const { return m_slide.animState() == LayerAnimator::AnimState::Disappear; }
 
 private:
+    Banner(const InspectorParams& params, const Motion& motion, ui::LayerManager& layers, ui::Layer& half1,
+           ui::Layer& half2);
+
     ui::LayerManager& m_layers;
     Motion m_motion;
     engine::Ref<ui::Layer> m_halves[2];

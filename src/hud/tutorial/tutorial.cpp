@@ -109,10 +109,15 @@ void Tutorial::SetState(State state) {
 }
 
 void Tutorial::Continue() {
-    m_hint->SlideOut();
     m_onTutorialPause = false;
     DestroyHandLayer();
     ksi::App::PauseGame(false);
+    if (!m_hint) {
+        // Nothing slides out to bring the game back up to speed, and nothing has slowed it: on to the next entry.
+        ++m_currentStateIndex;
+        return ApplyTutorialState();
+    }
+    m_hint->SlideOut();
     engine::Time::setTimeScale(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -111,7 +112,7 @@ public:
 
     State state() const { return m_state; }
     /// A lesson has stopped the game and waits for its gesture.
-    bool awaitsGesture() const { return m_onTutorialPause && m_hint->slide().done(); }
+    bool awaitsGesture() const { return m_onTutorialPause && m_hint && m_hint->slide().done(); }
 
 private:
     struct TipData {
@@ -166,10 +167,10 @@ private:
     ks::LevelTrackPoint::Ptr m_currentFromTrackPoint;
     ks::LevelTrackPoint::Ptr m_currentToTrackPoint;
 
-    std::optional<Banner> m_hint;
+    std::unique_ptr<Banner> m_hint;  // null also when its layers' names were in use
     std::optional<Hand> m_hand;
     engine::Ref<ui::Layer> m_handLayer;
-    std::optional<Banner> m_tip;
+    std::unique_ptr<Banner> m_tip;
     float m_tipDisplayTime = 0;
     std::deque<TipData> m_newTips;
     std::size_t m_deaths = 0;

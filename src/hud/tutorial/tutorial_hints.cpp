@@ -47,10 +47,12 @@ void Tutorial::ShowLessonHint(State state) {
 
 void Tutorial::ShowHint(const Banner::InspectorParams& hint, Hand::HandMove move, std::optional<ui::Rect> handArea) {
     m_onTutorialPause = true;
-    m_hint.emplace(hint, motion(), *m_params.layers, "@tutorial_hint");
-
+    m_hint.reset();
     DestroyHandLayer();
     m_handLayer = m_params.layers->CreateLayer(HAND_LAYER, ui::RenderLayer::Layer1);
+    if (m_handLayer) m_hint = Banner::Show(hint, motion(), *m_params.layers, "@tutorial_hint");
+    if (!m_hint) return;
+
     m_handLayer->SetOrder(HAND_ORDER);
     const ui::Image::InspectorParams2& picture = PictureOf(move, m_settings);
     m_hand.emplace(move, *m_handLayer->CreateImage(picture),
@@ -98,7 +100,8 @@ void Tutorial::UpdateTips(float dt) {
         const TipData next = m_newTips.front();
         m_newTips.pop_front();
         if (next.tips->empty()) return;
-        m_tip.emplace(*next.tips, motion(), *m_params.layers, "@tutorial_tip").slide().SetPause(next.pauseTime);
+        m_tip = Banner::Show(*next.tips, motion(), *m_params.layers, "@tutorial_tip");
+        if (m_tip) m_tip->slide().SetPause(next.pauseTime);
         m_tipDisplayTime = 0;
     }
 }

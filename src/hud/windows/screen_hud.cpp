@@ -19,11 +19,13 @@ void Screen_HUD::CreateWindow() {
     LevelDesc& level = *m_params->level;
     if (m_params->type == Params::Type::Pause) {
         OpenWindow(_PauseWindow, level);
-    } else if (Goals::IsSurvival(Goals::GetProgress(&level))) {
-        OpenWindow(_DefeatSurvivalWindow, level, *App::LStates(), m_coundDownTime);
-    } else {
-        OpenWindow(_DefeatWindow, level, *App::LStates(), std::exchange(m_params->animated, false), m_coundDownTime);
+        return;
     }
+    const bool animated = m_params->animated;
+    const bool opened = Goals::IsSurvival(Goals::GetProgress(&level))
+                            ? bool(OpenWindow(_DefeatSurvivalWindow, level, *App::LStates(), animated, m_coundDownTime))
+                            : bool(OpenWindow(_DefeatWindow, level, *App::LStates(), animated, m_coundDownTime));
+    if (opened) m_params->animated = false;
 }
 
 void Screen_HUD::OnEvent(const ui::Event& e) {

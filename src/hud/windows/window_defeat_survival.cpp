@@ -19,7 +19,7 @@ constexpr const char* CLOSE_DIALOG = "closeDialog_defeatSurvivalWindow";
 
 }  // namespace
 
-void Window_DefeatSurvival::Init(LevelDesc& level, const ks::LevelStates& lstates, int countDownTime,
+void Window_DefeatSurvival::Init(LevelDesc& level, const ks::LevelStates& lstates, bool /*animated*/, int countDownTime,
                                  ui::LayerManager& layers) {
     m_level = &level;
     if (!InitDefeat(level, lstates, countDownTime, layers)) return;

@@ -17,7 +17,9 @@ public:
     ui::InspectorPos _RewardsPos;
     AUTHORED_FIELDS_AFTER(Window_DefeatBase, _RewardsWidget, _RewardsBonusWidget, _TournamentInfoWidget, _RewardsPos)
 
-    void Init(LevelDesc& level, const ks::LevelStates& lstates, int countDownTime, ui::LayerManager& layers);
+    /// It opens the same way every time, so `animated` changes nothing.
+    void Init(LevelDesc& level, const ks::LevelStates& lstates, bool animated, int countDownTime,
+              ui::LayerManager& layers);
     void OnEvent(const ui::Event& e) override;
 
 private:

@@ -14,7 +14,7 @@ Touch::Phase PhaseOf(engine::TouchPhase phase) {
         case engine::TouchPhase::Began: return Touch::Phase::Begin;
         case engine::TouchPhase::Moved: return Touch::Phase::Move;
         case engine::TouchPhase::Ended: return Touch::Phase::End;
-        case engine::TouchPhase::Cancelled: return Touch::Phase::Abort;
+        case engine::TouchPhase::Canceled: return Touch::Phase::Abort;
         default: return Touch::Phase::None;
     }
 }
