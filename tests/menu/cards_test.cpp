@@ -64,6 +64,30 @@ TEST_F(CardsTest, ATaskSaysWhatIsLeftAndWhatItAsks) {
     }
 }
 
+TEST_F(CardsTest, ATaskBarIsNarrowedToWhatIsDoneAndKeepsItsEnds) {
+    ks::Mission& mission = engine::Instantiate(*App::account().mission()->mission());
+    mission._Task1 = {ks::Mission::Task::Type::Run, 1000};
+    ks::MissionState state(&mission, 0);
+    state.taskValues()[0] = 250;
+    auto& task = engine::Instantiate(*engine::Resources::Load<Widget_MissionTask>("Widgets/MissionTask"));
+    // A picture of its own, with ends, so that the bar's quads can be told apart and a cut would show.
+    task._Progress._Image = test::Authored<ui::Style_Image>(R"({"_Sprite": "textures/offers/offer_survivor_tile",
+                                                                "_Border": 14})");
+    layer.emplace("card", ui::RenderLayer::Layer3);
+    task.Init(&state, 0, {}, ui::UI::screenRect(), &*layer);
+
+    const ui::Rect whole = task._Progress.Place(task.rect());
+    std::vector<ui::Rect> bar;
+    for (const Renderer2D::Quad& quad : layer->renderer().quads()) {
+        if (quad.texture() == task._Progress._Image._Sprite.texture && quad.rect().width > 0)
+            bar.push_back(quad.rect());
+    }
+    ASSERT_FALSE(bar.empty());
+    const auto right = std::ranges::max(bar, {}, &ui::Rect::xMax);
+    EXPECT_NEAR(right.xMax(), whole.x + whole.width / 4, 1);
+    EXPECT_LT(right.width, whole.width / 8) << "its right end, not a cut through its middle";
+}
+
 TEST_F(CardsTest, ASingleRewardTakesTheMiddleLine) {
     const auto show = [this](const std::string& reward) {
         Show<Widget_Rewards>("Widgets/Rewards", ks::Reward(test::Authored<ks::InspectorReward>(reward)));

@@ -2,6 +2,7 @@
 
 #include "account/account.h"
 #include "core/app.h"
+#include "menu/energy/widget_energy_indicator.h"
 #include "online/ads/ad_manager.h"
 #include "platform/config.h"
 #include "support/interface.h"
@@ -50,6 +51,20 @@ TEST_F(EnergyTest, TheFirstChargeIsFreeAndTheNextCostsTenCoinsOnce) {
     ASSERT_TRUE(TapControl(game, CHARGE));
     EXPECT_EQ(account().energy(), 10);
     EXPECT_EQ(account().money().coins(), 15);
+}
+
+TEST_F(EnergyTest, ASpentPointIsShownByAnIndicatorThatWasNotToldOtherwiseSinceItsInit) {
+    for (const bool toldBeforeInit : {true, false}) {
+        ui::Layer layer("indicator", ui::RenderLayer::Layer3);
+        auto& indicator = engine::Instantiate(*engine::Resources::Load<Widget_EnergyIndicator>("Widgets/Energy"));
+        if (toldBeforeInit) indicator.DontShowSpendEnergyEffect();
+        indicator.Init({}, ui::UI::screenRect(), &layer);
+        if (!toldBeforeInit) indicator.DontShowSpendEnergyEffect();
+        account().SpendEnergy();
+        indicator.ManualUpdate();
+        EXPECT_EQ(indicator.spendEffectShown(), !toldBeforeInit) << toldBeforeInit;
+        engine::DestroyNow(&indicator.gameObject());
+    }
 }
 
 TEST_F(EnergyTest, NineCoinsChargeNothing) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "account/account.h"
 #include "account/rewards/reward_manager.h"
 #include "core/app.h"
@@ -45,6 +47,25 @@ TEST_F(Prompts, EveryRatingAnswerClosesTheWindowAndOnlyRatingOpensTheStore) {
         EXPECT_EQ(stage->TakeEventNames(), events) << (answer ? answer : "back");
         EXPECT_EQ(OpenedUrls() - before, urls);
         screen->DestroyCustomWindow();
+    }
+}
+
+TEST_F(Prompts, AWindowThatCouldNeverCloseIsNotBuilt) {
+    using Open = void (ui::Screen::*)(const ui::Event&);
+    const struct {
+        Open open;
+        const char* button;
+    } windows[] = {
+        {&ui::Screen::CreateGooglePlayWindow, "leaderboards_googlePlayWindow"},
+        {&ui::Screen::CreateInviteFriendsWindow, "inviteMail_inviteFriendsWindow"},
+    };
+    for (const auto& [open, button] : windows) {
+        for (const ui::Event& close : {ui::Event(), ui::Event("closed")}) {
+            std::invoke(open, *screen, close);
+            game.Step();
+            EXPECT_EQ(test::FindControl(button).has_value(), static_cast<bool>(close)) << button;
+            screen->DestroyCustomWindow();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "account/account.h"
+#include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
 #include "account/shop/special_offer_shop_item.h"
 #include "actors/player/player.h"
@@ -11,6 +12,7 @@
 #include "menu/shop/screen_shop.h"
 #include "menu/shop/screen_special_offers.h"
 #include "menu/shop/shop_shelves.h"
+#include "menu/shop/widget_shop_item.h"
 #include "menu/shop/widget_special_offer.h"
 #include "support/interface.h"
 #include "support/menu.h"
@@ -139,6 +141,49 @@ TEST_F(Shop, TheLentGearStandsEvenlyInItsWindowAndIsBoughtFromThere) {
     EXPECT_EQ(App::account().money(), Money());
 }
 
+/// The live layer of that name, if any.
+engine::Ref<ui::Layer> LayerNamed(std::string_view name) {
+    const auto found = std::ranges::find(ui::Layer::all(), name, &ui::Layer::name);
+    return found == ui::Layer::all().end() ? nullptr : *found;
+}
+
+TEST_F(Shop, AProductBoughtInTheLentGearWindowRebuildsOnlyItsOwnCard) {
+    ShowScreen(game, MenuScreen::Map);
+    auto& product = *engine::Resources::Load<ks::ShopItem>("Catalogue/Bank/no_ads");
+    menu().currentScreen()->CreateBuyOrDieWindow(&product, &Entry("magnet"));
+    const engine::Ref<ui::Layer> granted = LayerNamed("window_buyOrDieItem0");
+    const engine::Ref<ui::Layer> other = LayerNamed("window_buyOrDieItem1");
+    ASSERT_TRUE(granted && other);
+
+    ASSERT_TRUE(TapControl(game, "buy_product"));
+    EXPECT_TRUE(App::account().IsNonConsumableBought(product.inApp_productID()));
+    EXPECT_FALSE(granted);
+    EXPECT_TRUE(LayerNamed("window_buyOrDieItem0"));
+    EXPECT_TRUE(other) << "the suit's card is left as it was";
+}
+
+TEST_F(Shop, ACardActionWithoutItsWindowOrItsCardLeavesTheOpenWindowAlone) {
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons});
+    auto& shop = *CurrentScreen<Screen_Shop>();
+    Widget* card = engine::Scene::FindComponent<Widget_Shop_Item>();
+    ks::ShopItemBase* gun = ks::ShopHelpers::GetItem(pistol().uid());
+    const auto energyWindowStays = [&](const ui::Event& action) {
+        shop.CreateEnergyChargeWindow();
+        const engine::Ref<ui::Window> open = shop.customWindow();
+        shop.FireEvent(action);
+        game.Step(2);
+        return open && shop.customWindow() == open;
+    };
+    EXPECT_TRUE(energyWindowStays({"upgradeBackpack", ItemToBuy{gun, nullptr}})) << "a backpack card fired it";
+    EXPECT_FALSE(energyWindowStays({"upgradeBackpack", ItemToBuy{gun, card}}));
+    EXPECT_FALSE(energyWindowStays({"upgrade_weapon", ItemToBuy{gun, card}}));
+
+    shop._WeaponUpgradeWindow = nullptr;
+    shop._BackpackWindow = nullptr;
+    EXPECT_TRUE(energyWindowStays({"upgrade_weapon", ItemToBuy{gun, card}}));
+    EXPECT_TRUE(energyWindowStays({"upgradeBackpack", ItemToBuy{gun, card}}));
+}
+
 TEST_F(Shop, ABoughtWeaponIsShownInHandAndTheShopReopensWhereItWasLeft) {
     const ks::ShopItem& gun = Entry("streetNine");
     SetMoney(gun.price());
@@ -161,6 +206,16 @@ TEST_F(Shop, ABoughtWeaponIsShownInHandAndTheShopReopensWhereItWasLeft) {
     EXPECT_EQ(FindText(gun.title()), title);
 }
 
+/// Where the first card of the strip, the offer's tile on the weapons tab, stands on the screen.
+ui::Rect FirstCardOnScreen() {
+    const auto* card = engine::Scene::FindComponent<Widget_Shop_Item>();
+    const Renderer2D& renderer = card->layer()->renderer();
+    const ui::Rect rect = card->GetRect();
+    const engine::Vec2 topLeft = renderer.ToScreen(rect.position());
+    const engine::Vec2 size = renderer.ToScreen(rect.position() + rect.size()) - topLeft;
+    return {topLeft.x, topLeft.y, size.x, size.y};
+}
+
 TEST_F(Shop, TheOfferTileOpensItsOfferWhoseNeighbourTheArrowsBringAndBuyOnce) {
     ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons});
     const std::vector<SpecialOfferShopItem*> offers = AvailableOffers();
@@ -170,7 +225,17 @@ TEST_F(Shop, TheOfferTileOpensItsOfferWhoseNeighbourTheArrowsBringAndBuyOnce) {
     const bool last = shown + 1 == offers.end();
     const SpecialOfferShopItem* neighbour = last ? *(shown - 1) : *(shown + 1);
 
-    ASSERT_TRUE(TapControl(game, "offerTapped_shopItemWidget"));
+    const ui::Rect card = FirstCardOnScreen();
+    // A touch that leaves the card before it ends opens nothing; one that stays on it, to its corner, does.
+    const engine::Vec2 nearBottom{card.center().x, card.yMax() - 4};
+    game.Press(nearBottom);
+    game.Step();
+    game.Move(nearBottom + engine::Vec2(0, 10));
+    game.Step();
+    game.Release(nearBottom + engine::Vec2(0, 10));
+    game.Step(3);
+    ASSERT_TRUE(CurrentScreen<Screen_Shop>());
+    game.Tap({card.x + 3, card.y + 3});
     ASSERT_TRUE(game.WaitUntil([] { return CurrentScreen<Screen_SpecialOffers>() != nullptr; }));
     ASSERT_TRUE(TapControl(game, last ? "listLeft_specialOfferScreen" : "listRight_specialOfferScreen"));
     game.Wait(1);

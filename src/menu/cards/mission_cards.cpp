@@ -57,7 +57,9 @@ void Widget_MissionTask::Init(const ks::MissionState* mission, int taskIndex, co
         CreateText(std::to_string(allAtOnce ? 1 : task->_Value - done), _NumberLeft);
         fill = allAtOnce || task->_Value <= 0 ? 0 : static_cast<float>(done) / static_cast<float>(task->_Value);
     }
-    CreateImage(_Progress)->SetCut(engine::Clamp01(fill));
+    const engine::Ref<ui::Image> bar = CreateImage(_Progress);
+    const ui::Rect whole = bar->rect();
+    bar->SetRect({whole.x, whole.y, whole.width * engine::Clamp01(fill), whole.height});
 
     Lines lines = DescribeGoal(*task);
     if (task->_InOneStage && !allAtOnce) lines.emplace_back("IN ONE RUN");

@@ -16,6 +16,8 @@ constexpr float SILENT_BLINK_SECONDS = 2;
 
 void Widget_EnergyIndicator::Init(const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer) {
     if (!InitWidget(pos, parent, layer)) return;
+    m_dontShowSpendEnergyEffect = false;
+    m_currentEnergy = -1;
     for (int i = 0; i < CELL_COUNT; ++i) {
         const ui::InspectorPos place = _FirstCellPos.Moved(i * _CellStep, 0);
         m_cells[i] = {CreateImage(_EnergyCell_Empty, place), CreateImage(_EnergyCell_Filled, place),

@@ -35,6 +35,7 @@ public:
 
     void ShowChargeAnimation();
     void ShowBlinkChargeAnimation(int oldEnergy);
+    /// Until the next `Init`, a spent point plays no animation.
     void DontShowSpendEnergyEffect() { m_dontShowSpendEnergyEffect = true; }
 
 private:

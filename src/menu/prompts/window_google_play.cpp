@@ -4,8 +4,9 @@
 #include "online/games/social.h"
 
 void Window_GooglePlay::Init(const ui::Event& close, ui::LayerManager& layers) {
+    // Without a close event the window could never be closed.
     m_closeEvent = close;
-    if (!InitWindow(layers, "window_googlePlay", ui::RenderLayer::Layer3)) return;
+    if (!close || !InitWindow(layers, "window_googlePlay", ui::RenderLayer::Layer3)) return;
     CreateCloseButton(_ButtonClose);
     CreateButton(_ButtonLeaderboards, "leaderboards_googlePlayWindow");
     CreateButton(_ButtonAchievements, "achievements_googlePlayWindow");

@@ -11,8 +11,9 @@ using ks::RewardManager;
 using RewardState = RewardManager::RewardState;
 
 void Window_InviteFriends::Init(const ui::Event& close, ui::LayerManager& layers) {
+    // Without a close event the window could never be closed.
     m_closeEvent = close;
-    if (!InitWindow(layers, "window_inviteFriends", ui::RenderLayer::Layer3)) return;
+    if (!close || !InitWindow(layers, "window_inviteFriends", ui::RenderLayer::Layer3)) return;
     CreateCloseButton(_ButtonClose);
     CreateButton(_ButtonInviteFriendFacebook, "inviteFacebook_inviteFriendsWindow");
     CreateButton(_ButtonInviteFriendTwitter, "inviteTwitter_inviteFriendsWindow");

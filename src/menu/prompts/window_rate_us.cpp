@@ -15,8 +15,10 @@ void Window_RateUs::Init(ui::LayerManager& layers) {
 void Window_RateUs::OnEvent(const ui::Event& e) {
     if (e.name() == "rateUs_rateUsWindow") {
         App::account().RateUs_Rated();
-        bmor::Url::Open(ks::Constants::rateUsURL());
-    } else if (e.name() == "later_rateUsWindow") {
+        FireEvent("close_rateUsWindow");
+        return bmor::Url::Open(ks::Constants::rateUsURL());
+    }
+    if (e.name() == "later_rateUsWindow") {
         App::account().RateUs_Later();
     } else if (e.name() == "never_rateUsWindow") {
         App::account().RateUs_Never();

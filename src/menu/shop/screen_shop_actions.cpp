@@ -56,6 +56,11 @@ void Screen_Shop::OnEvent(const ui::Event& e) {
     if (name == "close_chargeEnergyWindow") return DestroyCustomWindow();
     if (name == "goToScreen_shopScreen")
         return App::LoadMainMenu(m_params.menuScreen, m_params.screenParams.any(), false);
+    if (name == "upgradeBackpack") {
+        const ItemToBuy* item = e.param().As<ItemToBuy>();
+        if (item && item->widget) CreateBackpackWindow();
+        return;
+    }
     if (!OnCardEvent(e)) Screen::OnEvent(e);
 }
 
@@ -70,9 +75,7 @@ bool Screen_Shop::OnCardEvent(const ui::Event& e) {
     } else if (name == "equip_item" || name == "unequip_item") {
         ChangeEquipment(item, name == "equip_item");
     } else if (name == "upgrade_weapon") {
-        RecreateWeaponUpgradeWindow(item.shopItem);
-    } else if (name == "upgradeBackpack") {
-        CreateBackpackWindow();
+        if (_WeaponUpgradeWindow) RecreateWeaponUpgradeWindow(item.shopItem);
     } else if (name == "offerTapped_shopItemWidget") {
         FireEvent(
             {"screen_specialOffer", SpecialOffersParams{dynamic_cast<SpecialOfferShopItem*>(item.shopItem.get())}});
@@ -115,6 +118,8 @@ void Screen_Shop::RecreateWeaponUpgradeWindow(ks::ShopItemBase* entry) {
 }
 
 void Screen_Shop::CreateBackpackWindow() {
+    if (!_BackpackWindow) return;
+    DestroyCustomWindow();
     if (const auto window = OpenWindow(_BackpackWindow, nullptr, Window_Backpack::Items())) window->SetOnShot();
 }
 

@@ -53,20 +53,37 @@ void Widget_Shop_Item::ManualUpdate() {
     if (m_upgradeTimerIcon) m_upgradeTimerIcon->setVisible(false);
 }
 
+void Widget_Shop_Item::ManualDestroy() {
+    // The transmitter stays on the layer, which may outlive the card.
+    if (m_offerTouches) m_offerTouches->setEnabled(false);
+    m_onTouch = false;
+}
+
 ui::Event Widget_Shop_Item::EventOfCard(const char* name) const {
     return {name, ItemToBuy{m_entry, GetComponent<Widget>()}};
 }
 
-/// An unseen button lies over the picture. Where hit areas grow it is smaller, or it would reach over the tabs.
+/// The whole card is the tile's touch area, without the growth that buttons get on small screens, which would reach
+/// over the tabs above the strip.
 void Widget_Shop_Item::CreateOfferTile(const SpecialOfferShopItem& offer) {
-    const auto& [picture, pos, fill] = offer._OfferShopImage;
-    const int inset = ui::UI::smallScreen() ? std::min(picture._Width, picture._Height) / 3 : 0;
-    CreateButton({._Button = picture.Sized(picture._Width - inset, picture._Height - inset).Tinted({0, 0, 0, 0}),
-                  ._Position = pos},
-                 EventOfCard("offerTapped_shopItemWidget"));
     CreateImage(offer._OfferShopImage);
     CreateImage(offer._OfferShopBanner);
     CreateImage(offer.GetOfferShopDiscountBanner());
+    const auto inside = [this](int x, int y) { return GetRect().Contains(engine::Vec2(x, y)); };
+    m_offerTouches = layer()->CreateEventTransmitter({
+        .onTouchBeginDelegate = [this, inside](int x, int y) { return m_onTouch = inside(x, y); },
+        .onTouchMoveDelegate = [this](int, int) { return m_onTouch; },
+        .onTouchEndDelegate =
+            [this, inside](int x, int y) {
+                if (!std::exchange(m_onTouch, false)) return false;
+                if (inside(x, y)) {
+                    layer()->FireEvent(EventOfCard("offerTapped_shopItemWidget"));
+                    ui::UI::PlaySound(App::globalParams()._GUI._ButtonSound);
+                }
+                return true;
+            },
+        .onTouchAbortDelegate = [this](int, int) { return std::exchange(m_onTouch, false); },
+    });
 }
 
 void Widget_Shop_Item::CreateDescription() const {

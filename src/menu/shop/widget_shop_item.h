@@ -76,6 +76,7 @@ public:
     void Init(ks::ShopItemBase* entry, ViewType view, const ui::InspectorPos& pos, const ui::Rect& parent,
               ui::Layer* layer);
     void ManualUpdate() override;
+    void ManualDestroy() override;
 
 private:
     using Cells = std::vector<ui::Style_Image>;
@@ -102,4 +103,6 @@ private:
     ks::UID m_item;  ///< Empty unless the entry is a single item.
     engine::Ref<ui::TimeControl> m_upgradeTimer;
     engine::Ref<ui::Image> m_upgradeTimerIcon;
+    engine::Ref<ui::EventTransmitter> m_offerTouches;  ///< Only on an offer's tile.
+    bool m_onTouch = false;                            ///< The tile holds a touch that began on it.
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/uid.h"
 #include "ui/window.h"
 
 class Widget_Shop_Item;
@@ -25,11 +26,14 @@ public:
 private:
     struct Item {
         engine::Ref<ks::ShopItemBase> entry;
+        ks::UID uid;  ///< The entry's first item.
         engine::Ref<ui::Layer> layer;
         engine::Ref<Widget_Shop_Item> widget;
     };
 
-    void RecreateCards();
+    /// The cards that show `item`, built again so that they show it as owned.
+    void RecreateCardsOf(const ks::UID& item);
+    void CreateCard(std::size_t index);
 
     std::array<Item, 2> m_items;
 };
