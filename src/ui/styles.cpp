@@ -28,6 +28,11 @@ Style_Image Style_Image::Fitted(int width, int height) const {
     return fullWidth._Height <= height ? fullWidth : Sized(0, height);
 }
 
+Style_Image Style_Image::Scaled(float factor) const {
+    const Style_Image own = Sized(0, 0);
+    return Sized(engine::RoundToInt(own._Width * factor), engine::RoundToInt(own._Height * factor));
+}
+
 Style_Image Style_Image::Tinted(engine::Color color) const {
     Style_Image tinted = *this;
     tinted._Color = color;

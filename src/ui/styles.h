@@ -36,6 +36,8 @@ struct Style_Image {
     Style_Image Sized(int width, int height) const;
     /// The largest copy in proportion that fits the box.
     Style_Image Fitted(int width, int height) const;
+    /// A copy whose own width and height are multiplied by `factor`, each rounded to whole design pixels.
+    Style_Image Scaled(float factor) const;
     Style_Image Tinted(engine::Color color) const;
 
     void ReadShorthand(const engine::AuthoredValue& value);

@@ -9,11 +9,14 @@
 #include "engine/render/image.h"
 #include "engine/scene/scene.h"
 #include "level/level_desc.h"
+#include "level/level_states.h"
 #include "menu/energy/widget_watch_for_reward_button.h"
 #include "menu/lobby/screen_level_survival.h"
+#include "menu/lobby/widget_records.h"
 #include "menu/post/screen_picture_post.h"
 #include "menu/progress/screen_rank.h"
 #include "menu/social/screen_social.h"
+#include "menu/social/widget_ranks.h"
 #include "online/tournaments/multiplayer.h"
 #include "platform/config.h"
 #include "support/game_server.h"
@@ -190,6 +193,43 @@ TEST(Social, OfflineTheLoginFailsAndTheBackKeyLeaves) {
     EXPECT_EQ(test::menu().screenType(), MenuScreen::Main);
 }
 
+TEST(Social, EachTabEventOpensTheTabItNames) {
+    test::GameHarness game;
+    test::OpenMenu(game, MenuScreen::Social);
+    const Screen_Social& screen = *test::CurrentScreen<Screen_Social>();
+    // A parameter that names another tab does not count.
+    const std::tuple<const char*, ui::Param, SocialTab> events[] = {
+        {"showPvPTab_socialScreen", {}, SocialTab::PvP},
+        {"showEventsTab_socialScreen", SocialTab::PvP, SocialTab::Events},
+        {"showRankTab_socialScreen", SocialTab::Events, SocialTab::Rank},
+    };
+    for (const auto& [name, param, tab] : events) {
+        test::menu().currentScreen()->FireEvent({name, param});
+        game.Step(2);
+        EXPECT_EQ(screen.currentTab(), tab) << name;
+    }
+}
+
+// On a wide screen the placements' scale rule makes a row taller than the pictures' rule below does.
+TEST_F(Friends, TableRowsAreAsFarApartAsTheirPicturesScaleRuleMakesThem) {
+    constexpr ui::SizeScale PICTURES = ui::SizeScale::Min;
+    constexpr int FRIENDS = 12;  // and the player: more rows than the tables show at once
+    for (int id = 2; id < 2 + FRIENDS; ++id) AddFriend(std::to_string(id), 1, 100 * id);
+    Start();
+    engine::Resources::Load<Widget_Ranks>("Widgets/Social/ranks")->_PlayerPicture._Scale = PICTURES;
+    engine::Resources::Load<Widget_RecordsSurvivalFB>("Widgets/Social/survivalRecords")->_FirstRowPicture._Scale =
+        PICTURES;
+    const auto expectRows = [](const Widget_Table& table) {
+        EXPECT_EQ(table.layer()->scroller()->scrollableRect().height,
+                  std::nearbyint((FRIENDS + 1) * table._RowDistance * ui::UI::GetScaleV(PICTURES)));
+    };
+
+    ShowScreen(game, MenuScreen::Social);
+    expectRows(*engine::Scene::FindComponent<Widget_Ranks>());
+    ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
+    expectRows(*engine::Scene::FindComponent<Widget_Records>());
+}
+
 TEST(Progress, TheBackKeyReturnsTheWayThePlayerCame) {
     test::GameHarness game;
     test::LaunchToMenu(game, test::Profile::MidGame);
@@ -325,6 +365,37 @@ TEST(PicturePost, ThePagesTurnUnderAFingerAnywhereOnThem) {
     game.Swipe({page.x + page.width * 0.75F, y}, {page.x + page.width * 0.25F, y}, 8);
     game.Wait(1);
     EXPECT_TRUE(secondInView());
+}
+
+TEST(PicturePost, ALevelsPictureKeepsItsProportionsAtThePagesScale) {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    auto* level = dynamic_cast<LevelDesc*>(App::account().GetLevelByID("survival_distance"));
+    const auto run = std::make_shared<ks::LevelStates>(test::WonRun());
+    auto* results = engine::Resources::Load<Widget_Post_LevelResults>("Widgets/Posts/level");
+    auto* survival = engine::Resources::Load<Widget_Post_SurvivalResults>("Widgets/Posts/survival");
+    const std::tuple<Widget_Post*, ui::InspectorPos, float*, ui::Param> pages[] = {
+        {results, results->_LevelImage, &results->_LevelImageScale, Widget_Post_LevelResults::Params{level, run}},
+        {survival, survival->_LevelImage, &survival->_LevelImageScale, Widget_Post_SurvivalResults::Params{level}},
+    };
+    const ui::Style_Image& picture = level->_Image;
+    for (const auto& [page, pos, scale, param] : pages) {
+        *scale = 0.5F;
+        ShowScreen(game, MenuScreen::PicturePost, PicturePostParams{.widgets = {{page, param}}});
+        const ui::Rect expected = ui::UI::CalcRelativeRect(pos, engine::RoundToInt(picture._Width * 0.5F),
+                                                           engine::RoundToInt(picture._Height * 0.5F),
+                                                           engine::Scene::FindComponent<Widget_Post>()->GetRect());
+        const auto shown = [&] {
+            for (const ui::Layer* layer : ui::Layer::all()) {
+                if (layer->name() != "facebookPicturePostWidget_screen") continue;
+                for (const auto& control : layer->baseControls()) {
+                    if (dynamic_cast<const ui::Image*>(control.get()) && control->rect() == expected) return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(shown()) << typeid(*page).name();
+    }
 }
 
 TEST(PicturePost, TheFirstSharePaysAndLaterOnesDoNot) {

@@ -25,7 +25,7 @@ void Pause(bool pause) {
 void Intro::OnStart() {
     Renderer2D::SetCameraClearColor(0, {0, 0, 0, 1});
     m_mainLayer = m_layerManager.CreateLayer("intro_main", ui::RenderLayer::Layer0);
-    ShowOnlyButton(_ButtonSkip, "skip_intro");
+    if (!m_mainLayer || !ShowOnlyButton(_ButtonSkip, "skip_intro")) return;
     CreateNextStage();
     if (_Music) ks::Sound::PlayMusic(_Music, false, ks::Constants::musicCrossfadeDuration());
     m_startTime = App::gameTime();
@@ -49,11 +49,13 @@ void Intro::OnDestroy() {
     m_layerManager.Destroy();
 }
 
-void Intro::ShowOnlyButton(const ui::TextButton::InspectorParams2& button, const ui::Event& e) {
+bool Intro::ShowOnlyButton(const ui::TextButton::InspectorParams2& button, const ui::Event& e) {
     if (m_layerManager.GetLayer(OVERLAY_LAYER)) m_layerManager.DestroyLayer(OVERLAY_LAYER);
     const auto overlay = m_layerManager.CreateLayer(OVERLAY_LAYER, ui::RenderLayer::Layer1);
+    if (!overlay) return false;
     overlay->SetOrder(1);  // over the picture that is fading in
     overlay->CreateButton(button, e);
+    return true;
 }
 
 void Intro::FinishStage() {
@@ -80,7 +82,10 @@ bool Intro::CreateNextStage() {
 
 void Intro::UpdateStage() {
     const float elapsed = App::gameTime() - m_startTime;
-    if (m_currentStage->nextTime <= elapsed && !CreateNextStage()) return ShowOnlyButton(_ButtonGo, "go");
+    if (m_currentStage->nextTime <= elapsed && !CreateNextStage()) {
+        ShowOnlyButton(_ButtonGo, "go");
+        return;
+    }
 
     const Stage& stage = m_currentStage->stage;
     const float faded = stage._FadeInDuration > 0 ? (elapsed - stage._StartTime) / stage._FadeInDuration : 1;

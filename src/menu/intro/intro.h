@@ -38,7 +38,8 @@ private:
         Stage stage;
     };
 
-    void ShowOnlyButton(const ui::TextButton::InspectorParams2& button, const ui::Event& e);
+    /// In place of the one shown before. False when the layer for it could not be made.
+    bool ShowOnlyButton(const ui::TextButton::InspectorParams2& button, const ui::Event& e);
     void FinishStage();
     bool CreateNextStage();
     void UpdateStage();

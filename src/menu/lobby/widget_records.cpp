@@ -75,7 +75,7 @@ void Widget_Records::CreateRows(std::span<const PlayerScore> scores, int focus, 
 
 void Widget_RecordsSurvivalFB::Init(const ks::AccountRecords::LevelState* levelState, const ks::LevelStates* run,
                                     const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer) {
-    if (!levelState || !InitTable(pos, parent, layer) || !levelState->level()) return;
+    if (!levelState || !InitTable(pos, parent, layer, _FirstRowPicture) || !levelState->level()) return;
     const std::string& levelID = levelState->level()->_LevelID;
     const int runValue = run ? Goals::GetSurvivalValue(Goals::GetProgress(levelState->level()), run) : -1;
 
@@ -90,7 +90,7 @@ void Widget_RecordsSurvivalFB::Init(const ks::AccountRecords::LevelState* levelS
 
 void Widget_RecordsTournament::Init(const ks::Tournament& tournament, const ui::InspectorPos& pos,
                                     const ui::Rect& parent, ui::Layer* layer) {
-    if (!InitTable(pos, parent, layer)) return;
+    if (!InitTable(pos, parent, layer, _FirstRowPicture)) return;
     std::vector<PlayerScore> scores;
     for (const auto& player : tournament.GetSortedPlayers())
         scores.push_back({player->name(), player->picture(), player->score(), player->me()});

@@ -32,9 +32,12 @@ float Share(int position, float length) { return length > 0 ? position / length 
 
 void Screen_Map::Init(ui::LayerManager& layers, const ui::Param& param) {
     Screen::Init(layers, param);
-    if (!CreateLayer("map_screen", ui::RenderLayer::Layer1)) return;
-    m_mapLayer = CreateLayer("map_screen_map");
-    if (!m_mapLayer) return;
+    // The map is made first, yet the fixed layer over it is the screen's own.
+    const engine::Ref<ui::Layer> mapLayer = CreateLayer("map_screen_map");
+    const engine::Ref<ui::Layer> fixed = CreateLayer("map_screen", ui::RenderLayer::Layer1);
+    SetArea(fixed, UI::screenRect());
+    if (!mapLayer || !fixed) return;
+    m_mapLayer = mapLayer;
 
     App::account().DailyChallenge_Update();
     m_dailyChallengeComplete = App::account().isDailyChallengeComplete();

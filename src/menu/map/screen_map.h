@@ -106,6 +106,7 @@ private:
     struct LevelLook {
         ui::MapLevel::InspectorParams button;
         std::optional<ks::TimeSpan> timeLeft;
+        bool updated = false;  ///< Every frame: the daily challenge, the special level, a timed tournament level.
         bool highlighted = false;
         bool enabled = true;
     };

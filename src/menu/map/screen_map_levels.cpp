@@ -130,13 +130,12 @@ void Screen_Map::CreateLevel(LevelDesc& level, State state, int index, std::vect
 
     if (look.highlighted) CreateLevelHighlight(place);
     change.level = m_mapLayer->CreateMapLevel(look.button, {"level_" + std::to_string(index), &level});
+    if (!change.level) return;
     change.level->setEnabled(look.enabled);
     if (Goals::IsBattery(Goals::GetProgress(&level)))
         change.battaries = CreateBatteryCount(place, look.button.pos._Order);
-    if (look.timeLeft) {
-        change.level->SetTimer(*look.timeLeft);
-        m_animatedLevels.push_back(change.level);
-    }
+    if (look.timeLeft) change.level->SetTimer(*look.timeLeft);
+    if (look.updated) m_animatedLevels.push_back(change.level);
 
     const bool appears = state == State::New && !stoodOpen;
     if (!style || !(passed || appears)) return;
@@ -186,17 +185,20 @@ void Screen_Map::AddTimedLook(const LevelDesc& level, LevelLook& look) const {
     const ks::LevelProgress* goal = Goals::GetProgress(&level);
 
     if (Goals::IsDailyChallenge(goal)) {
+        look.updated = true;
         look.highlighted = !m_dailyChallengeComplete;
         if (m_dailyChallengeComplete) showAsWaiting(account.nextDailyBonusTimeLeft());
     } else if (Goals::IsTournament(goal)) {
         const auto tournament = ks::Multiplayer::GetCurrentTournament();
         if (tournament && (tournament->alive() || tournament->waitResults())) {
             look.button.timer = _TournamentTimer;
+            look.updated = true;
             look.timeLeft = tournament->alive() ? tournament->timeLeft() : tournament->resultsTimeLeft();
         }
     }
 
     if (!level.special()) return;
+    look.updated = true;
     if (account.isSpecialLevelReady()) {
         look.highlighted = true;
     } else {

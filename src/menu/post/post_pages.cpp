@@ -26,7 +26,7 @@ void Widget_Post_LevelResults::CreateContents(const ui::Param& param) const {
     const auto [level, run] = param.ValueOr(Params());
     if (!level || !run) return;
     CreateImage(_CompleteIcon);
-    if (level->_Image) CreateImage(level->_Image, _LevelImage);
+    if (level->_Image) CreateImage(level->_Image.Scaled(_LevelImageScale), _LevelImage);
     CreateText(level->_Name, _LevelName);
     CreateNumber(run->metersRunned(), _Distance);
     CreateNumber(run->totalZombieKilled(), _ZombieKilled);
@@ -40,7 +40,7 @@ void Widget_Post_LevelResults::CreateContents(const ui::Param& param) const {
 void Widget_Post_SurvivalResults::CreateContents(const ui::Param& param) const {
     const auto [level, run] = param.ValueOr(Params());
     if (!level) return;
-    if (level->_Image) CreateImage(level->_Image, _LevelImage);
+    if (level->_Image) CreateImage(level->_Image.Scaled(_LevelImageScale), _LevelImage);
     const ks::LevelProgress* goal = Goals::GetProgress(level);
     const int value = run ? Goals::GetSurvivalValue(goal, run.get()) : App::scores().GetLevelScore(level->_LevelID);
     if (!goal || value < 0) return;

@@ -20,8 +20,8 @@ public:
 
     /// `param` is the page's own `Params`; with anything else it shows only its decoration.
     void Init(const ui::Param& param, const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer);
-    /// The model follows the pages as they scroll.
-    void SetScroll(int x) { m_player.SetPlayerPos(-x, 0); }
+    /// The pages' scroll offset: the model follows them sideways.
+    void SetXY(int x, int /*y*/) { m_player.SetPlayerPos(-x, 0); }
     void ManualUpdate() override { m_player.ManualUpdate(); }
     void ManualDestroy() override { m_player.ManualDestroy(); }
 
@@ -58,7 +58,8 @@ public:
         std::shared_ptr<ks::LevelStates> states;
     };
 
-    ui::InspectorRect _LevelImage;
+    ui::InspectorPos _LevelImage;
+    float _LevelImageScale = 1;  ///< Of the level's own picture.
     ui::StaticText::InspectorParams _LevelName;
     ui::Number::InspectorParams _Distance;
     ui::Number::InspectorParams _ZombieKilled;
@@ -66,8 +67,8 @@ public:
     ui::Number::InspectorParams _GrenadeKills;
     ui::Image::InspectorParams2 _CompleteIcon;
     ui::MoneyControl::InspectorParams _TotalCash;
-    AUTHORED_FIELDS_AFTER(Widget_Post, _LevelImage, _LevelName, _Distance, _ZombieKilled, _HeadShots, _GrenadeKills,
-                          _CompleteIcon, _TotalCash)
+    AUTHORED_FIELDS_AFTER(Widget_Post, _LevelImage, _LevelImageScale, _LevelName, _Distance, _ZombieKilled, _HeadShots,
+                          _GrenadeKills, _CompleteIcon, _TotalCash)
 
 private:
     void CreateContents(const ui::Param& param) const override;
@@ -82,7 +83,8 @@ public:
         std::shared_ptr<ks::LevelStates> lstates;
     };
 
-    ui::InspectorRect _LevelImage;
+    ui::InspectorPos _LevelImage;
+    float _LevelImageScale = 1;  ///< Of the level's own picture.
     ui::Image::InspectorParams2 _SurvivialDistanceIcon;
     ui::Number::InspectorParams _SurvivialDistanceValue;
     ui::Image::InspectorParams2 _SurvivialKillIcon;
@@ -95,9 +97,10 @@ public:
     ui::Style_Image _SilverCupImage;
     ui::Style_Image _GoldCupImage;
     ui::InspectorPos _CupPos;
-    AUTHORED_FIELDS_AFTER(Widget_Post, _LevelImage, _SurvivialDistanceIcon, _SurvivialDistanceValue, _SurvivialKillIcon,
-                          _SurvivialKillValue, _SurvivialCollectIcon, _SurvivialCollectValue, _SurvivialCashIcon,
-                          _SurvivialCashValue, _BronzeCupImage, _SilverCupImage, _GoldCupImage, _CupPos)
+    AUTHORED_FIELDS_AFTER(Widget_Post, _LevelImage, _LevelImageScale, _SurvivialDistanceIcon, _SurvivialDistanceValue,
+                          _SurvivialKillIcon, _SurvivialKillValue, _SurvivialCollectIcon, _SurvivialCollectValue,
+                          _SurvivialCashIcon, _SurvivialCashValue, _BronzeCupImage, _SilverCupImage, _GoldCupImage,
+                          _CupPos)
 
 private:
     void CreateContents(const ui::Param& param) const override;

@@ -65,7 +65,7 @@ void Screen_PicturePost::CreatePages(ui::Layer& buttonsLayer) {
         On(&buttonsLayer).CreateButton(_ButtonListLeft, PREVIOUS_PAGE);
         On(&buttonsLayer).CreateButton(_ButtonListRight, NEXT_PAGE);
     }
-    UpdatePages();
+    ShowDots();
 }
 
 void Screen_PicturePost::OnEvent(const ui::Event& e) {
@@ -93,11 +93,18 @@ bool Screen_PicturePost::OnBackButton() {
 }
 
 void Screen_PicturePost::UpdatePages() {
-    m_scroller.ManualUpdate();
-    for (Widget_Post* page : m_postWidgets) {
-        page->SetScroll(m_scroller.GetXY().x);
-        page->ManualUpdate();
+    if (!m_postWidgets.empty()) {
+        const glm::ivec2 offset = m_scroller.GetXY();
+        for (Widget_Post* page : m_postWidgets) {
+            page->SetXY(offset.x, offset.y);
+            page->ManualUpdate();
+        }
     }
+    m_scroller.ManualUpdate();
+    ShowDots();
+}
+
+void Screen_PicturePost::ShowDots() {
     m_dots.Show(*this, {_Dot, _DotVisible, _DotPos, _DotStep}, static_cast<int>(m_postWidgets.size()),
                 m_scroller.currentPage());
 }

@@ -36,6 +36,7 @@ public:
 private:
     void CreatePages(ui::Layer& buttonsLayer);
     void UpdatePages();
+    void ShowDots();
     void Return() const;
     void PostWhenAtRest();
     void PostVisiblePage();

@@ -20,6 +20,13 @@ constexpr const char* REWARD_COLLECTED = "rewardCollected_socialScreen";
 constexpr int SHOWN_GRENADES = 2;
 constexpr int SHOWN_FIRST_AID_KITS = 1;
 
+/// None for a name that opens no tab.
+SocialTab TabOf(const std::string& eventName) {
+    if (eventName == SHOW_RANK) return SocialTab::Rank;
+    if (eventName == SHOW_EVENTS) return SocialTab::Events;
+    return eventName == SHOW_PVP ? SocialTab::PvP : SocialTab::None;
+}
+
 /// What this build does not know of a friend's gear is left out, or replaced by a new player's.
 Player::EquippedItems GearOf(const ks::Opponents::Opponent& opponent) {
     const ks::GlobalParams& catalogue = App::globalParams();
@@ -51,8 +58,7 @@ void Screen_Social::Init(ui::LayerManager& layers, const ui::Param& param) {
     CreateButton(_ButtonMap, "screen_map");
     CreateButton(_ButtonInviteFriends, INVITE);
     CreatePortrait(LOGIN);
-    m_tabs = {CreateTab(_TabRank, {SHOW_RANK, Tab::Rank}), CreateTab(_TabEvents, {SHOW_EVENTS, Tab::Events}),
-              CreateTab(_TabPvP, {SHOW_PVP, Tab::PvP})};
+    m_tabs = {CreateTab(_TabRank, SHOW_RANK), CreateTab(_TabEvents, SHOW_EVENTS), CreateTab(_TabPvP, SHOW_PVP)};
     m_player.Init("character_social", nullptr, true);
     m_player.EnableManipulating(Inside(_PlayerRotationRect).rect(), layer());
 
@@ -62,8 +68,8 @@ void Screen_Social::Init(ui::LayerManager& layers, const ui::Param& param) {
 
 void Screen_Social::OnEvent(const ui::Event& e) {
     const std::string& name = e.name();
-    if (name == SHOW_RANK || name == SHOW_EVENTS || name == SHOW_PVP) {
-        if (const Tab tab = e.param().ValueOr(m_currentTab); tab != m_currentTab) ShowTab(tab);
+    if (const Tab tab = TabOf(name); tab != Tab::None) {
+        if (tab != m_currentTab) ShowTab(tab);
     } else if (name == LOGIN) {
         StartLogin();
     } else if (name == LOGGED_IN) {

@@ -96,7 +96,7 @@ int Widget_Ranks::GetChangesCount() {
 }
 
 void Widget_Ranks::Init(const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer) {
-    if (!InitTable(pos, parent, layer)) return;
+    if (!InitTable(pos, parent, layer, _PlayerPicture)) return;
     m_highlight = Row(0).CreateImage(_Highlight);
     m_highlight->setVisible(false);
     m_players = GetPlayers();

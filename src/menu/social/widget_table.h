@@ -19,13 +19,16 @@ public:
     ui::Rect GetRect() const override { return m_visibleRect; }
 
 protected:
-    /// False without a layer.
-    bool InitTable(const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer);
+    /// False without a layer. The rows are as far apart as `_RowDistance` is tall under `rowPicture`'s scale rule,
+    /// the placement's ruling only the widget's rectangle and its fading.
+    bool InitTable(const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer,
+                   const ui::InspectorRect& rowPicture);
     ui::RectHelper Row(int index) const;
     /// Once the rows are built.
     void EnableScrolling(int rowCount, int topRow = 0) const;
 
 private:
     ui::Rect m_visibleRect;
-    float m_scale = 1;
+    float m_rowScale = 1;
+    float m_fadeScale = 1;
 };
