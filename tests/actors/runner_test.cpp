@@ -6,13 +6,11 @@
 #include "actors/player/player_animation.h"
 #include "actors/player/player_behaviour.h"
 #include "actors/player/player_health.h"
-#include "actors/player/player_input_keyboard.h"
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_jump_override.h"
 #include "core/app.h"
 #include "engine/animation/animation.h"
 #include "engine/host/time.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "level/track/track_point.h"
@@ -327,47 +325,6 @@ TEST_F(Runner, KicksLooseThingsOutOfHisWay) {
     street.RunTo(12);
     EXPECT_EQ(death(), "");
     EXPECT_GT(engine::Distance(crate.transform().position(), {0.1F, 0.3F, 6}), 1);
-}
-
-TEST_F(Runner, ObeysTheKeysOfHisOwnKeyboardWhileHisRunGoesOn) {
-    using engine::Key;
-    const auto press = [&](Key key, double seconds = 0.5) {
-        engine::Input::PressKey(key);
-        game.Wait(seconds);
-    };
-    street.AddZombie("clerk", {-2, 0, 40});
-    const Player& player = street.Start();
-    game.Step();  // the keyboard finds him as it starts
-    press(Key::D);
-    EXPECT_NEAR(street.position().x, 2, 0.001);
-    press(Key::A);
-    press(Key::A);
-    EXPECT_NEAR(street.position().x, -2, 0.001);
-    for (const Key jump : {Key::W, Key::Space}) {
-        engine::Input::PressKey(jump);
-        EXPECT_TRUE(game.WaitUntil([&] { return street.position().y > 1; }, 0.5));
-        game.Wait(1);
-    }
-    const int rounds = player.Inventory().totalAmmo();
-    press(Key::RightControl, 1);
-    EXPECT_LT(player.Inventory().totalAmmo(), rounds);
-
-    // Held for a hint: the key is gone when the run goes on.
-    App::PauseGame(true);
-    press(Key::D);
-    App::PauseGame(false);
-    game.Wait(0.5);
-    EXPECT_NEAR(street.position().x, -2, 0.001);
-
-    street.RunTo(PracticeStreet::JUNCTION - 2);
-    press(Key::E, 2);
-    EXPECT_GT(street.position().x, 5);
-
-    street.player().Health().Die(PlayerHealth::DEATH_WALL);
-    const Vec3 fallen = street.position();
-    press(Key::Q);
-    press(Key::W);
-    EXPECT_LT(engine::Distance(street.position(), fallen), 0.5F);
 }
 
 TEST(RunnerInTheMenu, IsEquippedWithoutALevel) {

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "actors/combat/player_attack.h"
+#include "level/goals/level_progress_survival.h"
 #include "run_test.h"
 
 namespace test {
@@ -140,6 +143,72 @@ TEST_F(Commands, NothingSteersThePausedOrTheDead) {
     game.Tap(arrow);
     EXPECT_FALSE(motor().OnTurn());
     EXPECT_FALSE(ArrowShows(Side::Left) || ArrowShows(Side::Right));
+}
+
+TEST_F(Commands, TheKeysGiveTheirGesturesCommandsWhileTheRunGoesOnAndNotOnceItIsWon) {
+    using engine::Key;
+    Start(KILL_LEVEL, Road::Empty);
+    PressKey(game, Key::D);
+    game.Wait(0.5);
+    EXPECT_EQ(lane(), 2);
+    for (int press = 0; press < 2; ++press) {
+        PressKey(game, Key::A);
+        game.Wait(0.5);
+    }
+    EXPECT_EQ(lane(), 0);
+    for (const Key jump : {Key::W, Key::Space}) {
+        PressKey(game, jump);
+        EXPECT_TRUE(game.WaitUntil([] { return runner().transform().position().y > 0.8F; }, 0.5));
+        game.Wait(1);
+    }
+    const int clip = inventory().ammoInClip();
+    PressKey(game, Key::RightControl);
+    game.Wait(1);
+    EXPECT_EQ(inventory().ammoInClip(), clip - 1);
+
+    const auto pressAll = [&] {
+        for (const Key key : {Key::D, Key::W, Key::Q, Key::E, Key::RightControl}) PressKey(game, key);
+        return !game.WaitUntil(
+            [] { return lane() != 0 || motor().OnTurn() || runner().transform().position().y > 0.3F; }, 1);
+    };
+    game.PressBack();
+    ASSERT_TRUE(runHud().paused());
+    EXPECT_TRUE(pressAll()) << "paused";
+    ASSERT_TRUE(TapText(game, "RESUME"));
+    EXPECT_EQ(inventory().ammoInClip(), clip - 1);
+
+    const int target = engine::Resources::Load<ks::LevelProgress_Kill>(KILL_LEVEL)->killCount();
+    for (int kill = 0; kill < target; ++kill) run().AddKilledZombie_Weapon({});
+    ASSERT_TRUE(game.WaitUntil([] { return run().Player_OnFinish; }, 30));
+    EXPECT_TRUE(pressAll()) << "won";
+    EXPECT_EQ(inventory().ammoInClip(), clip - 1);
+}
+
+// A key stands for a press on the arrow, which takes no shot where there is no turn.
+TEST_F(Commands, QAndETakeTheCornersOfTheirSideAndNoOther) {
+    using engine::Key;
+    Start(DISTANCE_LEVEL, Road::Corners);
+    const int ammo = inventory().totalAmmo();
+    std::set<Side> taken;
+    for (int corner = 0; corner < 8 && taken.size() < 2; ++corner) {
+        const Side side = AwaitArrow();
+        const int before = lane();
+        PressKey(game, side == Side::Left ? Key::E : Key::Q);
+        game.Wait(0.2);
+        EXPECT_FALSE(motor().OnTurn());
+        EXPECT_EQ(lane(), before);
+        PressKey(game, side == Side::Left ? Key::Q : Key::E);
+        RoundTheCorner();
+        taken.insert(side);
+    }
+    EXPECT_EQ(taken.size(), 2) << "a corner of each side";
+    EXPECT_EQ(inventory().totalAmmo(), ammo);
+
+    AwaitArrow();
+    runner().Health().Hurt(100, engine::FORWARD, false);
+    for (const Key key : {Key::Q, Key::E}) PressKey(game, key);
+    game.Wait(0.5);
+    EXPECT_FALSE(motor().OnTurn()) << "dead";
 }
 
 }  // namespace

@@ -24,9 +24,9 @@ class Tutorial : public testing::Test {
 protected:
     Tutorial() { LaunchToTutorial(game); }
 
-    void ExpectAFlawlessRun() {
+    void ExpectAFlawlessRun(Hands hands = Hands::Touches) {
         const std::shared_ptr<ks::LevelStates> run = App::LStates();
-        EXPECT_EQ(PlayTutorial(game), ALL_LESSONS);
+        EXPECT_EQ(PlayTutorial(game, {}, hands), ALL_LESSONS);
         EXPECT_TRUE(run->safePlaceReached());
         EXPECT_EQ(run->Player_Resurrect(), 0);
         EXPECT_EQ(run->player_Hurt(), 0);
@@ -56,6 +56,49 @@ TEST_F(Tutorial, EightLessonsLeadUnhurtToTheSafeHouse) {
 TEST_F(Tutorial, TheCourseAlsoWorksOnASlowMachine) {
     game.SetFrameRate(20);
     ExpectAFlawlessRun();
+}
+
+TEST_F(Tutorial, TheKeysAnswerTheirLessonsAndLeadToTheSafeHouseAsWell) { ExpectAFlawlessRun(Hands::Keys); }
+
+TEST_F(Tutorial, AKeyIsRefusedWhereItsGestureIsAndEachLessonWaitsForItsOwn) {
+    using engine::Key;
+    const Key everyKey[] = {Key::A, Key::D, Key::W, Key::Space, Key::Q, Key::E, Key::RightControl};
+    const auto keysOf = [](Lesson lesson) -> std::vector<Key> {
+        switch (lesson) {
+            case OnTrigger_SwitchLineLeft: return {Key::A};
+            case OnTrigger_SwitchLineRight: return {Key::D};
+            case OnTrigger_Jump: return {Key::W, Key::Space};
+            case OnTurn_Left: return {Key::Q};
+            case OnTurn_Right: return {Key::E};
+            case OnTrigger_Fire: return {Key::RightControl};
+            default: return {};
+        }
+    };
+    // Nothing is free on the first stretch.
+    const int ammo = runner().Inventory().totalAmmo();
+    const int lane = runner().Motor().TrackFollower().CurrentLine();
+    const float height = runner().transform().position().y;
+    for (const Key key : {Key::D, Key::W, Key::Q, Key::E, Key::RightControl}) PressKey(game, key);
+    EXPECT_FALSE(game.WaitUntil([&] { return runner().transform().position().y > height + 0.3F; }, 1));
+    EXPECT_EQ(runner().Motor().TrackFollower().CurrentLine(), lane);
+    EXPECT_EQ(runner().Inventory().totalAmmo(), ammo);
+
+    const std::vector<Lesson> lessons = PlayTutorial(
+        game,
+        [&](Lesson lesson) {
+            const engine::Vec3 place = runner().transform().position();
+            const int rounds = runner().Inventory().totalAmmo();
+            const std::vector<Key> own = keysOf(lesson);
+            for (const Key key : everyKey) {
+                if (std::ranges::find(own, key) == own.end()) PressKey(game, key);
+            }
+            game.Wait(2);
+            EXPECT_TRUE(tutorial()->awaitsGesture()) << engine::EnumName(lesson);
+            EXPECT_LT(engine::Distance(runner().transform().position(), place), 0.01F);
+            EXPECT_EQ(runner().Inventory().totalAmmo(), rounds);
+        },
+        Hands::Keys);
+    EXPECT_EQ(lessons, ALL_LESSONS);
 }
 
 TEST_F(Tutorial, TheGrenadeFliesEvenIfItsLessonInterruptsAReload) {

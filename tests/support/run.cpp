@@ -86,6 +86,11 @@ void Drag(GameHarness& game, engine::Vec2 direction, engine::Vec2 from) {
     game.Swipe(from, from + direction * (DRAG_LENGTH * ui::UI::screenRect().width), 2);
 }
 
+void PressKey(GameHarness& game, engine::Key key) {
+    engine::Input::PressKey(key);
+    game.Step();
+}
+
 engine::Vec2 ArrowOf(hud::Side side) { return runHud().turnButtons()->touchRect(side).center(); }
 
 bool ArrowShows(hud::Side side) { return runHud().turnButtons()->shows(side); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/player/player.h"
+#include "engine/input/input.h"
 #include "hud/swipe/side.h"
 #include "support/game_harness.h"
 
@@ -35,6 +36,8 @@ inline constexpr engine::Vec2 LEFTWARDS{-1, 0}, RIGHTWARDS{1, 0}, UPWARDS{0, -1}
 /// A short drag, from the middle of the screen unless told otherwise.
 void Drag(GameHarness& game, engine::Vec2 direction);
 void Drag(GameHarness& game, engine::Vec2 direction, engine::Vec2 from);
+/// Presses the key and lets its frame pass.
+void PressKey(GameHarness& game, engine::Key key);
 
 /// The middle of a turn's arrow, shown or not.
 engine::Vec2 ArrowOf(hud::Side side);

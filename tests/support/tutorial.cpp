@@ -27,18 +27,33 @@ bool Blocked(float height, float distance) {
 }
 
 /// One small act on a stretch where the player is on their own; elsewhere it only lets a frame pass.
-void FendForOneself(GameHarness& game) {
+void FendForOneself(GameHarness& game, Hands hands) {
+    const bool keys = hands == Hands::Keys;
     const ks::TrackFollower& track = runner().Motor().TrackFollower();
     const bool footwork = tutorial()->state() == WaitForTurn && !runner().Motor().OnTurn() && !track.OnLineSwitch() &&
                           !track.CanTurn_Left() && !track.CanTurn_Right();
     if (footwork && Blocked(1.5F, 8)) {
-        Drag(game, track.CurrentLine() > 0 ? LEFTWARDS : RIGHTWARDS);
+        const bool left = track.CurrentLine() > 0;
+        keys ? PressKey(game, left ? engine::Key::A : engine::Key::D) : Drag(game, left ? LEFTWARDS : RIGHTWARDS);
     } else if (footwork && Blocked(0.4F, 3.5F)) {
-        Drag(game, UPWARDS);
+        keys ? PressKey(game, engine::Key::W) : Drag(game, UPWARDS);
     } else if (tutorial()->state() == WaitForTrigger_Grenade && runner().Attack().currentTarget()) {
-        game.Tap(game.screenCenter());
+        keys ? PressKey(game, engine::Key::RightControl) : game.Tap(game.screenCenter());
     }
     game.Step();
+}
+
+void AnswerByKey(GameHarness& game) {
+    using engine::Key;
+    switch (tutorial()->state()) {
+        case OnTrigger_SwitchLineLeft: return PressKey(game, Key::A);
+        case OnTrigger_SwitchLineRight: return PressKey(game, Key::D);
+        case OnTrigger_Jump: return PressKey(game, Key::Space);
+        case OnTurn_Left: return PressKey(game, Key::Q);
+        case OnTurn_Right: return PressKey(game, Key::E);
+        case OnTrigger_Fire: return PressKey(game, Key::RightControl);
+        default: return AnswerLesson(game, Hands::Touches);
+    }
 }
 
 }  // namespace
@@ -57,15 +72,16 @@ const hud::Tutorial* tutorial() {
     return hud ? hud->tutorial() : nullptr;
 }
 
-bool RunToNextLesson(GameHarness& game) {
+bool RunToNextLesson(GameHarness& game, Hands hands) {
     for (int act = 0; act < MAX_ACTS_BETWEEN_LESSONS && tutorial(); ++act) {
         if (tutorial()->awaitsGesture()) return true;
-        FendForOneself(game);
+        FendForOneself(game, hands);
     }
     return false;
 }
 
-void AnswerLesson(GameHarness& game) {
+void AnswerLesson(GameHarness& game, Hands hands) {
+    if (hands == Hands::Keys) return AnswerByKey(game);
     const auto turn = [&](hud::Side side, engine::Vec2 direction) {
         App::account().settings().swipeToTurn ? Drag(game, direction, ArrowOf(side)) : game.Tap(ArrowOf(side));
     };
@@ -91,12 +107,12 @@ bool RunToLesson(GameHarness& game, Lesson lesson) {
     return false;
 }
 
-std::vector<Lesson> PlayTutorial(GameHarness& game, const std::function<void(Lesson)>& atLesson) {
+std::vector<Lesson> PlayTutorial(GameHarness& game, const std::function<void(Lesson)>& atLesson, Hands hands) {
     std::vector<Lesson> lessons;
-    while (RunToNextLesson(game)) {
+    while (RunToNextLesson(game, hands)) {
         lessons.push_back(tutorial()->state());
         if (atLesson) atLesson(lessons.back());
-        AnswerLesson(game);
+        AnswerLesson(game, hands);
         if (tutorial()->awaitsGesture()) break;
     }
     EXPECT_TRUE(game.WaitUntil(App::onMenu)) << "stuck after " << lessons.size() << " lessons";

@@ -5,7 +5,6 @@
 #include "actors/player/player_behaviour.h"
 #include "actors/player/player_camera.h"
 #include "actors/player/player_health.h"
-#include "actors/player/player_input_keyboard.h"
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_motor.h"
 #include "core/app.h"
@@ -35,7 +34,6 @@ void Player::OnCreate() {
     m_playerAttack = GetComponent<PlayerAttack>();
     m_playerAnimation = GetComponent<PlayerAnimation>();
     m_playerInventory = GetComponent<PlayerInventory>();
-    m_keyboard = GetComponent<PlayerInput_Keyboard>();
 }
 
 void Player::SetupCamera(float farClipDistance, ks::GeneratedLevel::Scene scene) {
@@ -84,8 +82,6 @@ void Player::ManualUpdate(float dt, const Pickables* pickables) {
     }
     UpdateSuit();
 
-    // Before the motor, so that a key pressed in this frame moves him in this frame.
-    if (m_keyboard) m_keyboard->ManualUpdate();
     m_playerMotor->ManualUpdate(dt);
     m_playerAttack->ManualUpdate(dt);
     m_health->ManualUpdate(dt);

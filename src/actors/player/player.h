@@ -19,7 +19,6 @@ class PlayerAnimation;
 class PlayerAttack;
 class PlayerBehaviour;
 class PlayerHealth;
-class PlayerInput_Keyboard;
 class PlayerInventory;
 class PlayerMotor;
 class Renderer2D;
@@ -145,7 +144,6 @@ private:
     engine::Ref<PlayerAttack> m_playerAttack;
     engine::Ref<PlayerAnimation> m_playerAnimation;
     engine::Ref<PlayerInventory> m_playerInventory;
-    engine::Ref<PlayerInput_Keyboard> m_keyboard;  // on a desktop's runner only
     engine::Ref<engine::Camera> m_camera;
     std::unique_ptr<Renderer2D> m_renderer;  // of the aim reticle
     bool m_initialized = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "hud/display/feat_tips.h"
@@ -25,9 +26,9 @@ class Screen;
 class Window;
 }  // namespace ui
 
-/// The run's whole interface: it turns swipes and taps into the runner's commands, shows the state of the run, and
-/// holds at most one screen (pause, defeat or the shop) and one dialog over it. The level drives it before anything
-/// else, so a command takes effect in the frame of its gesture.
+/// The run's whole interface: it turns swipes and taps, and a desktop's keys as the gestures that they stand for, into
+/// the runner's commands, shows the state of the run, and holds at most one screen (pause, defeat or the shop) and one
+/// dialog over it. The level drives it before anything else, so a command takes effect in the frame of its gesture.
 class HUD_Swipe : public HUD {
 public:
     using Tip = hud::Tip;
@@ -85,8 +86,10 @@ private:
     // hud_swipe_commands.cpp
     bool takesCommands() const;
     bool TakeTurnTap(const ui::Touch& touch);
+    /// Takes the turn of the arrow that `point` is on, if the runner can.
+    bool PressArrow(engine::Vec2 point);
     void ProcessGestures();
-    void ProcessTutorialGestures();
+    void ProcessTutorialGestures(std::span<const engine::Vec2> arrowPresses);
     void OnSwipe(const ui::Gestures::Swipe& swipe);
     bool IsInButton(int x, int y) const;
     void UseMedkit();

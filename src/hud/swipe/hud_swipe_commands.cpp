@@ -5,6 +5,7 @@
 #include "actors/player/player_inventory.h"
 #include "core/app.h"
 #include "hud/swipe/hud_swipe.h"
+#include "hud/swipe/key_gestures.h"
 #include "level/level_states.h"
 
 using hud::Side;
@@ -16,28 +17,33 @@ bool HUD_Swipe::TakeTurnTap(const ui::Touch& touch) {
     if (touch.phase != ui::Touch::Phase::Begin || !m_turnButtons->touchMode() || m_tutorial || !takesCommands()) {
         return false;
     }
-    return std::ranges::any_of(hud::SIDES, [&](Side side) {
-        return m_turnButtons->TryTurn(m_player->Motor(), side, {touch.x, touch.y});
-    });
+    return PressArrow({touch.x, touch.y});
+}
+
+bool HUD_Swipe::PressArrow(engine::Vec2 point) {
+    return std::ranges::any_of(hud::SIDES,
+                               [&](Side side) { return m_turnButtons->TryTurn(m_player->Motor(), side, point); });
 }
 
 void HUD_Swipe::ProcessGestures() {
+    const std::vector<engine::Vec2> arrowPresses = hud::AddKeyGestures(*m_gestures, *m_turnButtons);
     if (m_tutorial) {
-        ProcessTutorialGestures();
+        ProcessTutorialGestures(arrowPresses);
     } else if (takesCommands()) {
         for (const ui::Gestures::Swipe& swipe : m_gestures->Swipes()) OnSwipe(swipe);
         for (const ui::Gestures::Tap& tap : m_gestures->Taps()) {
             if (!IsInButton(tap.x, tap.y)) m_player->Shoot();
         }
+        for (const engine::Vec2& press : arrowPresses) PressArrow(press);
     } else {
         m_gestures->Reset();
     }
     m_gestures->ClearGestures();
 }
 
-void HUD_Swipe::ProcessTutorialGestures() {
+void HUD_Swipe::ProcessTutorialGestures(std::span<const engine::Vec2> arrowPresses) {
     using enum Tutorial::Action;
-    switch (m_tutorial->ManualUpdate(*m_gestures)) {
+    switch (m_tutorial->ManualUpdate(*m_gestures, arrowPresses)) {
         case OnTurnLeft: return m_turnButtons->Blink(Side::Left);
         case OnTurnRight: return m_turnButtons->Blink(Side::Right);
         case TurnLeftDone: return m_turnButtons->Hold(Side::Left);

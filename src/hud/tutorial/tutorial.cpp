@@ -79,18 +79,19 @@ void Tutorial::OnTrigger(const engine::Collider& collider) {
     }
 }
 
-Tutorial::Action Tutorial::ManualUpdate(ui::Gestures& gestures) {
+Tutorial::Action Tutorial::ManualUpdate(ui::Gestures& gestures, std::span<const engine::Vec2> arrowPresses) {
     const float dt = ksi::App::realDeltaTime();
     if (m_tutorialPaused || !m_player || UpdateHint(dt)) return Action::None;
 
     if (std::exchange(m_setNextState, false)) {
         SetState(static_cast<State>(static_cast<int>(m_state) + 1));
         gestures.ClearGestures();
+        arrowPresses = {};
     }
     FollowTrack();
     UpdateTips(dt);
 
-    Action action = ProcessGestures(gestures);
+    Action action = ProcessGestures(gestures, arrowPresses);
     if (action == Action::None) action = UpdateTurnLesson();
     if (m_hand) m_hand->ManualUpdate(dt);
     return action;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "hud/swipe/side.h"
 #include "hud/tutorial/banner.h"
@@ -101,7 +102,8 @@ public:
     Tutorial& operator=(const Tutorial&) = delete;
     ~Tutorial();
 
-    Action ManualUpdate(ui::Gestures& gestures);
+    /// `arrowPresses` are points pressed on the turn arrows that are meant as nothing else, such as by the keys.
+    Action ManualUpdate(ui::Gestures& gestures, std::span<const engine::Vec2> arrowPresses);
     /// For a dialog. Ending this pause during a lesson leaves the game held for the lesson's gesture.
     void Pause(bool pause);
     /// Only in the grenade's lesson.
@@ -130,11 +132,11 @@ private:
     ks::LevelTrackPoint::Ptr RestartPoint() const;
 
     // tutorial_input.cpp
-    Action ProcessGestures(const ui::Gestures& gestures);
+    Action ProcessGestures(const ui::Gestures& gestures, std::span<const engine::Vec2> arrowPresses);
     bool MayFreely(TutorialState permission) const;
     void OnSwipe(const ui::Gestures::Swipe& swipe, Action& action);
     void OnSideSwipe(Side side, engine::Vec2 origin, Action& action);
-    void OnTurnTap(engine::Vec2 point, Action& action);
+    void OnArrowPress(engine::Vec2 point, Action& action);
     bool AimsAtTurn(Side side, engine::Vec2 point) const;
     bool TryLessonTurn(Side side, engine::Vec2 point);
     void OnJumpSwipe();

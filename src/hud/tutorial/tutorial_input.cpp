@@ -18,13 +18,14 @@ Tutorial::Action TurnDone(Side side) {
 
 }  // namespace
 
-Tutorial::Action Tutorial::ProcessGestures(const ui::Gestures& gestures) {
+Tutorial::Action Tutorial::ProcessGestures(const ui::Gestures& gestures, std::span<const engine::Vec2> arrowPresses) {
     Action action = Action::None;
     for (const ui::Gestures::Swipe& swipe : gestures.Swipes()) OnSwipe(swipe, action);
     for (const ui::Gestures::Tap& tap : gestures.Taps()) {
-        if (m_params.touchTurnMode) OnTurnTap({tap.x, tap.y}, action);
+        if (m_params.touchTurnMode) OnArrowPress({tap.x, tap.y}, action);
         if (!m_params.isInButton(tap.x, tap.y)) OnShootTap();
     }
+    for (const engine::Vec2& press : arrowPresses) OnArrowPress(press, action);
     return action;
 }
 
@@ -59,7 +60,7 @@ void Tutorial::OnSideSwipe(Side side, engine::Vec2 origin, Action& action) {
     }
 }
 
-void Tutorial::OnTurnTap(engine::Vec2 point, Action& action) {
+void Tutorial::OnArrowPress(engine::Vec2 point, Action& action) {
     for (const Side side : SIDES) {
         const bool turned = MayFreely(TutorialState::AllowTurn)
                                 ? AimsAtTurn(side, point) && Turn(m_player->Motor(), side)

@@ -28,6 +28,9 @@ public:
     Gestures(float swipeLength, float maxTapDist, float maxTapTime);
 
     void AddTouch(const Touch& touch);
+    /// A gesture that came otherwise than from a finger, such as from a key: it counts as one recognised.
+    void Add(const Swipe& swipe) { m_swipes.push_back(swipe); }
+    void Add(const Tap& tap) { m_taps.push_back(tap); }
 
     // Copies, so that handling a gesture may clear the rest.
     std::vector<Swipe> Swipes() const { return m_swipes; }
