@@ -167,14 +167,14 @@ TEST(TutorialHint, ThatCannotShowLeavesItsLessonToBeAnsweredAtFullSpeed) {
         box.setTrigger(true);
         runner().transform().Find("@tutorial")->GetComponent<Tutorial_TriggerIndicator>()->OnTriggerEnter(box);
         ui::Gestures gestures{0.1F, 0.02F, 0.3F};
-        lessons.ManualUpdate(gestures);
+        lessons.ManualUpdate(gestures, {});
         ASSERT_EQ(lessons.state(), OnTrigger_SwitchLineLeft);
         EXPECT_FALSE(layers.GetLayer("@tutorial_hint1"));
         EXPECT_TRUE(taken);
 
         gestures.AddTouch({0, ui::UI::screenRect().width / 2, 300, 0, ui::Touch::Phase::Begin});
         gestures.AddTouch({0, 0, 300, 0, ui::Touch::Phase::Move});
-        lessons.ManualUpdate(gestures);
+        lessons.ManualUpdate(gestures, {});
         EXPECT_EQ(lessons.state(), WaitForTrigger_SwitchLineRight);
         EXPECT_EQ(engine::Time::timeScale(), 1);
         EXPECT_FALSE(App::gamePaused());
