@@ -64,6 +64,20 @@ TEST_F(CardsTest, ATaskSaysWhatIsLeftAndWhatItAsks) {
     }
 }
 
+TEST_F(CardsTest, ACompleteMissionShowsTheNextRankAndNoMissionShowsNothing) {
+    ks::Mission& mission = engine::Instantiate(*App::account().mission()->mission());
+    ks::MissionState state(&mission, 4);
+    for (int i = 0; i < 3; ++i) state.taskValues()[i] = state.GetTask(i)->_Value;
+    Show<Widget_Mission>("Widgets/Mission", &state);
+    const Texts shown = CardTexts();
+    EXPECT_THAT(shown, testing::Contains("5"));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("4")));
+
+    // Without a mission there is nothing to read the rank from.
+    Show<Widget_Mission>("Widgets/Mission", static_cast<const ks::MissionState*>(nullptr));
+    EXPECT_THAT(CardTexts(), testing::IsEmpty());
+}
+
 TEST_F(CardsTest, ATaskBarIsNarrowedToWhatIsDoneAndKeepsItsEnds) {
     ks::Mission& mission = engine::Instantiate(*App::account().mission()->mission());
     mission._Task1 = {ks::Mission::Task::Type::Run, 1000};

@@ -184,6 +184,28 @@ TEST_F(Shop, ACardActionWithoutItsWindowOrItsCardLeavesTheOpenWindowAlone) {
     EXPECT_TRUE(energyWindowStays({"upgradeBackpack", ItemToBuy{gun, card}}));
 }
 
+TEST_F(Shop, SuppliesAndAddOnsBoughtRebuildTheStripAndOtherItemsLeaveIt) {
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Inventory});
+    // Adrenaline is not shelved, but nothing on its card would change with a purchase.
+    const struct {
+        const char* entry;
+        bool rebuilt;
+    } cases[] = {
+        {"grenades", true}, {"firstAidKit", true}, {"battery", true}, {"laserSight", true}, {"adrenaline", false}};
+    for (const auto& [name, rebuilt] : cases) {
+        const ks::ShopItem& entry = Entry(name);
+        SetMoney(entry.price());
+        const engine::Ref<ui::Layer> strip = LayerNamed("shop_screen_weapons");
+        ASSERT_TRUE(strip);
+        menu().currentScreen()->FireEvent(
+            {"buy_item", ItemToBuy{&Entry(name), engine::Scene::FindComponent<Widget_Shop_Item>()}});
+        game.Step(2);
+        EXPECT_EQ(App::account().money(), Money::ZERO) << name << " is bought";
+        EXPECT_EQ(!strip, rebuilt) << name;
+        EXPECT_TRUE(CurrentScreen<Screen_Shop>()) << name;
+    }
+}
+
 TEST_F(Shop, ABoughtWeaponIsShownInHandAndTheShopReopensWhereItWasLeft) {
     const ks::ShopItem& gun = Entry("streetNine");
     SetMoney(gun.price());

@@ -88,11 +88,17 @@ bool Screen_Shop::OnCardEvent(const ui::Event& e) {
 void Screen_Shop::BuyItem(const ItemToBuy& item) {
     if (dynamic_cast<AdColonyShopItem*>(item.shopItem.get())) return StartCoinVideo();
     if (!BuyWithMoney(*this, item.shopItem)) return;
-    const ItemType type = ShopHelpers::GetType(item.shopItem);
-    if (type == ItemType::Suit || type == ItemType::Weapon || type == ItemType::FunItem) {
-        m_goToProgressScreen = true;
-    } else {
-        RecreateAndFlash(item.widget);  // also for an add-on, whose card would go on offering it
+    switch (ShopHelpers::GetType(item.shopItem)) {
+        case ItemType::Suit:
+        case ItemType::Weapon:
+        case ItemType::FunItem: m_goToProgressScreen = true; break;
+        case ItemType::Grenade:
+        case ItemType::Medkit:
+        case ItemType::Battery:
+        case ItemType::WeaponUpgrade:  // an add-on's card would go on offering it
+            RecreateAndFlash(item.widget);
+            break;
+        default: break;
     }
 }
 

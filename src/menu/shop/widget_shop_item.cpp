@@ -50,7 +50,7 @@ void Widget_Shop_Item::ManualUpdate() {
     m_upgradeTimer->Update();
     if (App::account().upgradingWeapon()) return;
     std::exchange(m_upgradeTimer, nullptr)->setVisible(false);
-    if (m_upgradeTimerIcon) m_upgradeTimerIcon->setVisible(false);
+    if (m_upgradeTimerIcon) std::exchange(m_upgradeTimerIcon, nullptr)->setVisible(false);
 }
 
 void Widget_Shop_Item::ManualDestroy() {
