@@ -398,6 +398,39 @@ TEST(PicturePost, ALevelsPictureKeepsItsProportionsAtThePagesScale) {
     }
 }
 
+TEST(PicturePost, APageOfFiguresWithoutThemStaysBlankAndTheSurvivalPageHasNoCaptions) {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    auto* level = dynamic_cast<LevelDesc*>(App::account().GetLevelByID("survival_distance"));
+    auto* results = engine::Resources::Load<Widget_Post_LevelResults>("Widgets/Posts/level");
+    auto* survival = engine::Resources::Load<Widget_Post_SurvivalResults>("Widgets/Posts/survival");
+    survival->_Texts = results->_Texts;  // "Metres" and the others
+    const auto pageImages = [] {
+        int images = 0;
+        for (const ui::Layer* layer : ui::Layer::all()) {
+            if (layer->name() != "facebookPicturePostWidget_screen") continue;
+            for (const auto& control : layer->baseControls())
+                images += dynamic_cast<const ui::Image*>(control.get()) != nullptr;
+        }
+        return images;
+    };
+    const std::tuple<Widget_Post*, ui::Param, bool> pages[] = {
+        {results, Widget_Post_LevelResults::Params{level}, false},
+        {survival, Widget_Post_SurvivalResults::Params{}, false},
+        {survival, Widget_Post_SurvivalResults::Params{level}, true},
+    };
+    for (const auto& [page, param, drawn] : pages) {
+        ShowScreen(game, MenuScreen::PicturePost, PicturePostParams{.widgets = {{page, param}}});
+        EXPECT_EQ(pageImages() > 0, drawn) << typeid(*page).name();
+        EXPECT_FALSE(ShowsText("Metres")) << typeid(*page).name();
+    }
+    ShowScreen(
+        game, MenuScreen::PicturePost,
+        PicturePostParams{.widgets = {{results, Widget_Post_LevelResults::Params{
+                                                    level, std::make_shared<ks::LevelStates>(test::WonRun())}}}});
+    EXPECT_TRUE(ShowsText("Metres"));
+}
+
 TEST(PicturePost, TheFirstSharePaysAndLaterOnesDoNot) {
     test::GameHarness game;
     test::OpenMenu(game, MenuScreen::Options);
