@@ -38,7 +38,9 @@ LevelSurvivalParams Lobby(const std::string& levelID = "survival_distance") {
 
 class Friends : public testing::Test {
 protected:
-    Friends() { server.AddUser(GameServer::PLAYER, "Sam", "Reed"); }
+    explicit Friends(const test::GameHarness::Options& screen = {}) : game(screen) {
+        server.AddUser(GameServer::PLAYER, "Sam", "Reed");
+    }
 
     void AddFriend(const std::string& id, int rank, int best) {
         server.AddUser(id, "Friend" + id, "",
@@ -78,7 +80,13 @@ TEST_F(Friends, TheLobbyListsThePlayerBetweenBetterAndWorseFriends) {
     EXPECT_EQ(engine::Scene::FindComponent<Widget_Records>()->highlightedRow(), 1);
 }
 
-TEST_F(Friends, ALongTableOpensOnThePlayersRow) {
+/// A screen on which a design pixel is not one pixel.
+class FriendsOnScreen : public Friends, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    FriendsOnScreen() : Friends({.width = GetParam().x, .height = GetParam().y}) {}
+};
+
+TEST_P(FriendsOnScreen, ALongTableOpensOnThePlayersRow) {
     for (int id = 2; id < 20; ++id) AddFriend(std::to_string(id), 1, 2350 - id * 100);
     Start();
     ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
@@ -89,6 +97,8 @@ TEST_F(Friends, ALongTableOpensOnThePlayersRow) {
     ASSERT_TRUE(ownScore);
     EXPECT_TRUE(table.GetRect().Contains(*ownScore));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FriendsOnScreen, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080)));
 
 TEST_F(Friends, RankDecidesThenPlacesAndEachFriendPaysOnce) {
     AddFriend("2", 3, 100);
