@@ -38,7 +38,9 @@ LevelSurvivalParams Lobby(const std::string& levelID = "survival_distance") {
 
 class Friends : public testing::Test {
 protected:
-    Friends() { server.AddUser(GameServer::PLAYER, "Sam", "Reed"); }
+    explicit Friends(const test::GameHarness::Options& screen = {}) : game(screen) {
+        server.AddUser(GameServer::PLAYER, "Sam", "Reed");
+    }
 
     void AddFriend(const std::string& id, int rank, int best) {
         server.AddUser(id, "Friend" + id, "",
@@ -78,7 +80,13 @@ TEST_F(Friends, TheLobbyListsThePlayerBetweenBetterAndWorseFriends) {
     EXPECT_EQ(engine::Scene::FindComponent<Widget_Records>()->highlightedRow(), 1);
 }
 
-TEST_F(Friends, ALongTableOpensOnThePlayersRow) {
+/// A screen on which a design pixel is not one pixel.
+class FriendsOnScreen : public Friends, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    FriendsOnScreen() : Friends({.width = GetParam().x, .height = GetParam().y}) {}
+};
+
+TEST_P(FriendsOnScreen, ALongTableOpensOnThePlayersRow) {
     for (int id = 2; id < 20; ++id) AddFriend(std::to_string(id), 1, 2350 - id * 100);
     Start();
     ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
@@ -89,6 +97,8 @@ TEST_F(Friends, ALongTableOpensOnThePlayersRow) {
     ASSERT_TRUE(ownScore);
     EXPECT_TRUE(table.GetRect().Contains(*ownScore));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FriendsOnScreen, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080)));
 
 TEST_F(Friends, RankDecidesThenPlacesAndEachFriendPaysOnce) {
     AddFriend("2", 3, 100);
@@ -396,6 +406,39 @@ TEST(PicturePost, ALevelsPictureKeepsItsProportionsAtThePagesScale) {
         };
         EXPECT_TRUE(shown()) << typeid(*page).name();
     }
+}
+
+TEST(PicturePost, APageOfFiguresWithoutThemStaysBlankAndTheSurvivalPageHasNoCaptions) {
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    auto* level = dynamic_cast<LevelDesc*>(App::account().GetLevelByID("survival_distance"));
+    auto* results = engine::Resources::Load<Widget_Post_LevelResults>("Widgets/Posts/level");
+    auto* survival = engine::Resources::Load<Widget_Post_SurvivalResults>("Widgets/Posts/survival");
+    survival->_Texts = results->_Texts;  // "Metres" and the others
+    const auto pageImages = [] {
+        int images = 0;
+        for (const ui::Layer* layer : ui::Layer::all()) {
+            if (layer->name() != "facebookPicturePostWidget_screen") continue;
+            for (const auto& control : layer->baseControls())
+                images += dynamic_cast<const ui::Image*>(control.get()) != nullptr;
+        }
+        return images;
+    };
+    const std::tuple<Widget_Post*, ui::Param, bool> pages[] = {
+        {results, Widget_Post_LevelResults::Params{level}, false},
+        {survival, Widget_Post_SurvivalResults::Params{}, false},
+        {survival, Widget_Post_SurvivalResults::Params{level}, true},
+    };
+    for (const auto& [page, param, drawn] : pages) {
+        ShowScreen(game, MenuScreen::PicturePost, PicturePostParams{.widgets = {{page, param}}});
+        EXPECT_EQ(pageImages() > 0, drawn) << typeid(*page).name();
+        EXPECT_FALSE(ShowsText("Metres")) << typeid(*page).name();
+    }
+    ShowScreen(
+        game, MenuScreen::PicturePost,
+        PicturePostParams{.widgets = {{results, Widget_Post_LevelResults::Params{
+                                                    level, std::make_shared<ks::LevelStates>(test::WonRun())}}}});
+    EXPECT_TRUE(ShowsText("Metres"));
 }
 
 TEST(PicturePost, TheFirstSharePaysAndLaterOnesDoNot) {

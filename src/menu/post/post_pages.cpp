@@ -9,13 +9,16 @@
 using Goals = ks::LevelProgressHelper;
 
 void Widget_Post::Init(const ui::Param& param, const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer) {
-    if (!InitWidget(pos, parent, layer)) return;
+    if (!layer) return;
+    // Its decoration is the page's own to draw: a page of figures has nothing to show without them.
+    SetArea(layer, ui::UI::CalcRelativeRect(pos, _Width, _Height, parent));
     m_player.Init(_PlayerSceneName);
     m_player.EnableManipulating(Inside(_PlayerRotatingRect).rect(), layer);
     CreateContents(param);
 }
 
 void Widget_Post_Rank::CreateContents(const ui::Param& param) const {
+    CreateDecor();
     const Params* params = param.As<Params>();
     if (!params) return;
     CreateImage(params->rankIcon, _RankIconPos);
@@ -25,7 +28,11 @@ void Widget_Post_Rank::CreateContents(const ui::Param& param) const {
 void Widget_Post_LevelResults::CreateContents(const ui::Param& param) const {
     const auto [level, run] = param.ValueOr(Params());
     if (!level || !run) return;
+    CreateImage(_Background);
     CreateImage(_CompleteIcon);
+    CreateImageGroups(_ImageGroups);
+    CreateImages(_Images);
+    CreateTexts(_Texts);
     if (level->_Image) CreateImage(level->_Image.Scaled(_LevelImageScale), _LevelImage);
     CreateText(level->_Name, _LevelName);
     CreateNumber(run->metersRunned(), _Distance);
@@ -40,6 +47,10 @@ void Widget_Post_LevelResults::CreateContents(const ui::Param& param) const {
 void Widget_Post_SurvivalResults::CreateContents(const ui::Param& param) const {
     const auto [level, run] = param.ValueOr(Params());
     if (!level) return;
+    // The score and its cup say it all: no captions.
+    CreateImage(_Background);
+    CreateImageGroups(_ImageGroups);
+    CreateImages(_Images);
     if (level->_Image) CreateImage(level->_Image.Scaled(_LevelImageScale), _LevelImage);
     const ks::LevelProgress* goal = Goals::GetProgress(level);
     const int value = run ? Goals::GetSurvivalValue(goal, run.get()) : App::scores().GetLevelScore(level->_LevelID);

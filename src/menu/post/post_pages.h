@@ -18,7 +18,7 @@ public:
     ui::InspectorRect _PlayerRotatingRect;
     AUTHORED_FIELDS_AFTER(Widget, _PlayerSceneName, _PlayerRotatingRect)
 
-    /// `param` is the page's own `Params`; with anything else it shows only its decoration.
+    /// `param` is the page's own `Params`. Without it a page of figures shows nothing, the others their decoration.
     void Init(const ui::Param& param, const ui::InspectorPos& pos, const ui::Rect& parent, ui::Layer* layer);
     /// The pages' scroll offset: the model follows them sideways.
     void SetXY(int x, int /*y*/) { m_player.SetPlayerPos(-x, 0); }
@@ -26,7 +26,7 @@ public:
     void ManualDestroy() override { m_player.ManualDestroy(); }
 
 private:
-    virtual void CreateContents(const ui::Param& /*param*/) const {}
+    virtual void CreateContents(const ui::Param& /*param*/) const { CreateDecor(); }
 
     ui::PlayerSceneLoader m_player;
 };
