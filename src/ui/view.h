@@ -42,8 +42,13 @@ public:
     /// Copies a widget's template and calls its `Init` with `data`, `pos` and this view's rectangle and layer.
     template <class Source, class T = Pointee<Source>, class... Data>
     Ref<T> CreateWidget(const Source& source, const InspectorPos& pos, Data&&... data) const {
+        return CreateWidgetIn(rect(), source, pos, std::forward<Data>(data)...);
+    }
+    /// The same, placed inside `parent` in place of this view's rectangle.
+    template <class Source, class T = Pointee<Source>, class... Data>
+    Ref<T> CreateWidgetIn(const Rect& parent, const Source& source, const InspectorPos& pos, Data&&... data) const {
         const Ref<T> widget = layer() ? InstantiateGui(source) : nullptr;
-        if (widget) widget->Init(std::forward<Data>(data)..., pos, rect(), layer());
+        if (widget) widget->Init(std::forward<Data>(data)..., pos, parent, layer());
         return widget;
     }
 

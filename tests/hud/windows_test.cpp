@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "hud/windows/widget_resurrect.h"
 #include "hud/windows/window_defeat.h"
+#include "hud/windows/window_defeat_survival.h"
+#include "menu/cards/reward_cards.h"
 #include "menu/map/screen_map.h"
 #include "menu/shop/screen_shop.h"
 #include "run_test.h"
@@ -294,6 +296,26 @@ TEST_F(Defeat, BooksTheRunnersKitOnlyAtTheRunsEnd) {
         ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
         EXPECT_EQ(account().firstAidKit(), kits + 1) << level;
         EXPECT_EQ(account().equippedGrenade().count(), grenades + 1) << level;
+    }
+}
+
+// The survival window's rewards are placed on the screen, not in the window, which is smaller.
+TEST_F(Defeat, ASurvivalWindowPlacesItsRewardsOnTheWholeScreen) {
+    engine::Resources::Load<Window_DefeatSurvival>("Windows/DefeatSurvival")->_RewardsPos = {
+        ._HAlign = ui::HAlign::Right, ._VAlign = ui::VAlign::Bottom};
+    account().SetBatteries(3);
+    const auto placeOf = [](const auto* rewards) { return rewards ? std::optional(rewards->rect()) : std::nullopt; };
+    for (const char* level : {SURVIVAL_LEVEL, BATTERY_LEVEL}) {
+        Start(level);
+        LoseRun(game);
+        const std::optional<ui::Rect> place = level == std::string_view(SURVIVAL_LEVEL)
+                                                  ? placeOf(engine::Scene::FindComponent<Widget_RewardsSurvivial>())
+                                                  : placeOf(engine::Scene::FindComponent<Widget_RewardsBonus>());
+        ASSERT_TRUE(place) << level;
+        EXPECT_EQ(place->xMax(), ui::UI::screenRect().width) << level;
+        EXPECT_EQ(place->yMax(), ui::UI::screenRect().height) << level;
+        game.PressBack();
+        ASSERT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
     }
 }
 

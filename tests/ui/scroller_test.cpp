@@ -100,6 +100,17 @@ TEST_F(Scroller, ButtonsAreHitWhereTheyShowAfterACancelledDrag) {
     EXPECT_THAT(stage->TakeEventNames(), ElementsAre("item"));
 }
 
+// What has been dragged out of the window is not shown there, and must not catch the touches meant for what is.
+TEST_F(Scroller, AButtonDraggedOutOfTheWindowTakesNoTouch) {
+    Press({900, 450});
+    Move({400, 450});
+    engine::Input::CancelAll();
+    game.Step();
+    ASSERT_EQ(Offset(), -500);
+    game.Tap(onItem - engine::Vec2(500, 0));
+    EXPECT_THAT(stage->TakeEventNames(), IsEmpty());
+}
+
 TEST_F(Scroller, TakesTouchesAgainAfterItsLayerWasDisabledDuringADrag) {
     Press({900, 450});
     Move({600, 450});

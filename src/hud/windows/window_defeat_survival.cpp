@@ -31,13 +31,14 @@ bool Window_DefeatSurvival::needsBattery() const { return Goals::IsBattery(Goals
 
 bool Window_DefeatSurvival::isTournament() const { return Goals::IsTournament(Goals::GetProgress(m_level)); }
 
+// The tournament's standing is placed in the window, the rewards on the whole screen.
 void Window_DefeatSurvival::CreateRewards(const ks::LevelStates& lstates) {
     if (isTournament()) {
         if (m_tournament) m_tournamentInfo = CreateWidget(_TournamentInfoWidget, _RewardsPos, *m_tournament, false);
     } else if (needsBattery()) {
-        CreateWidget(_RewardsBonusWidget, _RewardsPos, m_level, &lstates);
+        CreateWidgetIn(ui::UI::screenRect(), _RewardsBonusWidget, _RewardsPos, m_level, &lstates);
     } else {
-        CreateWidget(_RewardsWidget, _RewardsPos, m_level, &lstates);
+        CreateWidgetIn(ui::UI::screenRect(), _RewardsWidget, _RewardsPos, m_level, &lstates);
     }
 }
 
