@@ -162,26 +162,44 @@ TEST_F(Commands, TheKeysGiveTheirGesturesCommandsWhileTheRunGoesOnAndNotOnceItIs
         game.Wait(1);
     }
     const int clip = inventory().ammoInClip();
-    PressKey(game, Key::RightControl);
-    game.Wait(1);
+    const auto shoot = [&] {
+        PressKey(game, Key::RightControl);
+        game.Wait(1);
+        EXPECT_EQ(inventory().ammoInClip(), clip - 1);
+    };
+    shoot();
+    PressKey(game, Key::S);
+    EXPECT_TRUE(game.WaitUntil([&] { return inventory().ammoInClip() == clip; }, 3)) << "reloaded";
+    shoot();
+    // As a tap on the grenade button: a throw and no shot.
+    inventory().AddGrenades(2);
+    const int grenades = inventory().grenades();
+    PressKey(game, Key::G);
+    game.Wait(1.5);
+    EXPECT_EQ(inventory().grenades(), grenades - 1);
     EXPECT_EQ(inventory().ammoInClip(), clip - 1);
 
     const auto pressAll = [&] {
-        for (const Key key : {Key::D, Key::W, Key::Q, Key::E, Key::RightControl}) PressKey(game, key);
+        for (const Key key : {Key::D, Key::W, Key::S, Key::Q, Key::E, Key::RightControl, Key::G}) PressKey(game, key);
         return !game.WaitUntil(
             [] { return lane() != 0 || motor().OnTurn() || runner().transform().position().y > 0.3F; }, 1);
+    };
+    const auto expectNoShotReloadOrThrow = [&](const char* when) {
+        game.Wait(1.5);
+        EXPECT_EQ(inventory().ammoInClip(), clip - 1) << when;
+        EXPECT_EQ(inventory().grenades(), grenades - 1) << when;
     };
     game.PressBack();
     ASSERT_TRUE(runHud().paused());
     EXPECT_TRUE(pressAll()) << "paused";
     ASSERT_TRUE(TapText(game, "RESUME"));
-    EXPECT_EQ(inventory().ammoInClip(), clip - 1);
+    expectNoShotReloadOrThrow("paused");
 
     const int target = engine::Resources::Load<ks::LevelProgress_Kill>(KILL_LEVEL)->killCount();
     for (int kill = 0; kill < target; ++kill) run().AddKilledZombie_Weapon({});
     ASSERT_TRUE(game.WaitUntil([] { return run().Player_OnFinish; }, 30));
     EXPECT_TRUE(pressAll()) << "won";
-    EXPECT_EQ(inventory().ammoInClip(), clip - 1);
+    expectNoShotReloadOrThrow("won");
 }
 
 // A key stands for a press on the arrow, which takes no shot where there is no turn.

@@ -62,7 +62,7 @@ TEST_F(Tutorial, TheKeysAnswerTheirLessonsAndLeadToTheSafeHouseAsWell) { ExpectA
 
 TEST_F(Tutorial, AKeyIsRefusedWhereItsGestureIsAndEachLessonWaitsForItsOwn) {
     using engine::Key;
-    const Key everyKey[] = {Key::A, Key::D, Key::W, Key::Space, Key::Q, Key::E, Key::RightControl};
+    const Key everyKey[] = {Key::A, Key::D, Key::W, Key::Space, Key::S, Key::Q, Key::E, Key::RightControl, Key::G};
     const auto keysOf = [](Lesson lesson) -> std::vector<Key> {
         switch (lesson) {
             case OnTrigger_SwitchLineLeft: return {Key::A};
@@ -71,23 +71,33 @@ TEST_F(Tutorial, AKeyIsRefusedWhereItsGestureIsAndEachLessonWaitsForItsOwn) {
             case OnTurn_Left: return {Key::Q};
             case OnTurn_Right: return {Key::E};
             case OnTrigger_Fire: return {Key::RightControl};
+            case OnTrigger_Reload: return {Key::S};
+            case OnTrigger_Grenade: return {Key::G};
             default: return {};
         }
     };
-    // Nothing is free on the first stretch.
-    const int ammo = runner().Inventory().totalAmmo();
+    PlayerInventory& inventory = runner().Inventory();
+    // Nothing is free on the first stretch. A round short, so that a reload would show.
+    ASSERT_TRUE(inventory.GetAmmoFromClip());
+    const int ammo = inventory.totalAmmo();
+    const int clip = inventory.ammoInClip();
+    const int grenades = inventory.grenades();
     const int lane = runner().Motor().TrackFollower().CurrentLine();
     const float height = runner().transform().position().y;
-    for (const Key key : {Key::D, Key::W, Key::Q, Key::E, Key::RightControl}) PressKey(game, key);
+    for (const Key key : {Key::D, Key::W, Key::S, Key::Q, Key::E, Key::RightControl, Key::G}) PressKey(game, key);
     EXPECT_FALSE(game.WaitUntil([&] { return runner().transform().position().y > height + 0.3F; }, 1));
+    game.Wait(2);
     EXPECT_EQ(runner().Motor().TrackFollower().CurrentLine(), lane);
-    EXPECT_EQ(runner().Inventory().totalAmmo(), ammo);
+    EXPECT_EQ(inventory.totalAmmo(), ammo);
+    EXPECT_EQ(inventory.ammoInClip(), clip);
+    EXPECT_EQ(inventory.grenades(), grenades);
 
     const std::vector<Lesson> lessons = PlayTutorial(
         game,
         [&](Lesson lesson) {
             const engine::Vec3 place = runner().transform().position();
-            const int rounds = runner().Inventory().totalAmmo();
+            const int rounds = inventory.totalAmmo();
+            const int grenadesBefore = inventory.grenades();
             const std::vector<Key> own = keysOf(lesson);
             for (const Key key : everyKey) {
                 if (std::ranges::find(own, key) == own.end()) PressKey(game, key);
@@ -95,7 +105,8 @@ TEST_F(Tutorial, AKeyIsRefusedWhereItsGestureIsAndEachLessonWaitsForItsOwn) {
             game.Wait(2);
             EXPECT_TRUE(tutorial()->awaitsGesture()) << engine::EnumName(lesson);
             EXPECT_LT(engine::Distance(runner().transform().position(), place), 0.01F);
-            EXPECT_EQ(runner().Inventory().totalAmmo(), rounds);
+            EXPECT_EQ(inventory.totalAmmo(), rounds);
+            EXPECT_EQ(inventory.grenades(), grenadesBefore) << engine::EnumName(lesson);
         },
         Hands::Keys);
     EXPECT_EQ(lessons, ALL_LESSONS);

@@ -52,7 +52,9 @@ void AnswerByKey(GameHarness& game) {
         case OnTurn_Left: return PressKey(game, Key::Q);
         case OnTurn_Right: return PressKey(game, Key::E);
         case OnTrigger_Fire: return PressKey(game, Key::RightControl);
-        default: return AnswerLesson(game, Hands::Touches);
+        case OnTrigger_Reload: return PressKey(game, Key::S);
+        case OnTrigger_Grenade: return PressKey(game, Key::G);
+        default: ADD_FAILURE() << "no lesson is on the screen";
     }
 }
 

@@ -11,8 +11,7 @@ namespace test {
 
 using Lesson = hud::Tutorial::State;
 
-/// How the player gives the controls: by touches, or by the keys wherever a key stands for the gesture. The reload and
-/// the grenade have no key, and are touched either way.
+/// How the player gives the controls: by touches, or by the keys alone.
 enum class Hands { Touches, Keys };
 
 /// Launches the game as a player who has seen only the intro, and stops on the tutorial's first stretch.

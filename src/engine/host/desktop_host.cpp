@@ -83,7 +83,9 @@ void PressKey(SDL_Keycode code) {
         case SDLK_a: return Input::PressKey(Key::A);
         case SDLK_d: return Input::PressKey(Key::D);
         case SDLK_e: return Input::PressKey(Key::E);
+        case SDLK_g: return Input::PressKey(Key::G);
         case SDLK_q: return Input::PressKey(Key::Q);
+        case SDLK_s: return Input::PressKey(Key::S);
         case SDLK_w: return Input::PressKey(Key::W);
         case SDLK_SPACE: return Input::PressKey(Key::Space);
         case SDLK_RCTRL: return Input::PressKey(Key::RightControl);

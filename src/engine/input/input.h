@@ -9,7 +9,7 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// The keys that a desktop adds to the phone's input.
-enum class Key { A, D, E, Q, W, Space, RightControl };
+enum class Key { A, D, E, G, Q, S, W, Space, RightControl };
 
 struct Touch {
     int fingerId = 0;

@@ -6,6 +6,7 @@
 #include "actors/player/player_inventory.h"
 #include "core/app.h"
 #include "hud/hud_events.h"
+#include "hud/swipe/key_gestures.h"
 #include "level/goals/level_progress_helper.h"
 #include "level/level_desc.h"
 #include "level/level_states.h"
@@ -101,6 +102,11 @@ void HUD_Swipe::ProcessHud() {
     for (const ui::Touch& touch : m_touchProcessor.touches()) {
         m_layerManager.OnTouch(touch);
         if (!TakeTurnTap(touch)) m_gestures->AddTouch(touch);
+    }
+    // Only while no screen or dialog covers the button, or the key would press what lies over it. The tap goes to no
+    // recogniser, as a finger's on a button makes neither a shot nor a turn.
+    if (!m_screen && !m_dialog) {
+        for (const ui::Touch& touch : hud::KeyTouches(m_grenadeButtonRect)) m_layerManager.OnTouch(touch);
     }
     for (const ui::Event& e : m_layerManager.TakeEvents()) OnEvent(e);
 }

@@ -26,9 +26,10 @@ class Screen;
 class Window;
 }  // namespace ui
 
-/// The run's whole interface: it turns swipes and taps, and a desktop's keys as the gestures that they stand for, into
-/// the runner's commands, shows the state of the run, and holds at most one screen (pause, defeat or the shop) and one
-/// dialog over it. The level drives it before anything else, so a command takes effect in the frame of its gesture.
+/// The run's whole interface: it turns swipes, taps and button presses, and a desktop's keys as the gestures and
+/// presses that they stand for, into the runner's commands, shows the state of the run, and holds at most one screen
+/// (pause, defeat or the shop) and one dialog over it. The level drives it before anything else, so a command takes
+/// effect in the frame of its gesture.
 class HUD_Swipe : public HUD {
 public:
     using Tip = hud::Tip;

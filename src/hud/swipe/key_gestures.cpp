@@ -1,5 +1,6 @@
 #include "hud/swipe/key_gestures.h"
 
+#include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "hud/swipe/turn_buttons.h"
 
@@ -12,14 +13,15 @@ using Swipe = ui::Gestures::Swipe;
 // Above and left of the screen, so in no button's rectangle.
 constexpr int OFF_EVERY_BUTTON = -1;
 
+// One finger more than a hand has, so that the keys' tap and a finger's touch never end one another.
+constexpr int KEYS_FINGER = ui::Touch::MAX_FINGERS;
+
 constexpr struct {
     Key key;
     Swipe::Type swipe;
 } SWIPE_KEYS[] = {
-    {Key::W, Swipe::Type::Up},
-    {Key::Space, Swipe::Type::Up},
-    {Key::A, Swipe::Type::Left},
-    {Key::D, Swipe::Type::Right},
+    {Key::W, Swipe::Type::Up},   {Key::Space, Swipe::Type::Up}, {Key::S, Swipe::Type::Down},
+    {Key::A, Swipe::Type::Left}, {Key::D, Swipe::Type::Right},
 };
 
 }  // namespace
@@ -35,6 +37,16 @@ std::vector<engine::Vec2> AddKeyGestures(ui::Gestures& gestures, const TurnButto
     if (Input::keyPressed(Key::Q)) arrowPresses.push_back(arrows.touchRect(Side::Left).center());
     if (Input::keyPressed(Key::E)) arrowPresses.push_back(arrows.touchRect(Side::Right).center());
     return arrowPresses;
+}
+
+std::vector<ui::Touch> KeyTouches(const ui::Rect& grenadeButton) {
+    if (!engine::Input::keyPressed(Key::G) || grenadeButton.width <= 0 || grenadeButton.height <= 0) return {};
+    const engine::Vec2 middle = grenadeButton.center();
+    const auto touch = [&](ui::Touch::Phase phase) {
+        return ui::Touch{KEYS_FINGER, static_cast<int>(middle.x), static_cast<int>(middle.y),
+                         engine::Time::realDeltaTime(), phase};
+    };
+    return {touch(ui::Touch::Phase::Begin), touch(ui::Touch::Phase::End)};
 }
 
 }  // namespace hud
