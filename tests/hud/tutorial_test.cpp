@@ -183,7 +183,7 @@ TEST(TutorialHint, ThatCannotShowLeavesItsLessonToBeAnsweredAtFullSpeed) {
         EXPECT_FALSE(layers.GetLayer("@tutorial_hint1"));
         EXPECT_TRUE(taken);
 
-        gestures.AddTouch({0, ui::UI::screenRect().width / 2, 300, 0, ui::Touch::Phase::Begin});
+        gestures.AddTouch({0, static_cast<int>(ui::UI::screenRect().width / 2), 300, 0, ui::Touch::Phase::Begin});
         gestures.AddTouch({0, 0, 300, 0, ui::Touch::Phase::Move});
         lessons.ManualUpdate(gestures, {});
         EXPECT_EQ(lessons.state(), WaitForTrigger_SwitchLineRight);

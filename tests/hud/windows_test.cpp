@@ -286,7 +286,9 @@ TEST_F(Defeat, BooksTheRunnersKitOnlyAtTheRunsEnd) {
         inventory().AddFirstAidKit(1);
         inventory().AddGrenades(1);
         const bool battery = level == std::string_view(BATTERY_LEVEL);
-        if (battery) ASSERT_TRUE(inventory().UseBattery());
+        if (battery) {
+            ASSERT_TRUE(inventory().UseBattery());
+        }
         LoseRun(game);
         EXPECT_EQ(account().firstAidKit(), kits) << level;
         EXPECT_EQ(account().equippedGrenade().count(), grenades) << level;
