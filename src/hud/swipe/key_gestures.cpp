@@ -13,7 +13,7 @@ using Swipe = ui::Gestures::Swipe;
 // Above and left of the screen, so in no button's rectangle.
 constexpr int OFF_EVERY_BUTTON = -1;
 
-// One finger more than a hand has, so that the keys' tap and a finger's touch never end one another.
+// Past the last finger that the touches number, so that the keys' tap and a finger's touch never end one another.
 constexpr int KEYS_FINGER = ui::Touch::MAX_FINGERS;
 
 constexpr struct {
