@@ -13,11 +13,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -296,25 +300,21 @@ std::string Causes(const std::map<std::string, int>& causes) {
 
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const auto number = [&] { return i + 1 < argc ? std::max(1, std::atoi(argv[++i])) : 1; };
-        const std::string option = argv[i];
-        if (option == "--seeds") {
-            options.seeds = number();
-        } else if (option == "--jobs") {
-            options.jobs = number();
-        } else if (option == "--tries") {
-            options.tries = number();
-        } else if (option == "--starting-gear") {
-            options.startingGear = true;
-        } else if (option == "--missions") {
-            options.missions = true;
-        } else if (option == "--only" && i + 1 < argc) {
-            options.only = argv[++i];
-        } else {
-            return fmt::print(stderr, "unknown option {}\n", option), EXIT_FAILURE;
-        }
-    }
+    CLI::App arguments("Plays every level of the campaign with the bot over several seeds and prints how it fares.",
+                       "balance");
+    const CLI::Range atLeastOne(1, std::numeric_limits<int>::max(), "POSITIVE");
+    arguments.add_option("--seeds", options.seeds, "Seeds for each level")->capture_default_str()->check(atLeastOne);
+    arguments.add_option("--jobs", options.jobs, "Games played at once")->capture_default_str()->check(atLeastOne);
+    arguments.add_option("--tries", options.tries, "Tries at each level and seed, until one wins")
+        ->capture_default_str()
+        ->check(atLeastOne);
+    arguments.add_flag("--starting-gear", options.startingGear, "Play every level with what a new player has");
+    arguments.add_option("--only", options.only, "Keep only the levels whose path holds TEXT")->type_name("TEXT");
+    arguments.add_flag(
+        "--missions", options.missions,
+        "Play each mission of the chain in turn until its tasks are done, and print after how many runs");
+    CLI11_PARSE(arguments, argc, argv);
+
     if (options.missions) return PrintMissions(options);
     std::vector<test::CampaignLevel> levels;
     for (std::vector<test::CampaignLevel> group : {test::LevelsWithAnEnd(), test::EndlessLevels()}) {

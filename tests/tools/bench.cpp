@@ -1,14 +1,18 @@
 // Measures the real game in its heaviest level, played by the bot, and prints "name: number" for each budget.
 // With --sceneries it measures only the triangles and draw calls, in the hardest level of each scenery.
+//
+//   bench [--sceneries]
 
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <string_view>
 
 #include "account/account.h"
 #include "core/app.h"
@@ -129,10 +133,19 @@ double MeasureGrowth(test::GameHarness& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool sceneries = false;
+    CLI::App arguments(
+        "Measures the real game in its heaviest level, played by the bot, and prints \"name: number\" "
+        "for each budget.",
+        "bench");
+    arguments.add_flag("--sceneries", sceneries,
+                       "Measure only the most triangles and draw calls, in the hardest level of each scenery");
+    CLI11_PARSE(arguments, argc, argv);
+
     test::GameHarness game;
     test::LaunchToMenu(game, test::Profile::MidGame);
     game.host().StepAndDraw();
-    if (argc > 1 && std::string_view(argv[1]) == "--sceneries") {
+    if (sceneries) {
         MeasureSceneries(game);
         return 0;
     }

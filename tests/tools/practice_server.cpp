@@ -1,8 +1,13 @@
 // The tests' game server with a few friends and a running tournament, for trying the online screens by hand.
+//
+//   practice_server CONFIG_FILE_TO_WRITE
 
 #include <fmt/chrono.h>
 #include <unistd.h>
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <cstdlib>
 
 #include "engine/base/files.h"
@@ -18,10 +23,14 @@ std::string DaysFromNow(int days) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: practice_server CONFIG_FILE_TO_WRITE\n");
-        return EXIT_FAILURE;
-    }
+    std::string configFile;
+    CLI::App arguments("Serves the tests' game server, with a few friends and a running tournament, until interrupted.",
+                       "practice_server");
+    arguments
+        .add_option("CONFIG_FILE_TO_WRITE", configFile, "Where to write a config.json for the game that points here")
+        ->required();
+    CLI11_PARSE(arguments, argc, argv);
+
     test::GameServer server;
     server.Populate();
     server.SetTournament(
@@ -30,9 +39,9 @@ int main(int argc, char** argv) {
 
     test::GameServer::Json config = server.ConfigFor(test::GameServer::PLAYER);
     config["placeholderAdverts"] = true;
-    if (!engine::WriteFile(argv[1], config.dump(2))) return EXIT_FAILURE;
+    if (!engine::WriteFile(configFile, config.dump(2))) return EXIT_FAILURE;
     fmt::print("Serving on {} until interrupted. Start the game with: scripts/play --config {}\n", server.url(),
-               argv[1]);
+               configFile);
     std::fflush(stdout);
     pause();
 }
