@@ -234,6 +234,25 @@ TEST_F(OnlineTest, AFailedLoginOfAFormerUserLeavesTheCurrentOneToLogIn) {
     EXPECT_EQ(server.RequestsTo("/api/").at(0).headers.at("X-ZUMO-AUTH"), "session-2");
 }
 
+TEST_F(OnlineTest, ALoginRefusedWithAnErrorStatusIsJudgedByTheServersWords) {
+    test::StartServices();
+    const std::pair<Reply, std::string> cases[] = {
+        {{401, {}, R"({"code": 401, "error": "unauthorized"})"},
+         R"(AZURE ERROR:AUTH:invalid json:{"code": 401, "error": "unauthorized"})"},
+        {{500}, "AZURE ERROR:AUTH:HTTP status 500"},
+        {{502, {}, "<html>Bad Gateway</html>"}, "AZURE ERROR:AUTH:HTTP status 502"},
+    };
+    for (const auto& [reply, error] : cases) {
+        server.SetMischief([answer = reply](const Request& request) {
+            return request.target.starts_with("/login") ? std::optional(answer) : std::nullopt;
+        });
+        GameServer_Azure::SetAuth("facebook", "token-1");
+        ASSERT_TRUE(game.WaitForNetwork([&] { return !game.log().unclaimedErrors().empty(); })) << error;
+        EXPECT_THAT(game.log().unclaimedErrors(), testing::ElementsAre(error));
+        game.log().TakeError("AZURE ERROR:AUTH:");
+    }
+}
+
 TEST_F(OnlineTest, TokensForThisMachinePassNoProxy) {
     const test::GameServer proxy;
     setenv("http_proxy", proxy.url().c_str(), 1);

@@ -125,7 +125,7 @@ protected:
         AdManager::SetAdsParams(R"({"ads": {"android": {"ads": {"goodExp": 3, "prob": [0, 0, 1, 1, 1],
                                     "priorities": {"videoAds": 1, "other": 0}}, "rewardedVideo": {"videoAds": 1}}}})");
         AdManager::SetAdsParams("{garbage");
-        EXPECT_TRUE(game.log().TakeError("ads params: [json.exception.parse_error"));
+        EXPECT_TRUE(game.log().TakeError("[json.exception.parse_error"));
         test::StartServices();
         game.Step();
     }
@@ -140,9 +140,11 @@ TEST(Adverts, ParamsThatCannotBeReadAreLoggedWithTheReason) {
         {std::string(JsonData::MAX_DEPTH + 1, '['), "nested deeper than 64"},
         {"7", "neither an object nor an array"},
     };
+    // The failure's message is the whole line, with nothing put before it.
     for (const auto& [text, reason] : cases) {
         AdManager::SetAdsParams(text);
-        EXPECT_TRUE(game.log().TakeError(std::string("ads params: ") + reason)) << text;
+        EXPECT_THAT(game.log().unclaimedErrors(), ElementsAre(testing::StartsWith(reason))) << text;
+        EXPECT_TRUE(game.log().TakeError(reason)) << text;
     }
     // Files without adverts, or without any text, are no failure; none of them is kept.
     for (const char* text : {"", R"({"ads": [1]})", R"({"ads": {"ios": {}}})"}) AdManager::SetAdsParams(text);
@@ -150,7 +152,7 @@ TEST(Adverts, ParamsThatCannotBeReadAreLoggedWithTheReason) {
 
     engine::StoredSettings::Set("ads.params", R"({"ads": {"android")");
     test::StartServices();
-    EXPECT_TRUE(game.log().TakeError("ads params: [json.exception.parse_error"));
+    EXPECT_TRUE(game.log().TakeError("[json.exception.parse_error"));
 }
 
 TEST_F(AdvertsTest, AdvertsWaitForTheRankAndKeepTheirDistance) {

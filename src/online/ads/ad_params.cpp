@@ -42,7 +42,7 @@ std::optional<AdManager::AdParams> AdManager::AdParams::Parse(const std::string&
     std::string failure;
     const auto file = ks::JsonData::ParseJson(json, failure);
     if (!file) {
-        ksi::App::Error("ads params: " + failure);
+        ksi::App::Error(failure);
         return std::nullopt;
     }
     // A file without adverts is no fault: the same file serves the news and the discounts.

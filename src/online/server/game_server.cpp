@@ -85,6 +85,14 @@ std::unique_ptr<WebRequest> PostJson(const std::string& path, std::string body,
                             {std::move(headers)});
 }
 
+/// The server refuses with an error status too, and then its body holds the server's own words: that is a reply to
+/// be read like any other. Only a status without such a refusal stays the transport's fault.
+bool IsTransportFault(const WebRequest& www) {
+    if (www.error().empty()) return false;
+    const std::optional<JsonData> reply = JsonData::ParseJson(www.body());
+    return !reply || !protocol::ReadRefusal(*reply);
+}
+
 void SetMultiplayerData(std::optional<JsonData> data) {
     if (!data) return;
     g_client.multiplayerData = std::move(data);
@@ -111,9 +119,9 @@ void StartLogin() {
 /// The answer belongs to the user who asked, who may not be the current one any more.
 void FinishLogin() {
     const Login login = *std::exchange(g_client.login, std::nullopt);
-    const protocol::LoginResult result = login.www->error().empty()
-                                             ? protocol::ReadLogin(login.www->body(), login.userToken.token)
-                                             : protocol::LoginResult{.error = "AUTH:" + login.www->error()};
+    const protocol::LoginResult result = IsTransportFault(*login.www)
+                                             ? protocol::LoginResult{.error = "AUTH:" + login.www->error()}
+                                             : protocol::ReadLogin(login.www->body(), login.userToken.token);
     if (result.error.empty()) {
         g_client.azureToken = {login.userToken, result.serverToken};
         App::OnServiceAnswered();
@@ -144,12 +152,10 @@ void ForgetDeliveredScores(const protocol::Scores& delivered) {
 
 /// Answers the error, if there is one.
 std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
+    if (IsTransportFault(www)) return www.error();
     const std::optional<JsonData> reply = JsonData::ParseJson(www.body());
-    std::optional<std::string> refusal = reply ? protocol::ReadRefusal(*reply) : std::nullopt;
-    // The server refuses with an error status too, and its own words say more than the status does.
-    if (!www.error().empty()) return refusal ? refusal : www.error();
     if (!reply) return "data error";
-    if (refusal) return refusal;
+    if (auto refusal = protocol::ReadRefusal(*reply)) return refusal;
 
     ForgetDeliveredScores(request.m_tournamentScores);
     if (auto error = reply->GetString("gameDataError")) return error;

@@ -16,6 +16,8 @@ public:
     virtual void OnPause(bool /*pause*/) {}
     virtual void OnQuit() {}
     virtual void SendEvent(const std::string& eventName, const EventPropertyCollection& properties) = 0;
+    /// Sends what the receiver holds back now; neither of the game's receivers holds anything back.
+    virtual void FlushEvents() {}
 };
 
 }  // namespace stat
