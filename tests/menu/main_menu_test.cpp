@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
 
 #include "account/account.h"
 #include "account/preferences/player_preferences.h"
@@ -11,6 +13,7 @@
 #include "support/interface.h"
 #include "support/menu.h"
 #include "support/saved_game_reply.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -57,18 +60,37 @@ TEST(MainMenu, ADownloadReplacesTheProfileUnlessItIsUnreadable) {
     EXPECT_EQ(App::account().money(), savedMoney);
 }
 
-/// Keeps the game server's answers to uploads back until it is released, or goes.
-class HeldUploads {
+using Json = test::GameServer::Json;
+
+/// A save of another device, as the game server holds it.
+Json TabletSave(int version, const std::string& data) {
+    return {{"version", version},   {"rank", 1},       {"time", "then"},
+            {"deviceID", "tablet"}, {"guid", "other"}, {"data", data}};
+}
+
+std::size_t OverridesSent(const test::GameServer& server) {
+    return std::ranges::count_if(server.uploads(), [](const Json& body) {
+        return body.value("gameData", Json::object()).contains("overrideGuid");
+    });
+}
+
+bool LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus status) {
+    const auto last = ks::GameServer_Azure::lastResponce();
+    return last && last->gameData()->_override && last->status() == status;
+}
+
+/// Keeps the game server's answers to overrides back until it is released, or goes.
+class HeldOverrides {
 public:
-    explicit HeldUploads(test::GameServer& server) {
+    explicit HeldOverrides(test::GameServer& server) {
         server.SetMischief([this](const test::GameServer::Request& request) {
-            if (request.target.starts_with("/api/")) m_released.wait(false);
+            if (request.body.find("overrideGuid") != std::string::npos) m_released.wait(false);
             return std::optional<test::GameServer::Reply>();
         });
     }
-    ~HeldUploads() { Release(); }
-    HeldUploads(const HeldUploads&) = delete;
-    HeldUploads& operator=(const HeldUploads&) = delete;
+    ~HeldOverrides() { Release(); }
+    HeldOverrides(const HeldOverrides&) = delete;
+    HeldOverrides& operator=(const HeldOverrides&) = delete;
 
     void Release() {
         m_released = true;
@@ -80,7 +102,8 @@ private:
 };
 
 // The download's override may be slow, or lost with the network; until its answer comes the reply that offered the
-// save still holds it, and taking it once more would throw away what was played since.
+// save still holds it, and so does the reply of any upload that comes back first. Taking it once more would throw
+// away what was played since, and a second override would only follow the first.
 TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileTheOverrideIsUnderWay) {
     test::GameServer server;
     test::GameHarness game;
@@ -88,19 +111,12 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileTheOverrideIsUnderWay) {
     test::LaunchToMenu(game);
     App::account().Save();
     const ks::Money cloudMoney = App::account().money();
-    server.AddUser(test::GameServer::PLAYER, "Sam", "Reed",
-                   {{"gameData",
-                     {{"version", 9},
-                      {"rank", 1},
-                      {"time", "then"},
-                      {"deviceID", "tablet"},
-                      {"guid", "other"},
-                      {"data", App::prefs().data()}}}});
+    server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", TabletSave(9, App::prefs().data())}});
     App::account().AddMoney({0, 5});
     ASSERT_TRUE(test::LogIn(game));
     ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
 
-    HeldUploads held(server);
+    HeldOverrides held(server);
     ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
     EXPECT_TRUE(ShowsText("The game has been loaded."));
     EXPECT_EQ(App::account().money(), cloudMoney);
@@ -110,14 +126,96 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileTheOverrideIsUnderWay) {
     EXPECT_FALSE(test::FindControl("download_cloudSynkWindow"));
     EXPECT_FALSE(ks::GameServerHelper::NewestOrOtherVersionExist());
 
-    held.Release();
-    ASSERT_TRUE(game.WaitForNetwork([] {
+    const auto loginReply = ks::GameServer_Azure::lastResponce();
+    game.LeaveFor(2);  // a resume uploads
+    ASSERT_TRUE(game.WaitForNetwork([&] {
         const auto last = ks::GameServer_Azure::lastResponce();
-        return last && last->gameData()->_override && last->status() == ks::GameServer_Azure::RequestStatus::Done;
+        return last && last != loginReply && last->status() == ks::GameServer_Azure::RequestStatus::Done;
     }));
+    EXPECT_EQ(ks::GameServer_Azure::lastResponce()->serverGameData()->deviceID, "tablet");
+    game.Step(3);
+    EXPECT_FALSE(test::FindControl("download_cloudSynkWindow"));
+    EXPECT_EQ(OverridesSent(server), 1U);
+
+    held.Release();
+    ASSERT_TRUE(game.WaitForNetwork([] { return LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus::Done); }));
     game.Step(3);
     EXPECT_FALSE(test::FindControl("download_cloudSynkWindow"));
     EXPECT_EQ(App::account().money(), cloudMoney + ks::Money(0, 25));
+}
+
+// The download's override may be refused or lost, and then every later reply holds the other device's save. None may
+// offer it again, for taking it once more would throw away the play since; each sends the override once more, across
+// a restart too, until it lands. A newer save of the other device is still offered.
+TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileItsOverrideFails) {
+    using Status = ks::GameServer_Azure::RequestStatus;
+    const test::TempFolder data;
+    const test::TempFolder serverState;
+    const std::string serverFile = serverState.path() + "/server.json";
+
+    test::RunInChildProcess([&] {
+        test::GameServer server;
+        test::GameHarness game({.dataFolder = data.path()});
+        server.Connect(test::GameServer::PLAYER);
+        test::LaunchToMenu(game);
+        App::account().Save();
+        const ks::Money cloudMoney = App::account().money();
+        server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", TabletSave(9, App::prefs().data())}});
+        App::account().AddMoney({0, 5});
+        ASSERT_TRUE(test::LogIn(game));
+        ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+
+        game.log().AllowError("RESPONSE:HTTP status 500");
+        server.SetMischief([](const test::GameServer::Request& request) {
+            const bool overrides = request.body.find("overrideGuid") != std::string::npos;
+            return overrides ? std::optional(test::GameServer::Reply{500}) : std::nullopt;
+        });
+        ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+        EXPECT_TRUE(ShowsText("The game has been loaded."));
+        EXPECT_EQ(App::account().money(), cloudMoney);
+        App::account().AddMoney({0, 25});
+        ASSERT_TRUE(test::TapText(game, "OK"));
+        ASSERT_TRUE(game.WaitForNetwork([] { return LastReplyWasAnOverride(Status::Error); }));
+
+        game.LeaveFor(2);  // a resume uploads, and the reply holds the tablet's save
+        bool offered = false;
+        const bool sentAgain = game.WaitForNetwork([&] {
+            offered = offered || test::FindControl("download_cloudSynkWindow").has_value();
+            return OverridesSent(server) >= 2 && LastReplyWasAnOverride(Status::Error);
+        });
+        EXPECT_FALSE(offered);
+        ASSERT_TRUE(sentAgain);
+        EXPECT_EQ(App::account().money(), cloudMoney + ks::Money(0, 25));
+        game.Quit();
+        std::ofstream(serverFile) << server.state().dump();
+    });
+    if (HasFailure()) return;
+
+    test::RunInChildProcess([&] {
+        test::GameServer server;
+        server.Restore(Json::parse(std::ifstream(serverFile)));
+        test::GameHarness game({.dataFolder = data.path()});
+        server.Connect(test::GameServer::PLAYER);
+        test::LaunchToMenu(game);
+        const ks::Money played = App::account().money();
+        ASSERT_TRUE(test::LogIn(game));
+        bool offered = false;
+        ASSERT_TRUE(game.WaitForNetwork([&] {
+            offered = offered || test::FindControl("download_cloudSynkWindow").has_value();
+            return LastReplyWasAnOverride(Status::Done);
+        }));
+        EXPECT_EQ(OverridesSent(server), 1U);
+        EXPECT_EQ(server.state()["users"][test::GameServer::PLAYER]["gameData"]["deviceID"], "test-device");
+        ASSERT_TRUE(test::Synchronise(game));
+        EXPECT_FALSE(offered || test::FindControl("download_cloudSynkWindow"));
+        EXPECT_EQ(App::account().money(), played);
+
+        Json state = server.state();
+        state["users"][test::GameServer::PLAYER]["gameData"] = TabletSave(10, App::prefs().data());
+        server.Restore(state);
+        ASSERT_TRUE(test::Synchronise(game));
+        EXPECT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+    });
 }
 
 TEST(MainMenu, AnUploadTimesOutWithoutALoginAndSucceedsWithOne) {

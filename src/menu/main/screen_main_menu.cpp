@@ -186,7 +186,6 @@ void Screen_MainMenu::DownloadGame(const ks::GameServer_Azure::RequestPtr& reque
     const auto* saved = request->serverGameData();
     if (request->status() != RequestStatus::Done || !saved) return CreateOkDialog("error", "no server data");
     if (!App::Reload(saved->data)) return CreateOkDialog("An error occurred", "during loading");
-    ks::GameServerHelper::SetGameDataLoaded(request);
 
     ks::GameServer_Azure::DropConnectionTimer();
     ks::GameServerHelper::OverrideGameData(saved);

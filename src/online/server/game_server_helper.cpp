@@ -29,6 +29,38 @@ Helper::GameData PackGameData(const Helper::GameData* toOverride) {
     return data;
 }
 
+/// The server copy that this device set out to override, by loading it or by keeping its own over it. It lives in the
+/// device's own store: the synced one is what the override replaces, and a load replaces it too.
+class OverriddenCopy {
+public:
+    bool Names(const Helper::GameData& copy) const {
+        return m_local.GetBool("overriding") && m_local.GetString("overrideDeviceID") == copy.deviceID &&
+               m_local.GetString("overrideGUID") == copy.guid && m_local.GetInt("overrideVersion") == copy.version;
+    }
+
+    void Remember(const Helper::GameData& copy) {
+        if (Names(copy)) return;
+        m_local.SetBool(true, "overriding");
+        m_local.SetString(copy.deviceID, "overrideDeviceID");
+        m_local.SetString(copy.guid, "overrideGUID");
+        m_local.SetInt(copy.version, "overrideVersion");
+        ksi::App::prefs().Save();  // a restart before the override lands must not offer it again
+    }
+
+    /// Rides with the next save: until then a copy that has left the server cannot come back to match it.
+    void Forget() {
+        if (m_local.GetBool("overriding")) m_local.SetBool(false, "overriding");
+    }
+
+private:
+    PlayerPreferences::Prefs m_local = PlayerPreferences::GetLocalPrefs("azure");
+};
+
+bool IsUnderWay(const Helper::RequestPtr& request) {
+    using Status = GameServer_Azure::RequestStatus;
+    return request && (request->status() == Status::Pending || request->status() == Status::WaitForResponse);
+}
+
 Helper::RequestPtr LastGoodResponse() {
     Helper::RequestPtr response = GameServer_Azure::lastResponce();
     return response && response->status() == GameServer_Azure::RequestStatus::Done ? response : nullptr;
@@ -59,7 +91,13 @@ Helper::RequestPtr Helper::JoinTournament(const std::string& tournamentID) {
 }
 
 Helper::RequestPtr Helper::OverrideGameData(const GameData* serverGameData) {
-    return serverGameData ? SendGameData({}, serverGameData) : nullptr;
+    if (!serverGameData) return nullptr;
+    RequestPtr queued = SendGameData({}, serverGameData);
+    if (queued) {
+        OverriddenCopy().Remember(*serverGameData);
+        m_lastOverride = queued;
+    }
+    return queued;
 }
 
 Helper::RequestPtr Helper::SendPurchases() {
@@ -80,10 +118,28 @@ void Helper::SetPlayerSharedData() {
 Helper::RequestPtr Helper::NewestOrOtherVersionExist() {
     const RequestPtr response = LastGoodResponse();
     const GameData* saved = response ? response->serverGameData() : nullptr;
-    if (!saved || response == m_loadedReply.lock()) return nullptr;
+    if (!saved) return nullptr;
+    OverriddenCopy overridden;
+    if (overridden.Names(*saved)) {
+        OverrideAgain(response);
+        return nullptr;
+    }
+    overridden.Forget();  // the override landed, or another copy took the server's place
     const PlayerPreferences& store = ksi::App::prefs();
     const bool isOther = saved->deviceID != ksi::App::deviceID() || saved->guid != store.versionGUID();
     return isOther || store.versionCounter() < saved->version ? response : nullptr;
+}
+
+void Helper::OverrideAgain(const RequestPtr& reply) {
+    if (reply == m_overriddenAgainFor.lock()) return;
+    m_overriddenAgainFor = reply;
+    // An override still on its way may yet land; this reply only came back before it.
+    if (IsUnderWay(m_lastOverride.lock())) return;
+    // The override's own reply holding the old copy means the server kept it; asking again at once would only hammer
+    // it, so the next ordinary reply asks.
+    if (reply->gameData() && reply->gameData()->_override) return;
+    DropConnectionTimer();
+    OverrideGameData(reply->serverGameData());
 }
 
 std::optional<Helper::Product> Helper::NewProductExist() {

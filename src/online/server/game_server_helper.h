@@ -16,7 +16,8 @@ public:
     static RequestPtr SendGameData(GameServer_Azure::RequestData request, const GameData* toOverride);
     static RequestPtr SendGameData(bool requestPlayers);
     static RequestPtr JoinTournament(const std::string& tournamentID);
-    /// Null for null.
+    /// Null for null. The copy to replace is remembered in the device's own store until a reply shows that the
+    /// server holds another one, so that it is offered no more, even after a restart.
     static RequestPtr OverrideGameData(const GameData* serverGameData);
     static RequestPtr SendPurchases();
     /// Sees that the tournament scores go out at once.
@@ -27,19 +28,20 @@ public:
     /// The store version of the last queued upload; -1 before the first.
     static int lastSentVersion() { return m_lastSentVersion; }
 
-    /// The last reply, if it holds a save of another device or history, or a newer one, and that save was not loaded
-    /// from it already.
+    /// The last reply, if it holds a save of another device or history, or a newer one; never the copy that this
+    /// device set out to override. Loading that one twice would throw away what was played in between. A reply that
+    /// still holds it means the override was refused, lost or overtaken, so it is sent again.
     static RequestPtr NewestOrOtherVersionExist();
-    /// The reply's save has been loaded into this device, so it offers it no more. Until the override's answer comes,
-    /// the reply would offer the same save again, and loading it twice would throw away what was played in between.
-    static void SetGameDataLoaded(const RequestPtr& reply) { m_loadedReply = reply; }
     /// The first purchase of the last reply that the profile lacks.
     static std::optional<Product> NewProductExist();
     static void RemoveNewProduct(const Product& product);
 
 private:
+    static void OverrideAgain(const RequestPtr& reply);
+
     static inline int m_lastSentVersion = -1;
-    static inline std::weak_ptr<GameServer_Azure::IRequest> m_loadedReply;
+    static inline std::weak_ptr<GameServer_Azure::IRequest> m_lastOverride;
+    static inline std::weak_ptr<GameServer_Azure::IRequest> m_overriddenAgainFor;
 };
 
 }  // namespace ks
