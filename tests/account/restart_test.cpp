@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "account/shop/store_front.h"
 #include "core/sound/sound.h"
 #include "engine/base/files.h"
@@ -87,7 +89,7 @@ TEST_F(RestartTest, ADamagedSaveIsKeptAsideAndTheCopyBeforeItIsUsed) {
     const std::string damaged = engine::ReadFile(data.path() + "/saved.json").value();
 
     Life([](GameHarness& game) {
-        ClaimDamageReport(game, "using the last good copy");
+        ClaimDamageReport(game, R"("preferences" is unreadable and was kept aside; using the last good copy)");
         ExpectRifleOwner(game);
         account().Save();
     });
@@ -110,10 +112,23 @@ TEST_F(RestartTest, OnlyWithNoGoodCopyDoesTheGameStartAfresh) {
     Damage("saved.json", R"("preferences":)", 200);
     Damage("saved.previous.json", R"("preferences":)", 200);
     Life([](GameHarness& game) {
-        ClaimDamageReport(game, "starting afresh");
+        ClaimDamageReport(game, R"("preferences" is unreadable and was kept aside; starting afresh)");
         EXPECT_EQ(account().money(), Money(1100, 20));
     });
     EXPECT_TRUE(engine::FileExists(data.path() + "/preferences.damaged-1"));
+}
+
+TEST_F(RestartTest, ALostSaveBesideTheLocalOneIsReportedMissingAndTheCopyBeforeItIsUsed) {
+    BuyRifle();
+    nlohmann::json saved = nlohmann::json::parse(engine::ReadFile(data.path() + "/saved.json").value());
+    ASSERT_EQ(saved.erase("preferences"), 1U);
+    ASSERT_TRUE(saved.contains("preferencesLocal"));
+    data.Write("saved.json", saved.dump());
+    Life([](GameHarness& game) {
+        ClaimDamageReport(game, R"(PlayerPrefferences: "preferences" is missing; using the last good copy)");
+        ExpectRifleOwner(game);
+    });
+    EXPECT_FALSE(engine::FileExists(data.path() + "/preferences.damaged-1"));
 }
 
 TEST_F(RestartTest, AMissingResourceDoesNotCostTheProfile) {

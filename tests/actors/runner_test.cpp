@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/account.h"
 #include "account/catalogue/global_params.h"
 #include "actors/combat/player_attack.h"
@@ -16,6 +18,7 @@
 #include "level/track/track_point.h"
 #include "support/menu.h"
 #include "support/practice_street.h"
+#include "support/run.h"
 
 namespace {
 
@@ -163,11 +166,18 @@ TEST_F(Runner, FallsTenMetresIntoAPit) {
 }
 
 TEST_F(Runner, DiesInAPitEnteredWhileImmortalOnceHeIsMortal) {
+    const std::string_view refused = test::PIT_WHILE_IMMORTAL;
     street.DigPit(15, 50);
     street.Start().SetResurrected();
     game.Wait(2.9);
     EXPECT_LT(street.position().y, -4);
     EXPECT_EQ(death(), "");
+    // Said once, when the fall began, and not again for every frame of it.
+    EXPECT_EQ(
+        std::ranges::count_if(game.log().unclaimedErrors(),
+                              [refused](const std::string& error) { return error.find(refused) != std::string::npos; }),
+        1);
+    EXPECT_TRUE(game.log().TakeError(refused));
     game.Wait(0.2);
     EXPECT_EQ(death(), "pit");
 }
@@ -180,6 +190,7 @@ TEST_F(Runner, WhileImmortalClimbsOutOfAPitAndOverAWallAndLivesOn) {
     EXPECT_FALSE(street.player().Health().Hurt(5, {}, false));
     street.RunTo(40);
     EXPECT_EQ(death(), "");
+    EXPECT_TRUE(game.log().TakeError(test::PIT_WHILE_IMMORTAL));
     EXPECT_TRUE(street.player().Health().Hurt(5, {}, false));
     EXPECT_EQ(death(), "zombie");
 }

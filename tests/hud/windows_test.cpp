@@ -255,6 +255,23 @@ TEST_F(Defeat, CoinsFromTheShopPayForTheResurrection) {
     EXPECT_TRUE(FindControl("grenade"));
 }
 
+TEST_F(Defeat, TheBackKeyClosesTheShopOverTheRunAndTheOfferStands) {
+    SetCoins(0);
+    Start();
+    LoseRun(game);
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    ASSERT_TRUE(TapText(game, "YES"));
+    ASSERT_TRUE(engine::Scene::FindComponent<Screen_Shop>());
+    SetCoins(4);
+
+    game.PressBack();
+    game.Step(3);
+    EXPECT_FALSE(engine::Scene::FindComponent<Screen_Shop>());
+    EXPECT_EQ(App::state(), App::State::Game);
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    EXPECT_FALSE(run().Player_Dead);
+}
+
 TEST_F(Defeat, ARestartCostsEnergyAndBooksTheLostRun) {
     Start();
     game.Wait(5);

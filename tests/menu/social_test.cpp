@@ -276,6 +276,17 @@ TEST(Lobby, OncePlayIsAcceptedTheBackKeyCannotLoseTheRun) {
     EXPECT_EQ(App::account().energy(), 6);
 }
 
+TEST(Lobby, ATableWithoutRecordsIsLeftEmpty) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    const LevelSurvivalParams lobby = Lobby();
+    App::account().AddLevel(lobby.level.get(), ks::Account::LevelState::State::New, 1);
+    ShowScreen(game, MenuScreen::LevelSurvival, lobby);
+    const ui::Layer* table = engine::Scene::FindComponent<Widget_Records>()->layer();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->baseControls().empty());
+}
+
 TEST(Lobby, ABatteryLevelAsksForWhatIsMissingAndUsesOneBattery) {
     test::GameHarness game;
     test::LaunchToMenu(game);

@@ -47,6 +47,7 @@ TEST(OneDeviceOnline, ItsOwnSavesAreNeverOfferedInPlaceOfItsRuns) {
     server.Populate();
     server.Connect(GameServer::PLAYER);
     GameHarness game;
+    game.log().AllowError(PIT_WHILE_IMMORTAL);  // run 3 gets up, and may do so before a pit
     ASSERT_NO_FATAL_FAILURE(ThroughTheIntroAndTheTutorialToTheMap(game));
     ASSERT_TRUE(LogIn(game));
 

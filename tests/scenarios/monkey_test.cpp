@@ -25,6 +25,7 @@
 #include "support/game_server.h"
 #include "support/menu.h"
 #include "support/results.h"
+#include "support/run.h"
 #include "ui/layer.h"
 
 namespace test {
@@ -194,6 +195,7 @@ TEST_P(Monkeys, BreakNothingAndAlwaysFindTheWayHome) {
         server->Connect(GameServer::PLAYER);
     }
     GameHarness game({.seed = static_cast<std::uint64_t>(seed)});
+    game.log().AllowError(PIT_WHILE_IMMORTAL);  // a monkey that gets up may do so before a pit
     std::string start = "an empty data folder";
     if (GetParam() == FIRST_LAUNCH) {
         game.Launch();

@@ -46,4 +46,8 @@ bool ArrowShows(hud::Side side);
 /// Kills the runner where he is, and waits for the defeat window.
 void LoseRun(GameHarness& game);
 
+/// The error line of a runner who enters a pit while immortal, just up again: his health refuses that death, and the
+/// fall kills him once immortality ends. Free play with resurrections meets it.
+inline constexpr const char* PIT_WHILE_IMMORTAL = "attemp to die when immortal. death=pit";
+
 }  // namespace test

@@ -63,11 +63,12 @@ bool PlayerPreferences::LoadFromDevice(bool local) {
     if (neverSaved) return false;
     if (text && LoadFromString(*text, local)) return true;
 
-    StoredSettings::KeepAside(setting);
+    if (text) StoredSettings::KeepAside(setting);
     const std::optional<std::string> previous = StoredSettings::GetPrevious(setting);
     const bool recovered = previous && LoadFromString(*previous, local);
     if (recovered) StoredSettings::Set(setting, *previous);
-    ksi::App::Error("PlayerPrefferences: \"" + setting + "\" is unreadable and was kept aside; " +
+    ksi::App::Error("PlayerPrefferences: \"" + setting + "\" " +
+                    (text ? "is unreadable and was kept aside; " : "is missing; ") +
                     (recovered ? "using the last good copy" : "starting afresh"));
     return recovered;
 }

@@ -76,11 +76,11 @@ void PlayerBehaviour::OnTriggerExit(engine::Collider& other) {
     if (ks::Layers::IsFire(trigger)) m_onFire = false;
 }
 
-// An immortal runner crosses pits in ordinary play, after a revive: that is no error to report to the health, which
-// would log one. The fall is taken up once immortality ends below.
+// An immortal runner's health refuses the death, and says so, once for each pit he enters. The fall is taken up
+// once immortality ends below, without asking again while it lasts.
 void PlayerBehaviour::EnterPit() {
     m_sparedByPit = m_immortal;
-    if (!m_immortal) m_playerHealth->Die(PlayerHealth::DEATH_PIT);
+    m_playerHealth->Die(PlayerHealth::DEATH_PIT);
 }
 
 // A trigger reports only its entry, so the fall of a runner who was immortal at that moment would never end.

@@ -63,7 +63,6 @@ void Widget_Records::CreateRows(std::span<const PlayerScore> scores, int focus, 
         row.CreateNumber(entry.score, _FirstRowPlayerValue);
         if (entry.playerPicture) row.CreateImage(entry.playerPicture, _FirstRowPicture);
     }
-    if (scores.empty()) CreateText(_NoRecords);
 
     const bool focused = focus < count;
     if (focused && highlight) {

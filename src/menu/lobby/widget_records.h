@@ -26,9 +26,8 @@ public:
     ui::StaticText::InspectorParams _FirstRowPlayerName;
     ui::Number::InspectorParams _FirstRowPlayerValue;
     ui::Image::InspectorParams2 _RecordHighlight;
-    ui::StaticText::InspectorParams _NoRecords;  ///< In the middle of an empty table.
     AUTHORED_FIELDS_AFTER(Widget_Table, _FirstRowPlaceNumber, _FirstRowPicture, _FirstRowPlayerName,
-                          _FirstRowPlayerValue, _RecordHighlight, _NoRecords)
+                          _FirstRowPlayerValue, _RecordHighlight)
 
     /// -1 when there is none.
     int highlightedRow() const { return m_highlightedRow; }

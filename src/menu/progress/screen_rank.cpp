@@ -66,6 +66,7 @@ void Screen_Rank::CreateSlot(int slot) {
         return;
     }
     const engine::Ref<ui::Image> icon = earned->_RankIcon ? CreateImage(earned->_RankIcon, pos) : nullptr;
+    // Only the new rank waits behind a silhouette: the ranks earned before keep their icons in view all along.
     if (rank != CurrentRank() || m_step == Step::Done) return;
     m_currentRankSilhouette = CreateImage(_RankSilhouette, pos);
     m_currentRankIcon = icon;

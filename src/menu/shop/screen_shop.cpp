@@ -65,6 +65,8 @@ void Screen_Shop::ManualDestroy() {
     Screen::ManualDestroy();
 }
 
+// The bank alone is opened by a run or a reward that still has to book what it was opened for, so back leaves it as
+// its continue button does, never straight to the main menu.
 bool Screen_Shop::OnBackButton() {
     if (layer()) FireEvent(m_params.onlyBank ? continueEvent() : "screen_main");
     return layer();
