@@ -8,11 +8,14 @@
 #include "actors/player/player_animation.h"
 #include "actors/player/player_behaviour.h"
 #include "actors/player/player_health.h"
+#include "actors/player/player_input_keyboard.h"
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_jump_override.h"
 #include "core/app.h"
 #include "engine/animation/animation.h"
+#include "engine/base/enum_names.h"
 #include "engine/host/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "level/track/track_point.h"
@@ -336,6 +339,43 @@ TEST_F(Runner, KicksLooseThingsOutOfHisWay) {
     street.RunTo(12);
     EXPECT_EQ(death(), "");
     EXPECT_GT(engine::Distance(crate.transform().position(), {0.1F, 0.3F, 6}), 1);
+}
+
+TEST_F(Runner, HisKeyboardTellsEachKeysCommandOnceItHasStartedBesideHim) {
+    using Command = PlayerInput_Keyboard::Command;
+    using Commands = PlayerInput_Keyboard::Commands;
+    using engine::Key;
+    const auto press = [&](const std::vector<Key>& keys) {
+        for (const Key key : keys) engine::Input::PressKey(key);
+        game.Step();
+    };
+    press({Key::W, Key::D});
+    const PlayerInput_Keyboard& keyboard = *street.Start().GetComponent<PlayerInput_Keyboard>();
+    EXPECT_EQ(keyboard.ManualUpdate(), Commands()) << "before it starts, though the keys are down";
+    const PlayerInput_Keyboard& alone = engine::GameObject::Create("keys").AddComponent<PlayerInput_Keyboard>();
+
+    const std::pair<std::vector<Key>, Commands> table[] = {
+        {{Key::W}, {Command::Jump}},
+        {{Key::Space}, {Command::Jump}},
+        {{Key::W, Key::Space}, {Command::Jump}},
+        {{Key::A}, {Command::MoveToLeftLine}},
+        {{Key::D}, {Command::MoveToRightLine}},
+        {{Key::Q}, {Command::TurnLeft}},
+        {{Key::E}, {Command::TurnRight}},
+        {{Key::RightControl}, {Command::Shoot}},
+        {{Key::S}, {Command::Reload}},
+        {{Key::G}, {Command::Grenade}},
+        {{Key::G, Key::A, Key::Space}, {Command::Jump, Command::MoveToLeftLine, Command::Grenade}},
+        {{}, {}},
+    };
+    for (const auto& [keys, commands] : table) {
+        press(keys);
+        const Commands given = keyboard.ManualUpdate();
+        std::string names;
+        for (const Command command : given) names += engine::EnumName(command) + " ";
+        EXPECT_EQ(given, commands) << keys.size() << " keys gave " << names;
+        EXPECT_EQ(alone.ManualUpdate(), Commands()) << "without a runner";
+    }
 }
 
 TEST(RunnerInTheMenu, IsEquippedWithoutALevel) {

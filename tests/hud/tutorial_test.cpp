@@ -112,6 +112,33 @@ TEST_F(Tutorial, AKeyIsRefusedWhereItsGestureIsAndEachLessonWaitsForItsOwn) {
     EXPECT_EQ(lessons, ALL_LESSONS);
 }
 
+TEST_F(Tutorial, ADeadRunnerChangesNoLaneThoughLanesAreFree) {
+    ASSERT_TRUE(RunToLesson(game, OnTrigger_Jump));
+    AnswerLesson(game);
+    ASSERT_TRUE(game.WaitUntil([] { return tutorial()->state() == WaitForTurn; }));
+    const auto lane = [] { return runner().Motor().TrackFollower().CurrentLine(); };
+    // A side with a lane to go to, as a drag and as a key.
+    const auto openSide = [&] {
+        return lane() > 0 ? std::pair{LEFTWARDS, engine::Key::A} : std::pair{RIGHTWARDS, engine::Key::D};
+    };
+    const int start = lane();
+    Drag(game, openSide().first);
+    game.Wait(0.3);
+    ASSERT_NE(lane(), start) << "free while he lives";
+
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return runner().Health().Hurt(100, engine::FORWARD, false), App::LStates()->Player_Dead; }));
+    const int fallen = lane();
+    const auto [drag, key] = openSide();
+    PressKey(game, key);
+    game.Wait(0.3);
+    EXPECT_EQ(lane(), fallen) << "by a key";
+    Drag(game, drag);
+    game.Wait(0.3);
+    EXPECT_EQ(lane(), fallen) << "by a drag";
+    EXPECT_TRUE(App::LStates()->Player_Dead) << "still in his death moves";
+}
+
 TEST_F(Tutorial, TheGrenadeFliesEvenIfItsLessonInterruptsAReload) {
     ASSERT_TRUE(RunToLesson(game, OnTrigger_Reload));
     AnswerLesson(game);

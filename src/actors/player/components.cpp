@@ -8,6 +8,7 @@
 #include "actors/player/player_behaviour.h"
 #include "actors/player/player_camera.h"
 #include "actors/player/player_health.h"
+#include "actors/player/player_input_keyboard.h"
 #include "actors/player/player_inventory.h"
 #include "actors/player/player_jump_override.h"
 #include "actors/player/player_motor.h"
@@ -25,6 +26,7 @@ void RegisterPlayerComponents() {
     RegisterComponent<PlayerBehaviour>();
     RegisterComponent<PlayerCamera>();
     RegisterComponent<PlayerHealth>();
+    RegisterComponent<PlayerInput_Keyboard>();
     RegisterComponent<PlayerInventory>();
     RegisterComponent<PlayerMotor>();
 

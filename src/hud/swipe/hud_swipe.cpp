@@ -6,7 +6,7 @@
 #include "actors/player/player_inventory.h"
 #include "core/app.h"
 #include "hud/hud_events.h"
-#include "hud/swipe/key_gestures.h"
+#include "hud/swipe/command_gestures.h"
 #include "level/goals/level_progress_helper.h"
 #include "level/level_desc.h"
 #include "level/level_states.h"
@@ -19,6 +19,7 @@ void HUD_Swipe::Init(Player* player, LevelDesc* level, GeneratedLevel* generated
                      int levelTargetValue) {
     if (m_initialized || !player || !levelProgress || !generatedLevel) return;
     m_player = player;
+    m_keyboard = player->GetComponent<PlayerInput_Keyboard>();
     m_level = level;
     m_generatedLevel = generatedLevel;
     m_levelProgress = levelProgress;
@@ -80,6 +81,7 @@ void HUD_Swipe::ManualDestroy() {
 void HUD_Swipe::ResetPlayer(Player* player) {
     if (!m_initialized || !player) return;
     m_player = player;
+    m_keyboard = player->GetComponent<PlayerInput_Keyboard>();
     if (m_tutorial) m_tutorial->ResetPlayer(*player);
 }
 
@@ -90,15 +92,18 @@ void HUD_Swipe::SetLevelProgress(float progress) {
 void HUD_Swipe::ManualUpdate() {
     if (!m_initialized) return;
     m_touchProcessor.ProcessTouches();
+    // Read beside the fingers and handed on as their gestures, so a key is refused wherever its gesture would be.
+    const PlayerInput_Keyboard::Commands keys =
+        m_keyboard ? m_keyboard->ManualUpdate() : PlayerInput_Keyboard::Commands();
     if (m_paused) App::account().UpdateEnergy();
-    ProcessHud();
+    ProcessHud(keys);
     UpdateHud();
-    ProcessGestures();
+    ProcessGestures(keys);
     // An open screen has seen to the key itself.
     if (App::backButtonPressed() && !m_screen) OnBackButton();
 }
 
-void HUD_Swipe::ProcessHud() {
+void HUD_Swipe::ProcessHud(const PlayerInput_Keyboard::Commands& keys) {
     for (const ui::Touch& touch : m_touchProcessor.touches()) {
         m_layerManager.OnTouch(touch);
         if (!TakeTurnTap(touch)) m_gestures->AddTouch(touch);
@@ -106,7 +111,7 @@ void HUD_Swipe::ProcessHud() {
     // Only while no screen or dialog covers the button, or the key would press what lies over it. The tap goes to no
     // recogniser, as a finger's on a button makes neither a shot nor a turn.
     if (!m_screen && !m_dialog) {
-        for (const ui::Touch& touch : hud::KeyTouches(m_grenadeButtonRect)) m_layerManager.OnTouch(touch);
+        for (const ui::Touch& touch : hud::CommandTouches(keys, m_grenadeButtonRect)) m_layerManager.OnTouch(touch);
     }
     for (const ui::Event& e : m_layerManager.TakeEvents()) OnEvent(e);
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "actors/player/player_input_keyboard.h"
 #include "hud/display/feat_tips.h"
 #include "hud/display/goal_display.h"
 #include "hud/display/mission_popups.h"
@@ -26,10 +27,10 @@ class Screen;
 class Window;
 }  // namespace ui
 
-/// The run's whole interface: it turns swipes, taps and button presses, and a desktop's keys as the gestures and
-/// presses that they stand for, into the runner's commands, shows the state of the run, and holds at most one screen
-/// (pause, defeat or the shop) and one dialog over it. The level drives it before anything else, so a command takes
-/// effect in the frame of its gesture.
+/// The run's whole interface: it turns swipes, taps and button presses, and the commands of the runner's keyboard as
+/// the gestures and presses that they stand for, into the runner's commands, shows the state of the run, and holds at
+/// most one screen (pause, defeat or the shop) and one dialog over it. The level drives it before anything else, so a
+/// command takes effect in the frame of its gesture.
 class HUD_Swipe : public HUD {
 public:
     using Tip = hud::Tip;
@@ -79,7 +80,7 @@ private:
     void CreateButtons(bool tutorial);
     void CreateDisplay(int levelTargetValue);
     bool wearsShocker() const;
-    void ProcessHud();
+    void ProcessHud(const PlayerInput_Keyboard::Commands& keys);
     void UpdateHud();
     void UpdateDisplay(const ks::LevelStates& run, float dt);
     void OnBackButton();
@@ -89,7 +90,7 @@ private:
     bool TakeTurnTap(const ui::Touch& touch);
     /// Takes the turn of the arrow that `point` is on, if the runner can.
     bool PressArrow(engine::Vec2 point);
-    void ProcessGestures();
+    void ProcessGestures(const PlayerInput_Keyboard::Commands& keys);
     void ProcessTutorialGestures(std::span<const engine::Vec2> arrowPresses);
     void OnSwipe(const ui::Gestures::Swipe& swipe);
     bool IsInButton(int x, int y) const;
@@ -132,6 +133,7 @@ private:
     static inline int m_buyOrUpgradeCount = 0;
 
     engine::Ref<Player> m_player;
+    engine::Ref<PlayerInput_Keyboard> m_keyboard;  // the one on `m_player`, if he has one
     engine::Ref<LevelDesc> m_level;
     engine::Ref<GeneratedLevel> m_generatedLevel;
     engine::Ref<ks::LevelProgress> m_levelProgress;

@@ -4,8 +4,8 @@
 #include "actors/player/player_health.h"
 #include "actors/player/player_inventory.h"
 #include "core/app.h"
+#include "hud/swipe/command_gestures.h"
 #include "hud/swipe/hud_swipe.h"
-#include "hud/swipe/key_gestures.h"
 #include "level/level_states.h"
 
 using hud::Side;
@@ -25,8 +25,8 @@ bool HUD_Swipe::PressArrow(engine::Vec2 point) {
                                [&](Side side) { return m_turnButtons->TryTurn(m_player->Motor(), side, point); });
 }
 
-void HUD_Swipe::ProcessGestures() {
-    const std::vector<engine::Vec2> arrowPresses = hud::AddKeyGestures(*m_gestures, *m_turnButtons);
+void HUD_Swipe::ProcessGestures(const PlayerInput_Keyboard::Commands& keys) {
+    const std::vector<engine::Vec2> arrowPresses = hud::AddCommandGestures(keys, *m_gestures, *m_turnButtons);
     if (m_tutorial) {
         ProcessTutorialGestures(arrowPresses);
     } else if (takesCommands()) {

@@ -1,7 +1,9 @@
 #include "actors/combat/player_attack.h"
 #include "actors/player/player.h"
+#include "core/app.h"
 #include "core/ksi_app.h"
 #include "hud/tutorial/tutorial.h"
+#include "level/level_states.h"
 
 namespace hud {
 namespace {
@@ -29,8 +31,10 @@ Tutorial::Action Tutorial::ProcessGestures(const ui::Gestures& gestures, std::sp
     return action;
 }
 
+// As outside the tutorial, a dead runner takes no command during his death moves. A lesson's own gesture is still
+// taken: it is what lets the held game go on.
 bool Tutorial::MayFreely(TutorialState permission) const {
-    return m_allowed.contains(permission) && !ksi::App::gamePaused();
+    return m_allowed.contains(permission) && !ksi::App::gamePaused() && !App::LStates()->Player_Dead;
 }
 
 void Tutorial::OnSwipe(const ui::Gestures::Swipe& swipe, Action& action) {
