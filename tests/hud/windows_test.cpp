@@ -19,7 +19,19 @@ namespace test {
 namespace {
 
 using Pause = RunTest;
-using Defeat = RunTest;
+
+class Defeat : public RunTest {
+protected:
+    /// Loses a run without coins and asks to get up, which opens the shop over the run.
+    void AskToGetUpWithoutCoins() {
+        SetCoins(0);
+        Start();
+        LoseRun(game);
+        ASSERT_TRUE(TapText(game, "REVIVE"));
+        ASSERT_TRUE(TapText(game, "YES"));
+        ASSERT_TRUE(engine::Scene::FindComponent<Screen_Shop>());
+    }
+};
 
 constexpr const char* RESTART_AFTER_DEFEAT = "restart_defeatWindow";
 
@@ -236,12 +248,7 @@ TEST_F(Defeat, TheOfferWaitsUnderADialogAndForTheEnergyWindow) {
 }
 
 TEST_F(Defeat, CoinsFromTheShopPayForTheResurrection) {
-    SetCoins(0);
-    Start();
-    LoseRun(game);
-    ASSERT_TRUE(TapText(game, "REVIVE"));
-    ASSERT_TRUE(TapText(game, "YES"));
-    ASSERT_TRUE(engine::Scene::FindComponent<Screen_Shop>());
+    ASSERT_NO_FATAL_FAILURE(AskToGetUpWithoutCoins());
     EXPECT_FALSE(FindControl("grenade"));
 
     SetCoins(4);
@@ -256,12 +263,7 @@ TEST_F(Defeat, CoinsFromTheShopPayForTheResurrection) {
 }
 
 TEST_F(Defeat, TheBackKeyClosesTheShopOverTheRunAndTheOfferStands) {
-    SetCoins(0);
-    Start();
-    LoseRun(game);
-    ASSERT_TRUE(TapText(game, "REVIVE"));
-    ASSERT_TRUE(TapText(game, "YES"));
-    ASSERT_TRUE(engine::Scene::FindComponent<Screen_Shop>());
+    ASSERT_NO_FATAL_FAILURE(AskToGetUpWithoutCoins());
     SetCoins(4);
 
     game.PressBack();
