@@ -60,6 +60,29 @@ TEST(MainMenu, ADownloadReplacesTheProfileUnlessItIsUnreadable) {
     EXPECT_EQ(App::account().money(), savedMoney);
 }
 
+// A save from another day brings its daily bonus with it, and the bonus takes the screen in the very frame of the
+// load. The word that the load went well must wait for the way back, not go with the screen it stood on.
+TEST(MainMenu, TheLoadIsReportedOnceTheDailyBonusItBroughtHasBeenSeen) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    App::account().Save();
+    ks::PlayerPreferences::GetPrefs("account").SetInt(-1, "dailyBonus.lastDay");
+    App::prefs().Save();
+    const std::string yesterdays = App::prefs().data();
+
+    OfferCloudSave(game, yesterdays);
+    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    game.Step(2);
+    ASSERT_EQ(test::menu().screenType(), MenuScreen::DailyBonus);
+    ASSERT_TRUE(test::TapText(game, "CONTINUE"));
+    game.Step(2);
+    EXPECT_EQ(test::menu().screenType(), MenuScreen::Main);
+    EXPECT_TRUE(ShowsText("The game has been loaded."));
+    ASSERT_TRUE(test::TapText(game, "OK"));
+    game.Step(2);
+    EXPECT_FALSE(ShowsText("The game has been loaded."));
+}
+
 using Json = test::GameServer::Json;
 
 /// A save of another device, as the game server holds it.
@@ -99,6 +122,39 @@ public:
 
 private:
     std::atomic<bool> m_released = false;
+};
+
+/// Holds the answers to the ordinary uploads that reach the game server from now on until it is released, or goes, and
+/// then gives each the reply of a server that took it before anything that came after.
+class LateUploads {
+public:
+    LateUploads(test::GameServer& server, const Json& reply) : m_server(server) {
+        server.SetMischief([this, body = reply.dump()](const test::GameServer::Request& request) {
+            const bool ordinary =
+                request.target.starts_with("/api/") && request.body.find("overrideGuid") == std::string::npos;
+            if (!ordinary || m_released) return std::optional<test::GameServer::Reply>();
+            ++m_held;
+            m_released.wait(false);
+            return std::optional(test::GameServer::Reply{.body = body});
+        });
+    }
+    ~LateUploads() {
+        Release();
+        m_server.SetMischief(nullptr);
+    }
+    LateUploads(const LateUploads&) = delete;
+    LateUploads& operator=(const LateUploads&) = delete;
+
+    int held() const { return m_held; }
+    void Release() {
+        m_released = true;
+        m_released.notify_all();
+    }
+
+private:
+    test::GameServer& m_server;
+    std::atomic<bool> m_released = false;
+    std::atomic<int> m_held = 0;
 };
 
 // The download's override may be slow, or lost with the network; until its answer comes the reply that offered the
@@ -142,6 +198,52 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileTheOverrideIsUnderWay) {
     game.Step(3);
     EXPECT_FALSE(test::FindControl("download_cloudSynkWindow"));
     EXPECT_EQ(App::account().money(), cloudMoney + ks::Money(0, 25));
+}
+
+// An upload that went out before the override may be answered after it, with the copy that the server held when it
+// took the upload: the other device's save once more. That late reply must not offer it again either.
+TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainByAReplyThatComesBackAfterTheOverrides) {
+    test::GameServer server;
+    test::GameHarness game;
+    server.Connect(test::GameServer::PLAYER);
+    test::LaunchToMenu(game);
+    App::account().Save();
+    const ks::Money cloudMoney = App::account().money();
+    const Json tablet = TabletSave(9, App::prefs().data());
+    server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", tablet}});
+    App::account().AddMoney({0, 5});
+    ASSERT_TRUE(test::LogIn(game));
+    ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+
+    LateUploads late(server, {{"gameData", tablet}});
+    game.LeaveFor(2);  // a resume uploads
+    ASSERT_TRUE(game.WaitForNetwork([&] { return late.held() > 0; }));
+
+    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    App::account().AddMoney({0, 25});
+    ASSERT_TRUE(test::TapText(game, "OK"));
+    ASSERT_TRUE(game.WaitForNetwork([] { return LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus::Done); }));
+    game.Step(3);
+    EXPECT_FALSE(test::FindControl("download_cloudSynkWindow"));
+
+    const auto overrideReply = ks::GameServer_Azure::lastResponce();
+    late.Release();
+    bool offered = false;
+    ASSERT_TRUE(game.WaitForNetwork([&] {
+        offered = offered || test::FindControl("download_cloudSynkWindow").has_value();
+        const auto last = ks::GameServer_Azure::lastResponce();
+        return last && last != overrideReply && last->serverGameData() && last->serverGameData()->deviceID == "tablet";
+    }));
+    // It holds the save that the device set out to replace, so the override goes once more.
+    const bool sentAgain = game.WaitForNetwork([&] {
+        offered = offered || test::FindControl("download_cloudSynkWindow").has_value();
+        return OverridesSent(server) == 2 && LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus::Done);
+    });
+    game.Step(3);
+    EXPECT_FALSE(offered || test::FindControl("download_cloudSynkWindow"));
+    EXPECT_TRUE(sentAgain);
+    EXPECT_EQ(App::account().money(), cloudMoney + ks::Money(0, 25));
+    EXPECT_EQ(server.state()["users"][test::GameServer::PLAYER]["gameData"]["deviceID"], "test-device");
 }
 
 // The download's override may be refused or lost, and then every later reply holds the other device's save. None may

@@ -1,6 +1,8 @@
 #include "menu/main/screen_main_menu.h"
 #include "menu/social/widget_ranks.h"
 
+#include <utility>
+
 #include "account/account.h"
 #include "account/scores.h"
 #include "account/shop/sale_manager.h"
@@ -156,6 +158,7 @@ void Screen_MainMenu::ManualUpdate() {
     if (showAds() && AdManager::ShowAppLaunch()) DropShowAds();
     m_specialOfferButton.ManualUpdate();
     if (m_tournamentButton) m_tournamentButton->ManualUpdate();
+    if (!anyWindowPresent() && std::exchange(m_loadedNoticeDue, false)) CreateOkDialog("The game has been loaded.", "");
     if (!anyWindowPresent()) OfferCloudSaveOrLogin();
 
     if (m_waitFor == WaitFor::UploadGameData) {
@@ -189,7 +192,9 @@ void Screen_MainMenu::DownloadGame(const ks::GameServer_Azure::RequestPtr& reque
 
     ks::GameServer_Azure::DropConnectionTimer();
     ks::GameServerHelper::OverrideGameData(saved);
-    CreateOkDialog("The game has been loaded.", "");
+    // The save may bring a daily bonus, whose screen takes this one's place in this very frame and would take the
+    // dialog with it; so the dialog is opened by the frame work of whichever main menu is shown next.
+    m_loadedNoticeDue = true;
 }
 
 void Screen_MainMenu::UploadGame(const Request* request) {

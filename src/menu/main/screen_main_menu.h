@@ -68,4 +68,5 @@ private:
     engine::Ref<Widget_TimerButton> m_tournamentButton;
     WaitFor m_waitFor = WaitFor::None;
     ks::GameServer_Azure::RequestPtr m_uploadRequest;  // set while the upload is awaited
+    static inline bool m_loadedNoticeDue = false;      // a cloud save was loaded, and the player not yet told
 };

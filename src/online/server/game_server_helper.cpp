@@ -78,7 +78,11 @@ Helper::RequestPtr Helper::SendGameData(GameServer_Azure::RequestData request, c
     SetPlayerSharedData();
 
     RequestPtr queued = GameServer_Azure::DoRequest(std::move(request));
-    if (queued) m_lastSentVersion = queued->gameData()->version;
+    if (queued) {
+        m_lastSentVersion = queued->gameData()->version;
+        std::erase_if(m_underWay, [](const auto& upload) { return !IsUnderWay(upload.lock()); });
+        m_underWay.push_back(queued);
+    }
     return queued;
 }
 
@@ -92,10 +96,12 @@ Helper::RequestPtr Helper::JoinTournament(const std::string& tournamentID) {
 
 Helper::RequestPtr Helper::OverrideGameData(const GameData* serverGameData) {
     if (!serverGameData) return nullptr;
+    std::vector<std::weak_ptr<GameServer_Azure::IRequest>> older = m_underWay;
     RequestPtr queued = SendGameData({}, serverGameData);
     if (queued) {
         OverriddenCopy().Remember(*serverGameData);
         m_lastOverride = queued;
+        m_olderThanOverride = std::move(older);
     }
     return queued;
 }
@@ -124,7 +130,11 @@ Helper::RequestPtr Helper::NewestOrOtherVersionExist() {
         OverrideAgain(response);
         return nullptr;
     }
-    overridden.Forget();  // the override landed, or another copy took the server's place
+    // The override landed, or another copy took the server's place. An upload that went out before the override may
+    // still come back with the copy as the server held it then, so the copy is forgotten only once they are all in.
+    if (std::ranges::none_of(m_olderThanOverride, [](const auto& upload) { return IsUnderWay(upload.lock()); })) {
+        overridden.Forget();
+    }
     const PlayerPreferences& store = ksi::App::prefs();
     const bool isOther = saved->deviceID != ksi::App::deviceID() || saved->guid != store.versionGUID();
     return isOther || store.versionCounter() < saved->version ? response : nullptr;

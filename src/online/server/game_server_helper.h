@@ -42,6 +42,8 @@ private:
     static inline int m_lastSentVersion = -1;
     static inline std::weak_ptr<GameServer_Azure::IRequest> m_lastOverride;
     static inline std::weak_ptr<GameServer_Azure::IRequest> m_overriddenAgainFor;
+    static inline std::vector<std::weak_ptr<GameServer_Azure::IRequest>> m_underWay;
+    static inline std::vector<std::weak_ptr<GameServer_Azure::IRequest>> m_olderThanOverride;
 };
 
 }  // namespace ks
