@@ -91,6 +91,25 @@ Json TabletSave(int version, const std::string& data) {
             {"deviceID", "tablet"}, {"guid", "other"}, {"data", data}};
 }
 
+/// A tablet's copy of this device's profile, as the game server holds it and a login offers it.
+struct TabletCopy {
+    ks::Money money;  // what the copy holds; the device has played on since
+    Json gameData;
+};
+
+/// Starts the game beside a server that holds a tablet's copy of its profile, plays on a little, logs in and waits for
+/// the copy to be offered.
+void LogInToTheTabletsCopy(test::GameHarness& game, test::GameServer& server, TabletCopy& copy) {
+    server.Connect(test::GameServer::PLAYER);
+    test::LaunchToMenu(game);
+    App::account().Save();
+    copy = {App::account().money(), TabletSave(9, App::prefs().data())};
+    server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", copy.gameData}});
+    App::account().AddMoney({0, 5});
+    ASSERT_TRUE(test::LogIn(game));
+    ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+}
+
 std::size_t OverridesSent(const test::GameServer& server) {
     return std::ranges::count_if(server.uploads(), [](const Json& body) {
         return body.value("gameData", Json::object()).contains("overrideGuid");
@@ -163,14 +182,9 @@ private:
 TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileTheOverrideIsUnderWay) {
     test::GameServer server;
     test::GameHarness game;
-    server.Connect(test::GameServer::PLAYER);
-    test::LaunchToMenu(game);
-    App::account().Save();
-    const ks::Money cloudMoney = App::account().money();
-    server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", TabletSave(9, App::prefs().data())}});
-    App::account().AddMoney({0, 5});
-    ASSERT_TRUE(test::LogIn(game));
-    ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+    TabletCopy tablet;
+    ASSERT_NO_FATAL_FAILURE(LogInToTheTabletsCopy(game, server, tablet));
+    const ks::Money cloudMoney = tablet.money;
 
     HeldOverrides held(server);
     ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
@@ -205,17 +219,11 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileTheOverrideIsUnderWay) {
 TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainByAReplyThatComesBackAfterTheOverrides) {
     test::GameServer server;
     test::GameHarness game;
-    server.Connect(test::GameServer::PLAYER);
-    test::LaunchToMenu(game);
-    App::account().Save();
-    const ks::Money cloudMoney = App::account().money();
-    const Json tablet = TabletSave(9, App::prefs().data());
-    server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", tablet}});
-    App::account().AddMoney({0, 5});
-    ASSERT_TRUE(test::LogIn(game));
-    ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+    TabletCopy tablet;
+    ASSERT_NO_FATAL_FAILURE(LogInToTheTabletsCopy(game, server, tablet));
+    const ks::Money cloudMoney = tablet.money;
 
-    LateUploads late(server, {{"gameData", tablet}});
+    LateUploads late(server, {{"gameData", tablet.gameData}});
     game.LeaveFor(2);  // a resume uploads
     ASSERT_TRUE(game.WaitForNetwork([&] { return late.held() > 0; }));
 
@@ -258,14 +266,9 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileItsOverrideFails) {
     test::RunInChildProcess([&] {
         test::GameServer server;
         test::GameHarness game({.dataFolder = data.path()});
-        server.Connect(test::GameServer::PLAYER);
-        test::LaunchToMenu(game);
-        App::account().Save();
-        const ks::Money cloudMoney = App::account().money();
-        server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", TabletSave(9, App::prefs().data())}});
-        App::account().AddMoney({0, 5});
-        ASSERT_TRUE(test::LogIn(game));
-        ASSERT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+        TabletCopy tablet;
+        ASSERT_NO_FATAL_FAILURE(LogInToTheTabletsCopy(game, server, tablet));
+        const ks::Money cloudMoney = tablet.money;
 
         game.log().AllowError("RESPONSE:HTTP status 500");
         server.SetMischief([](const test::GameServer::Request& request) {
