@@ -205,6 +205,10 @@ TEST_F(Defeat, ResurrectionsCostFourSixAndEightCoins) {
         Drag(game, before == 0 ? RIGHTWARDS : LEFTWARDS);
         game.Wait(0.5);
         EXPECT_NE(lane(), before) << "the new runner takes commands";
+        const int dragged = lane();
+        PressKey(game, dragged == 0 ? engine::Key::D : engine::Key::A);
+        game.Wait(0.5);
+        EXPECT_NE(lane(), dragged) << "and his own keyboard's";
     }
     LoseRun(game);
     ASSERT_TRUE(TapText(game, "REVIVE"));
