@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "account/account.h"
 #include "account/preferences/player_preferences.h"
@@ -97,13 +99,34 @@ struct TabletCopy {
     Json gameData;
 };
 
+/// This device's save as it stands, under another history: the store of a tablet that began a profile of its own.
+std::string UnderAnotherHistory(const std::string& guid) {
+    ks::PlayerPreferences::Prefs version = ks::PlayerPreferences::GetPrefs("prefs");
+    const std::string own = version.GetString("versionGUID");
+    version.SetString(guid, "versionGUID");
+    App::prefs().Save();
+    std::string data = App::prefs().data();
+    version.SetString(own, "versionGUID");
+    App::prefs().Save();
+    return data;
+}
+
+/// This device's save as its uploads carry it now.
+Json OwnSave() {
+    const ks::GameServer_Azure::GameData own = ks::GameServerHelper::LocalGameData();
+    return {{"version", own.version},   {"rank", own.rank}, {"time", own.time},
+            {"deviceID", own.deviceID}, {"guid", own.guid}, {"data", own.data}};
+}
+
 /// Starts the game beside a server that holds a tablet's copy of its profile, plays on a little, logs in and waits for
-/// the copy to be offered.
-void LogInToTheTabletsCopy(test::GameHarness& game, test::GameServer& server, TabletCopy& copy) {
+/// the copy to be offered. The copy continues this device's history, unless the tablet began one of its own.
+void LogInToTheTabletsCopy(test::GameHarness& game, test::GameServer& server, TabletCopy& copy,
+                           bool ofItsOwnHistory = false) {
     server.Connect(test::GameServer::PLAYER);
     test::LaunchToMenu(game);
     App::account().Save();
-    copy = {App::account().money(), TabletSave(9, App::prefs().data())};
+    copy = {App::account().money(),
+            TabletSave(9, ofItsOwnHistory ? UnderAnotherHistory("other") : App::prefs().data())};
     server.AddUser(test::GameServer::PLAYER, "Sam", "Reed", {{"gameData", copy.gameData}});
     App::account().AddMoney({0, 5});
     ASSERT_TRUE(test::LogIn(game));
@@ -147,14 +170,28 @@ private:
 /// then gives each the reply of a server that took it before anything that came after.
 class LateUploads {
 public:
-    LateUploads(test::GameServer& server, const Json& reply) : m_server(server) {
-        server.SetMischief([this, body = reply.dump()](const test::GameServer::Request& request) {
-            const bool ordinary =
-                request.target.starts_with("/api/") && request.body.find("overrideGuid") == std::string::npos;
-            if (!ordinary || m_released) return std::optional<test::GameServer::Reply>();
+    /// What becomes of the overrides meanwhile.
+    enum class Overrides {
+        Answered,
+        AfterAnUpload,  // the server takes an upload first, which is answered after the override
+        Refused,
+    };
+
+    LateUploads(test::GameServer& server, const Json& reply, Overrides overrides = Overrides::Answered)
+        : m_server(server) {
+        server.SetMischief([this, body = reply.dump(), overrides](const test::GameServer::Request& request) {
+            using Reply = test::GameServer::Reply;
+            if (request.body.find("overrideGuid") != std::string::npos) {
+                if (overrides == Overrides::Refused) return std::optional(Reply{500});
+                if (overrides == Overrides::AfterAnUpload) m_uploadCame.wait(false);
+                return std::optional<Reply>();
+            }
+            if (!request.target.starts_with("/api/") || m_released) return std::optional<Reply>();
             ++m_held;
+            m_uploadCame = true;
+            m_uploadCame.notify_all();
             m_released.wait(false);
-            return std::optional(test::GameServer::Reply{.body = body});
+            return std::optional(Reply{.body = body});
         });
     }
     ~LateUploads() {
@@ -168,11 +205,14 @@ public:
     void Release() {
         m_released = true;
         m_released.notify_all();
+        m_uploadCame = true;
+        m_uploadCame.notify_all();
     }
 
 private:
     test::GameServer& m_server;
     std::atomic<bool> m_released = false;
+    std::atomic<bool> m_uploadCame = false;
     std::atomic<int> m_held = 0;
 };
 
@@ -321,6 +361,166 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileItsOverrideFails) {
         ASSERT_TRUE(test::Synchronise(game));
         EXPECT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
     });
+}
+
+/// Notes whether the cloud sync window was ever open while the game waits.
+class OfferWatch {
+public:
+    bool operator()() {
+        m_offered = m_offered || test::FindControl("download_cloudSynkWindow").has_value();
+        return m_offered;
+    }
+    bool offered() { return (*this)(); }
+
+private:
+    bool m_offered = false;
+};
+
+/// Lets the network and the game run on a while, watching for the window.
+void RunOn(test::GameHarness& game, OfferWatch& watch) {
+    (void)game.WaitForNetwork([&] { return watch(); }, 5);
+}
+
+/// Two lives of the program on one data folder beside one game server.
+class TwoLives {
+public:
+    /// Runs the first life, which quits the game and gives the copy that the second is to begin with. The server it
+    /// leaves is carried over.
+    void First(const std::function<void(test::GameServer&, test::GameHarness&, Json& stale)>& life) {
+        test::RunInChildProcess([&] {
+            test::GameServer server;
+            test::GameHarness game({.dataFolder = m_data.path()});
+            Json stale;
+            life(server, game, stale);
+            std::ofstream(carriedOver()) << Json{{"server", server.state()}, {"stale", stale}}.dump();
+        });
+    }
+
+    /// The second: the server answers the start-up upload with the first life's copy, as one that has not caught up
+    /// yet would, and holds whatever the first life left it with. Neither that nor any copy decided about may be
+    /// offered; the override lands, and then a newer save of the tablet is offered as any other.
+    void Second() {
+        test::RunInChildProcess([&] {
+            const Json carried = Json::parse(std::ifstream(carriedOver()));
+            test::GameServer server;
+            server.Restore(carried["server"]);
+            server.SetMischief(
+                [body = Json{{"gameData", carried["stale"]}}.dump(),
+                 answered = std::make_shared<std::atomic<bool>>(false)](const test::GameServer::Request& request) {
+                    const bool first = request.target.starts_with("/api/") && !answered->exchange(true);
+                    return first ? std::optional(test::GameServer::Reply{.body = body}) : std::nullopt;
+                });
+            test::GameHarness game({.dataFolder = m_data.path()});
+            server.Connect(test::GameServer::PLAYER);
+            test::LaunchToMenu(game);
+            const ks::Money played = App::account().money();
+            OfferWatch watch;
+            ASSERT_TRUE(test::LogIn(game));
+            // The reply holds a copy decided about, so the override goes again.
+            EXPECT_TRUE(game.WaitForNetwork([&] {
+                watch();
+                const auto last = ks::GameServer_Azure::lastResponce();
+                return LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus::Done) &&
+                       last->serverGameData()->deviceID == "test-device";
+            }));
+            ASSERT_TRUE(test::Synchronise(game));
+            RunOn(game, watch);
+            EXPECT_FALSE(watch.offered());
+            EXPECT_EQ(App::account().money(), played);
+
+            Json state = server.state();
+            state["users"][test::GameServer::PLAYER]["gameData"] = TabletSave(10, UnderAnotherHistory("other"));
+            server.Restore(state);
+            ASSERT_TRUE(test::Synchronise(game));
+            EXPECT_TRUE(game.WaitUntil([] { return test::FindControl("download_cloudSynkWindow").has_value(); }));
+        });
+    }
+
+private:
+    std::string carriedOver() const { return m_serverState.path() + "/carried.json"; }
+
+    test::TempFolder m_data;
+    test::TempFolder m_serverState;
+};
+
+// A resume, a purchase, a tournament's score or a join may send an upload while the override is on its way. The server
+// may take it first, with the tablet's copy still in place, and answer it after the override. That reply, and any
+// like it after a restart, holds a copy already taken: offering it again would throw away the play since.
+TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainByAnUploadThatOvertookItsOverride) {
+    TwoLives lives;
+    lives.First([](test::GameServer& server, test::GameHarness& game, Json& stale) {
+        TabletCopy tablet;
+        ASSERT_NO_FATAL_FAILURE(LogInToTheTabletsCopy(game, server, tablet, true));
+        stale = tablet.gameData;
+
+        LateUploads late(server, {{"gameData", tablet.gameData}}, LateUploads::Overrides::AfterAnUpload);
+        ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+        App::account().AddMoney({0, 25});
+        ASSERT_TRUE(test::TapText(game, "OK"));
+        game.LeaveFor(2);  // a resume uploads
+        ASSERT_TRUE(
+            game.WaitForNetwork([] { return LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus::Done); }));
+        ASSERT_GT(late.held(), 0);
+        const auto overrideReply = ks::GameServer_Azure::lastResponce();
+
+        late.Release();
+        OfferWatch watch;
+        ASSERT_TRUE(game.WaitForNetwork([&] {
+            watch();
+            const auto last = ks::GameServer_Azure::lastResponce();
+            const auto* held = last->serverGameData();
+            return last != overrideReply && !last->gameData()->_override && held && held->deviceID == "tablet";
+        }));
+        RunOn(game, watch);
+        EXPECT_FALSE(watch.offered());
+        EXPECT_EQ(App::account().money(), tablet.money + ks::Money(0, 25));
+        EXPECT_EQ(server.state()["users"][test::GameServer::PLAYER]["gameData"]["deviceID"], "test-device");
+        game.Quit();
+    });
+    if (HasFailure()) return;
+    lives.Second();
+}
+
+// The override may fail, and a reply that comes back late may hold the save that this device had before the download,
+// from a server that took its upload before the tablet's copy came. That copy is one the download replaced, and the
+// next ordinary reply holds the one it took: neither may be offered, and the override goes until it lands, over a
+// restart too.
+TEST(MainMenu, NeitherSideOfADownloadIsOfferedAgainByALateReplyWhileItsOverrideFails) {
+    TwoLives lives;
+    lives.First([](test::GameServer& server, test::GameHarness& game, Json& before) {
+        TabletCopy tablet;
+        ASSERT_NO_FATAL_FAILURE(LogInToTheTabletsCopy(game, server, tablet, true));
+        before = OwnSave();
+
+        game.log().AllowError("RESPONSE:HTTP status 500");
+        LateUploads late(server, {{"gameData", before}}, LateUploads::Overrides::Refused);
+        game.LeaveFor(2);  // a resume uploads
+        ASSERT_TRUE(game.WaitForNetwork([&] { return late.held() > 0; }));
+        ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+        App::account().AddMoney({0, 25});
+        ASSERT_TRUE(test::TapText(game, "OK"));
+        ASSERT_TRUE(
+            game.WaitForNetwork([] { return LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus::Error); }));
+
+        late.Release();
+        OfferWatch watch;
+        ASSERT_TRUE(game.WaitForNetwork([&] {
+            watch();
+            const auto last = ks::GameServer_Azure::lastResponce();
+            return last->serverGameData() && last->serverGameData()->deviceID == "test-device";
+        }));
+        RunOn(game, watch);
+        const std::size_t overrides = OverridesSent(server);
+        ASSERT_TRUE(test::Synchronise(game));  // an ordinary reply, with the tablet's copy
+        ASSERT_EQ(ks::GameServer_Azure::lastResponce()->serverGameData()->deviceID, "tablet");
+        RunOn(game, watch);
+        EXPECT_FALSE(watch.offered());
+        EXPECT_GT(OverridesSent(server), overrides);
+        EXPECT_EQ(App::account().money(), tablet.money + ks::Money(0, 25));
+        game.Quit();
+    });
+    if (HasFailure()) return;
+    lives.Second();
 }
 
 TEST(MainMenu, AnUploadTimesOutWithoutALoginAndSucceedsWithOne) {

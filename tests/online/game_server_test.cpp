@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "account/account.h"
+#include "account/preferences/player_preferences.h"
 #include "core/app.h"
 #include "engine/base/files.h"
 #include "online/friends/opponents.h"
@@ -110,6 +111,33 @@ TEST_F(OnlineTest, ASaveOfAnotherDeviceIsReportedUntilItIsOverridden) {
     const auto request = GameServerHelper::OverrideGameData(conflict->serverGameData());
     ASSERT_TRUE(game.WaitForNetwork([&] { return request->status() == Status::Done; }));
     EXPECT_FALSE(GameServerHelper::NewestOrOtherVersionExist());
+}
+
+// A device that an earlier build left mid-override knows the copy by the keys that build wrote. Neither it nor an older
+// version of its history is offered; the override goes again; a newer version is offered as any other save.
+TEST_F(OnlineTest, ACopyThatAnEarlierBuildSetOutToOverrideIsStillDecidedAbout) {
+    const auto copy = [](int version) {
+        return Json{{"version", version}, {"rank", 5},   {"time", "then"},
+                    {"deviceID", "A"},    {"guid", "g"}, {"data", "x"}};
+    };
+    server.AddUser("1", "Sam", "Reed", {{"gameData", copy(3)}});
+    test::StartServices();
+    PlayerPreferences::Prefs azure = PlayerPreferences::GetLocalPrefs("azure");
+    azure.SetBool(true, "overriding");
+    azure.SetString("A", "overrideDeviceID");
+    azure.SetString("g", "overrideGUID");
+    azure.SetInt(3, "overrideVersion");
+    ASSERT_TRUE(test::LogIn(game));
+    EXPECT_FALSE(GameServerHelper::NewestOrOtherVersionExist());
+    ASSERT_TRUE(game.WaitForNetwork([&] { return server.state()["users"]["1"]["gameData"]["deviceID"] != "A"; }));
+
+    for (const auto& [version, offered] : {std::pair(2, false), {3, false}, {4, true}}) {
+        Json state = server.state();
+        state["users"]["1"]["gameData"] = copy(version);
+        server.Restore(state);
+        EXPECT_EQ(Upload()->status(), Status::Done);
+        EXPECT_EQ(bool(GameServerHelper::NewestOrOtherVersionExist()), offered) << version;
+    }
 }
 
 TEST_F(OnlineTest, BadRepliesEndInAnErrorAndTheClientGoesOn) {

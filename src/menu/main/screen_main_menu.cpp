@@ -188,10 +188,12 @@ void Screen_MainMenu::DownloadGame(const ks::GameServer_Azure::RequestPtr& reque
     if (!request) return CreateOkDialog("error", "empty request");
     const auto* saved = request->serverGameData();
     if (request->status() != RequestStatus::Done || !saved) return CreateOkDialog("error", "no server data");
+    // A reply that comes back late may still hold the copy that the load replaces; it is decided about too.
+    const ks::GameServerHelper::GameData replaced = ks::GameServerHelper::LocalGameData();
     if (!App::Reload(saved->data)) return CreateOkDialog("An error occurred", "during loading");
 
     ks::GameServer_Azure::DropConnectionTimer();
-    ks::GameServerHelper::OverrideGameData(saved);
+    ks::GameServerHelper::OverrideGameData(saved, &replaced);
     // The save may bring a daily bonus, whose screen takes this one's place in this very frame and would take the
     // dialog with it; so the dialog is opened by the frame work of whichever main menu is shown next.
     m_loadedNoticeDue = true;

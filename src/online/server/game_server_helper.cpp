@@ -29,31 +29,67 @@ Helper::GameData PackGameData(const Helper::GameData* toOverride) {
     return data;
 }
 
-/// The server copy that this device set out to override, by loading it or by keeping its own over it. It lives in the
-/// device's own store: the synced one is what the override replaces, and a load replaces it too.
-class OverriddenCopy {
+/// The server copies that this device has decided about: the one it loaded, the one it kept its own over, and its own
+/// copy that a load replaced. Neither they nor an older version of their history may be offered again, whatever order
+/// the replies come back in, for taking one would throw away what was played since. They live in the device's own
+/// store: the synced one is what a load replaces. A few histories are enough, the latest decided last.
+class DecidedCopies {
 public:
-    bool Names(const Helper::GameData& copy) const {
-        return m_local.GetBool("overriding") && m_local.GetString("overrideDeviceID") == copy.deviceID &&
-               m_local.GetString("overrideGUID") == copy.guid && m_local.GetInt("overrideVersion") == copy.version;
+    DecidedCopies() {
+        // What an earlier build kept: the one copy that it last set out to override.
+        if (m_local.HasKey("overrideDeviceID")) {
+            Take({m_local.GetString("overrideDeviceID"), m_local.GetString("overrideGUID"),
+                  m_local.GetInt("overrideVersion")});
+        }
+        for (int i = 0, count = m_local.GetCount("decidedCount"); i < count; ++i) {
+            Take({m_local.GetString("decided", i, "deviceID"), m_local.GetString("decided", i, "guid"),
+                  m_local.GetInt("decided", i, "version")});
+        }
     }
 
-    void Remember(const Helper::GameData& copy) {
-        if (Names(copy)) return;
-        m_local.SetBool(true, "overriding");
-        m_local.SetString(copy.deviceID, "overrideDeviceID");
-        m_local.SetString(copy.guid, "overrideGUID");
-        m_local.SetInt(copy.version, "overrideVersion");
-        ksi::App::prefs().Save();  // a restart before the override lands must not offer it again
+    bool Covers(const Helper::GameData& copy) const {
+        return std::ranges::any_of(m_histories, [&](const History& history) {
+            return history.deviceID == copy.deviceID && history.guid == copy.guid && copy.version <= history.version;
+        });
     }
 
-    /// Rides with the next save: until then a copy that has left the server cannot come back to match it.
-    void Forget() {
-        if (m_local.GetBool("overriding")) m_local.SetBool(false, "overriding");
+    /// Answers whether it was news; the store is saved by the caller.
+    bool Remember(const Helper::GameData& copy) {
+        if (!Take({copy.deviceID, copy.guid, copy.version})) return false;
+        m_local.SetCount(m_histories.size(), "decidedCount");
+        for (int i = 0; const History& history : m_histories) {
+            m_local.SetString(history.deviceID, "decided", i, "deviceID");
+            m_local.SetString(history.guid, "decided", i, "guid");
+            m_local.SetInt(history.version, "decided", i++, "version");
+        }
+        return true;
     }
 
 private:
+    struct History {
+        std::string deviceID;
+        std::string guid;
+        int version = 0;
+    };
+    static constexpr std::size_t MAX_HISTORIES = 8;
+
+    /// Answers whether anything changed.
+    bool Take(History copy) {
+        const auto same = std::ranges::find_if(m_histories, [&](const History& history) {
+            return history.deviceID == copy.deviceID && history.guid == copy.guid;
+        });
+        if (same != m_histories.end()) {
+            if (same + 1 == m_histories.end() && same->version >= copy.version) return false;
+            copy.version = std::max(copy.version, same->version);
+            m_histories.erase(same);
+        }
+        m_histories.push_back(std::move(copy));
+        if (m_histories.size() > MAX_HISTORIES) m_histories.erase(m_histories.begin());
+        return true;
+    }
+
     PlayerPreferences::Prefs m_local = PlayerPreferences::GetLocalPrefs("azure");
+    std::vector<History> m_histories;
 };
 
 bool IsUnderWay(const Helper::RequestPtr& request) {
@@ -78,11 +114,7 @@ Helper::RequestPtr Helper::SendGameData(GameServer_Azure::RequestData request, c
     SetPlayerSharedData();
 
     RequestPtr queued = GameServer_Azure::DoRequest(std::move(request));
-    if (queued) {
-        m_lastSentVersion = queued->gameData()->version;
-        std::erase_if(m_underWay, [](const auto& upload) { return !IsUnderWay(upload.lock()); });
-        m_underWay.push_back(queued);
-    }
+    if (queued) m_lastSentVersion = queued->gameData()->version;
     return queued;
 }
 
@@ -94,17 +126,19 @@ Helper::RequestPtr Helper::JoinTournament(const std::string& tournamentID) {
     return SendGameData({.joinTournamentID = tournamentID}, nullptr);
 }
 
-Helper::RequestPtr Helper::OverrideGameData(const GameData* serverGameData) {
+Helper::RequestPtr Helper::OverrideGameData(const GameData* serverGameData, const GameData* replaced) {
     if (!serverGameData) return nullptr;
-    std::vector<std::weak_ptr<GameServer_Azure::IRequest>> older = m_underWay;
-    RequestPtr queued = SendGameData({}, serverGameData);
-    if (queued) {
-        OverriddenCopy().Remember(*serverGameData);
-        m_lastOverride = queued;
-        m_olderThanOverride = std::move(older);
+    DecidedCopies decided;
+    const bool news = decided.Remember(*serverGameData);
+    if ((replaced && decided.Remember(*replaced)) || news) {
+        ksi::App::prefs().Save();  // a restart before the override lands must not offer them again
     }
+    RequestPtr queued = SendGameData({}, serverGameData);
+    if (queued) m_lastOverride = queued;
     return queued;
 }
+
+Helper::GameData Helper::LocalGameData() { return PackGameData(nullptr); }
 
 Helper::RequestPtr Helper::SendPurchases() {
     DropConnectionTimer();
@@ -125,19 +159,16 @@ Helper::RequestPtr Helper::NewestOrOtherVersionExist() {
     const RequestPtr response = LastGoodResponse();
     const GameData* saved = response ? response->serverGameData() : nullptr;
     if (!saved) return nullptr;
-    OverriddenCopy overridden;
-    if (overridden.Names(*saved)) {
+    const PlayerPreferences& store = ksi::App::prefs();
+    const bool ownHistory = saved->deviceID == ksi::App::deviceID() && saved->guid == store.versionGUID();
+    if (ownHistory && saved->version <= store.versionCounter()) return nullptr;
+    // A reply may have been overtaken by what this device has done since: it can bring back a copy already decided
+    // about, which the server may or may not still hold.
+    if (DecidedCopies().Covers(*saved)) {
         OverrideAgain(response);
         return nullptr;
     }
-    // The override landed, or another copy took the server's place. An upload that went out before the override may
-    // still come back with the copy as the server held it then, so the copy is forgotten only once they are all in.
-    if (std::ranges::none_of(m_olderThanOverride, [](const auto& upload) { return IsUnderWay(upload.lock()); })) {
-        overridden.Forget();
-    }
-    const PlayerPreferences& store = ksi::App::prefs();
-    const bool isOther = saved->deviceID != ksi::App::deviceID() || saved->guid != store.versionGUID();
-    return isOther || store.versionCounter() < saved->version ? response : nullptr;
+    return response;
 }
 
 void Helper::OverrideAgain(const RequestPtr& reply) {
@@ -145,11 +176,16 @@ void Helper::OverrideAgain(const RequestPtr& reply) {
     m_overriddenAgainFor = reply;
     // An override still on its way may yet land; this reply only came back before it.
     if (IsUnderWay(m_lastOverride.lock())) return;
-    // The override's own reply holding the old copy means the server kept it; asking again at once would only hammer
-    // it, so the next ordinary reply asks.
-    if (reply->gameData() && reply->gameData()->_override) return;
+    // The override's own reply holding the very copy it named means the server kept that copy; asking again at once
+    // would only hammer it, so the next ordinary reply asks. Holding another one, it named a copy already gone.
+    const GameData& held = *reply->serverGameData();
+    const GameData* sent = reply->gameData();
+    if (sent && sent->_override && sent->overrideDeviceID == held.deviceID && sent->overrideGUID == held.guid &&
+        sent->overrideVersion == held.version) {
+        return;
+    }
     DropConnectionTimer();
-    OverrideGameData(reply->serverGameData());
+    OverrideGameData(&held);
 }
 
 std::optional<Helper::Product> Helper::NewProductExist() {

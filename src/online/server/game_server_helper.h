@@ -16,9 +16,11 @@ public:
     static RequestPtr SendGameData(GameServer_Azure::RequestData request, const GameData* toOverride);
     static RequestPtr SendGameData(bool requestPlayers);
     static RequestPtr JoinTournament(const std::string& tournamentID);
-    /// Null for null. The copy to replace is remembered in the device's own store until a reply shows that the
-    /// server holds another one, so that it is offered no more, even after a restart.
-    static RequestPtr OverrideGameData(const GameData* serverGameData);
+    /// Null for null. The copy to replace, and the one that a load has just replaced (`replaced`, or null), are
+    /// remembered in the device's own store as decided about, so that no reply offers them again, even after a restart.
+    static RequestPtr OverrideGameData(const GameData* serverGameData, const GameData* replaced = nullptr);
+    /// What an upload would carry now.
+    static GameData LocalGameData();
     static RequestPtr SendPurchases();
     /// Sees that the tournament scores go out at once.
     static void ForcePostMultiplayerData();
@@ -28,9 +30,10 @@ public:
     /// The store version of the last queued upload; -1 before the first.
     static int lastSentVersion() { return m_lastSentVersion; }
 
-    /// The last reply, if it holds a save of another device or history, or a newer one; never the copy that this
-    /// device set out to override. Loading that one twice would throw away what was played in between. A reply that
-    /// still holds it means the override was refused, lost or overtaken, so it is sent again.
+    /// The last reply, if it holds a save of another device or history, or a newer one; never a copy that this device
+    /// has decided about, nor an older version of its history. Loading one of them would throw away what was played
+    /// since. A reply that holds one may mean the override was refused, lost or overtaken, so it is sent again; that
+    /// stops once replies show the server holding this device's own history.
     static RequestPtr NewestOrOtherVersionExist();
     /// The first purchase of the last reply that the profile lacks.
     static std::optional<Product> NewProductExist();
@@ -42,8 +45,6 @@ private:
     static inline int m_lastSentVersion = -1;
     static inline std::weak_ptr<GameServer_Azure::IRequest> m_lastOverride;
     static inline std::weak_ptr<GameServer_Azure::IRequest> m_overriddenAgainFor;
-    static inline std::vector<std::weak_ptr<GameServer_Azure::IRequest>> m_underWay;
-    static inline std::vector<std::weak_ptr<GameServer_Azure::IRequest>> m_olderThanOverride;
 };
 
 }  // namespace ks
