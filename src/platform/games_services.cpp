@@ -50,12 +50,13 @@ public:
         m_scores = RecordsIn(file, "leaderboards");
     }
 
+    bool supported() const override { return Config::current().gamesServices; }
     bool signedIn() const override { return m_signedIn; }
     std::string userId() const override { return m_signedIn ? LOCAL_PLAYER : ""; }
 
     void SignIn(Outcome done) override {
         Later([this, done = std::move(done)] {
-            m_signedIn = Config::current().gamesServices;
+            m_signedIn = supported();
             done(m_signedIn);
         });
     }

@@ -26,6 +26,8 @@ public:
     virtual ~GamesServices() = default;
 
     virtual void Init() = 0;
+    /// Whether the device has the service at all; without it no sign-in can succeed.
+    virtual bool supported() const = 0;
     virtual bool signedIn() const = 0;
     virtual std::string userId() const = 0;
     virtual void SignIn(Outcome done) = 0;
@@ -40,7 +42,8 @@ public:
     virtual void ShowLeaderboards() = 0;
 };
 
-/// The desktop's has one local player, whose records are in games_services.json and are listed on a `SystemCard`.
+/// The desktop's has one local player, whose records are in games_services.json and are listed on a `SystemCard`;
+/// the settings can switch it off.
 GamesServices& gamesServices();
 
 }  // namespace platform

@@ -28,6 +28,9 @@ TEST(Options, TabsStatisticsAndCredits) {
     ASSERT_TRUE(test::LogIn(game));
     test::ShowScreen(game, MenuScreen::Options);
     game.Picture("screen_options_logged_in");
+    // With the social network set up beside the games services, every way to invite is offered.
+    test::CurrentScreen<ui::Screen>()->CreateInviteFriendsWindow();
+    game.Picture("window_invite_friends_every_service");
     test::ShowScreen(game, MenuScreen::Statistics);
     game.Picture("screen_statistics");
     test::ShowScreen(game, MenuScreen::Credits);

@@ -255,10 +255,9 @@ TEST_F(Defeat, CoinsFromTheShopPayForTheResurrection) {
     ASSERT_NO_FATAL_FAILURE(AskToGetUpWithoutCoins());
     EXPECT_FALSE(FindControl("grenade"));
 
-    SetCoins(4);
-    ASSERT_TRUE(TapControl(game, "buy_item")) << "the shop's video";
+    ASSERT_TRUE(TapControl(game, "buy_product")) << "a pack of coins";
+    ASSERT_GE(account().money().coins(), 4);
     EXPECT_TRUE(run().Player_Dead);
-    ASSERT_TRUE(TapText(game, "OK"));
 
     ASSERT_TRUE(TapControl(game, "close_shop"));
     ASSERT_TRUE(TapText(game, "REVIVE"));

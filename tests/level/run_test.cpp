@@ -170,6 +170,25 @@ TEST_F(Level, AnEscapeSlowsTheGameToAStopThenOffersAFreshStartClearOfZombies) {
     }
 }
 
+TEST_F(Level, WhileAnEscapeSlowsTheGameTheRunnerStillSteersByKeyAndByFinger) {
+    StartRun(game, "Levels/Downtown/level05");
+    Bot bot(game);
+    runner().Inventory().Reset(0, 12, 0, 0, 0);
+    bot.Play(60);
+    ASSERT_EQ(Bot::level()->state(), State::MissedEnemy);
+    const ks::TrackFollower& track = runner().Motor().TrackFollower();
+
+    const int before = track.CurrentLine();
+    PressKey(game, before == 0 ? engine::Key::D : engine::Key::A);
+    EXPECT_TRUE(track.OnLineSwitch()) << "by key";
+    ASSERT_TRUE(game.WaitUntil([&] { return !track.OnLineSwitch(); }, 1));
+    const int keyed = track.CurrentLine();
+    EXPECT_NE(keyed, before);
+    Drag(game, keyed == 0 ? RIGHTWARDS : LEFTWARDS);
+    EXPECT_TRUE(track.OnLineSwitch()) << "by finger";
+    EXPECT_GT(engine::Time::timeScale(), 0) << "both while the game was still slowing down";
+}
+
 TEST_F(Level, AResurrectionKeepsTheMetresAndRefillsTheClips) {
     StartRun(game, "Levels/Downtown/level01", Road::Empty);
     game.Wait(10);

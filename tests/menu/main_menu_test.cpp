@@ -11,6 +11,7 @@
 #include "core/app.h"
 #include "menu/screen_params.h"
 #include "online/server/game_server_helper.h"
+#include "platform/config.h"
 #include "support/game_server.h"
 #include "support/interface.h"
 #include "support/menu.h"
@@ -28,6 +29,7 @@ void OfferCloudSave(test::GameHarness& game, const std::string& data) {
 }
 
 TEST(MainMenu, AsksToLogInOnceInTenSessions) {
+    platform::Config::current().social = {.token = "t", .userId = "1"};
     test::GameHarness game;
     test::LaunchToMenu(game);
     for (const auto& [session, asks] : {std::pair(10, false), {11, true}, {20, false}, {21, true}}) {

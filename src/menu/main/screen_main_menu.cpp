@@ -24,7 +24,9 @@ using bmor::ads::AdManager;
 constexpr int SESSIONS_BETWEEN_LOGIN_PROMPTS = 10;
 
 bool LoginPromptDue() {
-    if (ks::Facebook::connected() || App::scores().playerName().firstName() != "Player") return false;
+    // Where there is no network to log in to, the prompt could only lead to an error.
+    if (!ks::Facebook::initialized() || ks::Facebook::connected()) return false;
+    if (App::scores().playerName().firstName() != "Player") return false;
     const ks::Account::LocalSettings local = App::account().localSettings();
     return local.facebookPromptSessionNumber <= 0 ||
            local.sessionNumber - local.facebookPromptSessionNumber >= SESSIONS_BETWEEN_LOGIN_PROMPTS;

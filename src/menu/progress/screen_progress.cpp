@@ -61,7 +61,7 @@ void Screen_Progress::CreateButtons() {
     m_socialAuthenticated = App::social().authenticated();
     if (m_socialAuthenticated) {
         CreateButton(_ButtonPlayGames, SHOW_RECORDS);
-    } else {
+    } else if (App::social().supported()) {
         CreateButton(_ButtonGPlus, SIGN_IN);
     }
 }

@@ -61,11 +61,13 @@ std::string PickByWeight(const std::vector<AdPriority>& systems) {
     return systems.front().adName;
 }
 
+/// Nothing for a system the device can't serve: the remote data names the systems of the platform, not of this
+/// device, and a system kept without its service would have rewarded videos offered that never come.
 std::unique_ptr<VideoAds> CreateSystem(const std::string& name) {
     if (name != "videoAds") return nullptr;
     auto system = std::make_unique<VideoAds>();
     system->Init(AdManager::OnDismissAds, TEST_MODE, TEST_MODE);
-    return system;
+    return VideoAds::initialized() ? std::move(system) : nullptr;
 }
 
 bool IsAllowedAt(AdPlace place) {

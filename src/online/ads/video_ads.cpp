@@ -47,6 +47,8 @@ void VideoAds::Init(OnDismissAds dismissCallback, bool testMode, bool enableLogg
     g_adapter.initialized = true;
 }
 
+bool VideoAds::initialized() { return g_adapter.initialized; }
+
 bool VideoAds::LoadAd(AdPlace /*place*/) { return g_adapter.initialized; }
 
 bool VideoAds::ShowAd(AdPlace place) {

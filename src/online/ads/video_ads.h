@@ -19,6 +19,8 @@ struct VideoZone {
 class VideoAds final : public IRewardedVideoAdSystem, public IAdSystem {
 public:
     void Init(OnDismissAds dismissCallback, bool testMode, bool enableLogging) override;
+    /// False until an `Init` found the service on the device and its settings.
+    static bool initialized();
 
     bool LoadAd(AdPlace place) override;
     bool ShowAd(AdPlace place) override;

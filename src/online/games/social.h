@@ -44,6 +44,8 @@ public:
     void Save();
     void ManualUpdate();
 
+    /// The device has games services to sign in to. Where it has none, their buttons are not offered.
+    bool supported() const { return m_initialized && m_provider->supported(); }
     bool authenticated() const { return m_initialized && m_provider->authenticated(); }
     void Authenticate() { SignIn(ShowUIScreen::None); }
     // These sign in first if need be.

@@ -82,4 +82,6 @@ void Social_Platform::ShowAchievementsUI() { gamesServices().ShowAchievements();
 
 void Social_Platform::ShowLeaderboardUI() { gamesServices().ShowLeaderboards(); }
 
+bool Social_Platform::supported() const { return gamesServices().supported(); }
+
 }  // namespace ks

@@ -39,6 +39,8 @@ public:
     virtual void SubmitLeaderboard(const std::string& id, std::int64_t value, SubmitHandler handler) = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI() = 0;
+    /// False on a device without the games services, where nothing above can ever succeed.
+    virtual bool supported() const { return true; }
 };
 
 /// The provider on top of the platform's games services.
@@ -54,6 +56,7 @@ public:
     void SubmitLeaderboard(const std::string& id, std::int64_t value, SubmitHandler handler) override;
     void ShowAchievementsUI() override;
     void ShowLeaderboardUI() override;
+    bool supported() const override;
 };
 
 }  // namespace ks
