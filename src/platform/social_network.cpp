@@ -5,6 +5,7 @@
 #include "engine/host/stored_settings.h"
 #include "platform/config.h"
 #include "platform/later.h"
+#include "platform/system_card.h"
 
 namespace platform {
 namespace {
@@ -47,8 +48,10 @@ public:
         });
     }
 
+    /// The card stands for the network's dialog; what the player does there is not the game's to know.
     void AppRequest(const std::string& message, const std::string& title, const std::string& data) override {
         LogEvent("appRequest", std::nullopt, {{"message", message}, {"title", title}, {"data", data}});
+        SystemCard::ShowRequest(title, message);
     }
 
     void LogEvent(const std::string& name, std::optional<float> valueToSum,

@@ -36,7 +36,8 @@ public:
 };
 
 /// The desktop's signs in with the token and user id of the settings, or of KESTROW_SOCIAL_TOKEN and
-/// KESTROW_SOCIAL_USER in the environment; with none it is absent. Invitations and events go to the event journal.
+/// KESTROW_SOCIAL_USER in the environment; with none it is absent. Invitations and events go to the event journal,
+/// and an invitation opens a `SystemCard` where the phone would show the network's dialog.
 SocialNetwork& socialNetwork();
 
 }  // namespace platform

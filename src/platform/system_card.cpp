@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "engine/assets/resources.h"
@@ -166,9 +167,20 @@ public:
     }
 
     void OnUpdate() override {
-        const bool ranOut = endTime && engine::Time::realTime() >= *endTime;
-        const bool pressed = look && look->Update({kind, title, rows(), button}, engine::Input::interceptedTouches());
+        const bool ranOut = !m_awaySince && endTime && engine::Time::realTime() >= *endTime;
+        const Rows shown = endTime ? CountDownRows() : rows();
+        const bool pressed = look && look->Update({kind, title, shown, button}, engine::Input::interceptedTouches());
         if (ranOut || pressed || engine::Input::interceptedBackPressed()) Close(ranOut);
+    }
+
+    /// Time away is not time spent in front of the card, so the end moves on by all of it.
+    void OnApplicationPause(bool paused) override {
+        if (paused) {
+            if (!m_awaySince) m_awaySince = engine::Time::realTime();
+        } else if (m_awaySince) {
+            if (endTime) *endTime += engine::Time::realTime() - *m_awaySince;
+            m_awaySince.reset();
+        }
     }
 
     void OnDestroy() override {
@@ -180,6 +192,14 @@ public:
         engine::DestroyNow(&gameObject());
         if (closed) closed(ranOut);
     }
+
+private:
+    Rows CountDownRows() const {
+        const double left = std::max(*endTime - (m_awaySince ? *m_awaySince : engine::Time::realTime()), 0.0);
+        return {{"Seconds left", fmt::format("{:.0f}", std::ceil(left))}};
+    }
+
+    std::optional<double> m_awaySince;
 };
 
 engine::Ref<Card> g_card;
@@ -205,12 +225,13 @@ void SystemCard::ShowList(Kind kind, std::string title, std::function<Rows()> ro
 }
 
 void SystemCard::ShowCountDown(std::string title, float seconds, std::function<void(bool)> closed) {
-    const double endTime = engine::Time::realTime() + seconds;
-    Card& card = Open(Kind::Advert, std::move(title), "Skip", [endTime] {
-        return Rows{{"Seconds left", fmt::format("{:.0f}", std::ceil(endTime - engine::Time::realTime()))}};
-    });
-    card.endTime = endTime;
+    Card& card = Open(Kind::Advert, std::move(title), "Skip", {});
+    card.endTime = engine::Time::realTime() + seconds;
     card.closed = std::move(closed);
+}
+
+void SystemCard::ShowRequest(std::string title, std::string message) {
+    Open(Kind::Request, std::move(title), "Send", [message = std::move(message)] { return Rows{{message, ""}}; });
 }
 
 bool SystemCard::shown() { return g_card != nullptr; }

@@ -4,6 +4,7 @@
 #include "menu/prompts/window_login_to_facebook.h"
 #include "online/ads/ad_manager.h"
 #include "platform/config.h"
+#include "platform/social_network.h"
 #include "support/gallery.h"
 #include "support/game_server.h"
 #include "support/interface.h"
@@ -67,6 +68,9 @@ TEST(Options, Prompts) {
     using bmor::ads::AdManager;
     ASSERT_TRUE(AdManager::IsVideoAvailable(AdManager::COINS) && AdManager::ShowRewardedVideo(AdManager::COINS));
     game.Picture("window_system_advert");
+    game.PressBack();
+    platform::socialNetwork().AppRequest("Stop zombie apocalypse!", "Invite to Kestrow", "");
+    game.Picture("window_system_request");
 }
 
 }  // namespace

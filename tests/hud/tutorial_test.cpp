@@ -9,6 +9,9 @@
 #include "hud/tutorial/trigger_indicator.h"
 #include "menu/map/screen_map.h"
 #include "menu/results/screen_results.h"
+#include "online/ads/ad_manager.h"
+#include "platform/config.h"
+#include "platform/system_card.h"
 #include "run_test.h"
 
 namespace test {
@@ -168,6 +171,37 @@ TEST_F(Tutorial, TheGrenadeLessonEndsOnceHoweverOftenThePlayerPresses) {
     game.Wait(2.5);
     EXPECT_EQ(runner().Inventory().grenades(), grenades - 1);
     EXPECT_EQ(tutorial()->state(), Finish);
+}
+
+// The start advert covers the first stretch. Nothing under it may go on unseen: neither the run, nor a lesson that it
+// would reach, nor a key or a drag that would answer that lesson.
+TEST(TutorialStartAdvert, HoldsTheRunUntilItClosesAndThenTheFirstLessonTakesItsOwnKey) {
+    platform::Config::current().placeholderAdverts = true;
+    GameHarness game;
+    bmor::ads::AdManager::SetAdsParams(
+        R"({"ads": {"android": {"ads": {"prob": [0, 0, 0, 0, 1], "priorities": {"videoAds": 1}}}}})");
+    LaunchToTutorial(game);
+    ASSERT_TRUE(platform::SystemCard::shown());
+    const engine::Vec3 place = runner().transform().position();
+    const int lane = runner().Motor().TrackFollower().CurrentLine();
+    while (platform::SystemCard::shown() && !testing::Test::HasFailure()) {
+        PressKey(game, engine::Key::A);
+        Drag(game, LEFTWARDS);
+        game.Wait(0.5);
+        if (!platform::SystemCard::shown()) break;
+        EXPECT_LT(engine::Distance(runner().transform().position(), place), 0.01F);
+        EXPECT_EQ(runner().Motor().TrackFollower().CurrentLine(), lane);
+        EXPECT_EQ(tutorial()->state(), WaitForTrigger_SwitchLineLeft);
+    }
+
+    ASSERT_TRUE(RunToNextLesson(game, Hands::Keys));
+    ASSERT_EQ(tutorial()->state(), OnTrigger_SwitchLineLeft);
+    PressKey(game, engine::Key::D);
+    game.Wait(1);
+    EXPECT_TRUE(tutorial()->awaitsGesture());
+    PressKey(game, engine::Key::A);
+    EXPECT_TRUE(game.WaitUntil([] { return tutorial()->state() == WaitForTrigger_SwitchLineRight; }, 3));
+    EXPECT_EQ(runner().Motor().TrackFollower().CurrentLine(), lane - 1);
 }
 
 TEST(TutorialWithSwipeToTurn, OnlyASwipeFromTheArrowEndsATurnLesson) {

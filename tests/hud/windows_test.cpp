@@ -11,6 +11,8 @@
 #include "menu/cards/reward_cards.h"
 #include "menu/map/screen_map.h"
 #include "menu/shop/screen_shop.h"
+#include "platform/games_services.h"
+#include "platform/system_card.h"
 #include "run_test.h"
 #include "support/screen_stage.h"
 #include "support/services.h"
@@ -83,6 +85,50 @@ TEST_F(Pause, FreezesTheRunAndLowersTheMusicHoweverItBegins) {
         EXPECT_GT(motor().distanceMoved(), distance + 5);
         EXPECT_FLOAT_EQ(MusicVolume(), volume);
     }
+}
+
+// A card stands for a screen of the phone's own over the game: the run waits under it as under the pause window, and
+// goes on from where it was when the card closes, with no pause window, since the game never left.
+TEST_F(Pause, APlatformCardHoldsTheRunTakesItsKeysAndLetsItGoOnWhereItWas) {
+    Start();
+    game.Wait(2);
+    const float volume = MusicVolume();
+    const int start = lane();
+    platform::gamesServices().ShowAchievements();
+    game.Step();
+    float distance = motor().distanceMoved();
+    PressKey(game, engine::Key::D);
+    Drag(game, RIGHTWARDS);
+    game.Wait(1);
+    EXPECT_EQ(motor().distanceMoved(), distance);
+    EXPECT_EQ(lane(), start);
+    EXPECT_FLOAT_EQ(MusicVolume(), volume * 0.2F);
+
+    game.PressBack();
+    game.Wait(1);
+    EXPECT_FALSE(platform::SystemCard::shown());
+    EXPECT_FALSE(runHud().paused());
+    EXPECT_FALSE(Shows("PAUSED"));
+    EXPECT_GT(motor().distanceMoved(), distance + 5);
+    EXPECT_FLOAT_EQ(MusicVolume(), volume);
+    PressKey(game, engine::Key::D);
+    game.Wait(0.5);
+    EXPECT_EQ(lane(), start + 1) << "the keys are the run's again";
+
+    // Over the pause window, the window still holds the run once the card has gone.
+    game.PressBack();
+    ASSERT_TRUE(Shows("PAUSED"));
+    platform::gamesServices().ShowLeaderboards();
+    game.Step();
+    distance = motor().distanceMoved();
+    game.PressBack();
+    game.Wait(1);
+    EXPECT_FALSE(platform::SystemCard::shown());
+    EXPECT_TRUE(Shows("PAUSED"));
+    EXPECT_EQ(motor().distanceMoved(), distance);
+    game.PressBack();
+    game.Wait(1);
+    EXPECT_GT(motor().distanceMoved(), distance + 5);
 }
 
 TEST_F(Pause, AConfirmedRestartCostsOneEnergyAndBuildsTheSameHud) {

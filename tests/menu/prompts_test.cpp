@@ -3,7 +3,9 @@
 #include "account/account.h"
 #include "account/rewards/reward_manager.h"
 #include "core/app.h"
+#include "menu/prompts/window_system_card.h"
 #include "online/ads/ad_manager.h"
+#include "online/games/social.h"
 #include "platform/config.h"
 #include "platform/games_services.h"
 #include "platform/system_card.h"
@@ -97,6 +99,50 @@ TEST_F(Prompts, OnlyComingBackFromAnInvitationPaysAndThenOnce) {
     EXPECT_THAT(stage->TakeEventNames(), testing::Contains("invite_closed"));
     EXPECT_FALSE(test::ShowsText("You get"));
     EXPECT_EQ(Cash(), cash + 1000);
+}
+
+struct SocialNetworkSetUp {
+    SocialNetworkSetUp() { platform::Config::current().social = {.token = "t", .userId = "1"}; }
+};
+
+/// With the social network set up and the games services signed in, two invitations open a platform card, drawn in the
+/// kit. The network has no server to answer its reads.
+class InviteByCard : private SocialNetworkSetUp, public Prompts {
+protected:
+    InviteByCard() {
+        game.log().AllowError("No address is set");
+        platform::SystemCard::SetLook(&Window_SystemCard::MakeLook);
+        App::social().Authenticate();
+        game.Step(3);
+    }
+
+    /// The card stands for the platform's screen: the player is back when it closes, and not before.
+    void PaysOnceItsCardCloses(const char* invite, const std::vector<const char*>& shown, const char* button) {
+        screen->CreateInviteFriendsWindow("invite_closed");
+        const int cash = Cash();
+        ASSERT_TRUE(TapControl(game, invite));
+        ASSERT_TRUE(game.WaitUntil(platform::SystemCard::shown, 2));
+        for (const char* text : shown) EXPECT_TRUE(test::FindText(text)) << text;
+        game.Step(5);
+        EXPECT_EQ(ks::RewardManager::inviteState(), RewardState::WaitAction);
+        EXPECT_EQ(Cash(), cash);
+
+        ASSERT_TRUE(test::TapText(game, button));
+        game.Step(3);
+        EXPECT_FALSE(platform::SystemCard::shown());
+        EXPECT_EQ(Cash(), cash + 1000);
+        ASSERT_TRUE(test::TapText(game, "OK"));
+        EXPECT_THAT(stage->TakeEventNames(), testing::Contains("invite_closed"));
+    }
+};
+
+TEST_F(InviteByCard, TheGamesServicesInvitePaysOnceTheirCardCloses) {
+    PaysOnceItsCardCloses("inviteGameCenter_inviteFriendsWindow", {"BEST SCORES"}, "CLOSE");
+}
+
+TEST_F(InviteByCard, TheSocialNetworksAppRequestIsACardThatPaysOnceItCloses) {
+    PaysOnceItsCardCloses("inviteFacebook_inviteFriendsWindow", {"INVITE TO KESTROW", "STOP ZOMBIE APOCALYPSE!"},
+                          "SEND");
 }
 
 TEST(SystemCards, AreDrawnInTheKitAndCloseByTheirButtonTheBackKeyOrTheirTime) {

@@ -190,6 +190,19 @@ TEST_F(AdvertsTest, OnlyAFinishedVideoCountsAndTheGameSeesNoInputMeanwhile) {
     EXPECT_EQ(AdManager::GetVideoReward("Coins"), 0);
 }
 
+// On a phone the advert stops while the game is in the background; time away is no time watched.
+TEST_F(AdvertsTest, AVideoCountsOnlyTheTimeTheGameIsInFront) {
+    ASSERT_TRUE(AdManager::IsVideoAvailable("Coins") && AdManager::ShowRewardedVideo("Coins"));
+    game.Wait(1);
+    game.LeaveFor(6);
+    EXPECT_TRUE(AdManager::onVideo());
+    EXPECT_EQ(AdManager::GetVideoReward("Coins"), 0);
+    game.Wait(3.5);
+    EXPECT_TRUE(AdManager::onVideo()) << "4.5 of its 5 seconds seen";
+    ASSERT_TRUE(game.WaitUntil([] { return !AdManager::onVideo(); }, 1));
+    EXPECT_EQ(AdManager::GetVideoReward("Coins"), 1);
+}
+
 TEST(Achievements, TheyAddUpSignedOutAndTheHigherValueWinsAtSignIn) {
     test::GameHarness game;
     auto& catalogue = *engine::Resources::Load<GlobalParams>("Common/GlobalParams");

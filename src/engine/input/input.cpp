@@ -32,6 +32,7 @@ std::vector<Touch> g_touches;
 std::vector<Touch> g_interceptedTouches;
 bool g_intercepting = false;
 bool g_backIntercepted = false;
+bool g_keysIntercepted = false;
 bool g_backWaiting = false;
 bool g_backPressed = false;
 std::vector<Key> g_keysWaiting;
@@ -68,7 +69,7 @@ std::span<const Touch> Input::interceptedTouches() { return g_interceptedTouches
 
 bool Input::interceptedBackPressed() { return g_backPressed && g_backIntercepted; }
 
-bool Input::keyPressed(Key key) { return std::ranges::count(g_keysPressed, key) > 0; }
+bool Input::keyPressed(Key key) { return !g_keysIntercepted && std::ranges::count(g_keysPressed, key) > 0; }
 
 void Input::Press(int id, Vec2 position) {
     if (Finger* finger = FindFinger(id, false)) {
@@ -107,6 +108,7 @@ void Input::BeginFrame() {
     g_keysPressed = std::exchange(g_keysWaiting, {});
     g_backPressed = std::exchange(g_backWaiting, false);
     g_backIntercepted = g_intercepting;
+    g_keysIntercepted = g_intercepting;
     g_touches.clear();
     g_interceptedTouches.clear();
     for (int id = 0; id < MAX_FINGERS; ++id) {

@@ -30,7 +30,8 @@ public:
     static bool backPressed();
     static bool keyPressed(Key key);
 
-    /// While something covers the game, new touches and the back key are kept for it and the game sees none of them.
+    /// While something covers the game, new touches, the keys and the back key are kept for it and the game sees none
+    /// of them. It reads only the back key: the other keys pressed meanwhile are dropped.
     static void SetIntercepting(bool intercepting);
     static std::span<const Touch> interceptedTouches();
     static bool interceptedBackPressed();

@@ -11,6 +11,7 @@
 #include "level/level_desc.h"
 #include "level/level_states.h"
 #include "level/run/generated_level.h"
+#include "platform/system_card.h"
 #include "ui/screen.h"
 
 using Goals = ks::LevelProgressHelper;
@@ -70,6 +71,7 @@ bool HUD_Swipe::wearsShocker() const { return dynamic_cast<const Shocker*>(m_pla
 
 void HUD_Swipe::ManualDestroy() {
     if (!std::exchange(m_initialized, false)) return;
+    HoldUnderCard(false);
     SetPause(false);
     DestroyScreen();
     DestroyDialog();
@@ -91,6 +93,7 @@ void HUD_Swipe::SetLevelProgress(float progress) {
 
 void HUD_Swipe::ManualUpdate() {
     if (!m_initialized) return;
+    HoldUnderCard(platform::SystemCard::shown());
     m_touchProcessor.ProcessTouches();
     // Read beside the fingers and handed on as their gestures, so a key is refused wherever its gesture would be.
     const PlayerInput_Keyboard::Commands keys =

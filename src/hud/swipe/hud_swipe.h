@@ -30,7 +30,7 @@ class Window;
 /// The run's whole interface: it turns swipes, taps and button presses, and the commands of the runner's keyboard as
 /// the gestures and presses that they stand for, into the runner's commands, shows the state of the run, and holds at
 /// most one screen (pause, defeat or the shop) and one dialog over it. The level drives it before anything else, so a
-/// command takes effect in the frame of its gesture.
+/// command takes effect in the frame of its gesture. While a platform card covers the run, the run stands still.
 class HUD_Swipe : public HUD {
 public:
     using Tip = hud::Tip;
@@ -115,6 +115,10 @@ private:
     // hud_swipe_screens.cpp
     void Pause() { SetPause(true); }
     void SetPause(bool pause);
+    /// Stops the game's time, sound and music, or lets them go on.
+    void HoldRun(bool hold);
+    /// A platform card over the run holds it as the pause window does, and lets it go on where it was.
+    void HoldUnderCard(bool covered);
     void CreateHUDScreen(bool first);
     void OpenScreen(const ui::Screen* source, const ui::Param& param);
     void DestroyScreen();
@@ -139,6 +143,7 @@ private:
     engine::Ref<ks::LevelProgress> m_levelProgress;
     bool m_initialized = false;
     bool m_paused = false;
+    bool m_underCard = false;
     bool m_onDeath = false;
 
     ui::TouchProcessor m_touchProcessor;

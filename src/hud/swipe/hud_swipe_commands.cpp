@@ -10,7 +10,7 @@
 
 using hud::Side;
 
-bool HUD_Swipe::takesCommands() const { return !m_paused && m_player && !App::LStates()->Player_Dead; }
+bool HUD_Swipe::takesCommands() const { return !m_paused && !m_underCard && m_player && !App::LStates()->Player_Dead; }
 
 /// A turn is taken as the finger comes down, which leaves more time than a tap would.
 bool HUD_Swipe::TakeTurnTap(const ui::Touch& touch) {

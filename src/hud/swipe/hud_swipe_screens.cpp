@@ -33,9 +33,26 @@ void HUD_Swipe::ShowDeathScreen() {
 void HUD_Swipe::SetPause(bool pause) {
     if (std::exchange(m_paused, pause) == pause) return;
     pause ? CreateHUDScreen(true) : DestroyScreen();
-    App::PauseGame(pause);
-    ks::Sound::SetMusicVolumeMultiplier(pause ? ks::Constants::musicVolume_Pause() : 1);
-    if (pause) ks::Sound::PauseAllGame3DSounds();
+    HoldRun(m_paused || m_underCard);
+}
+
+void HUD_Swipe::HoldRun(bool hold) {
+    App::PauseGame(hold);
+    ks::Sound::SetMusicVolumeMultiplier(hold ? ks::Constants::musicVolume_Pause() : 1);
+    if (hold) ks::Sound::PauseAllGame3DSounds();
+}
+
+void HUD_Swipe::HoldUnderCard(bool covered) {
+    if (std::exchange(m_underCard, covered) == covered) return;
+    if (m_tutorial) {
+        // An open dialog holds the tutorial already, and lets it go when the player closes it.
+        if (covered || !m_dialog) m_tutorial->Pause(covered);
+        return;
+    }
+    // Under the pause window the run stays held: the player goes on from there.
+    if (m_paused) return;
+    HoldRun(covered);
+    if (!covered) ks::Sound::UnpauseAllGame3DSounds();
 }
 
 void HUD_Swipe::CreateHUDScreen(bool first) {
@@ -100,6 +117,6 @@ void HUD_Swipe::DestroyDialog() {
 }
 
 void HUD_Swipe::CloseTutorialDialog() {
-    if (m_tutorial) m_tutorial->Pause(false);
+    if (m_tutorial && !m_underCard) m_tutorial->Pause(false);
     DestroyDialog();
 }

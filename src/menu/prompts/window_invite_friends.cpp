@@ -6,6 +6,7 @@
 #include "core/url.h"
 #include "online/games/social.h"
 #include "online/social/facebook.h"
+#include "platform/system_card.h"
 
 using ks::RewardManager;
 using RewardState = RewardManager::RewardState;
@@ -34,14 +35,20 @@ void Window_InviteFriends::OnEvent(const ui::Event& e) {
 
 void Window_InviteFriends::ManualUpdate() {
     Window::ManualUpdate();
+    // The platform's screen that an invitation opened may be a card over the game: its closing is the return.
+    const bool card = platform::SystemCard::shown();
+    if (std::exchange(m_underCard, card) && !card) NoteReturn();
     if (anyWindowPresent() || RewardManager::inviteState() != RewardState::ActionDone) return;
     RewardManager::setInviteState(RewardState::Given);
     if (RewardManager::inviteState() == RewardState::Given) CreateRewardCashDialog("rewardGiven_intiteFriendsWindow");
 }
 
 void Window_InviteFriends::OnApplicationPause(bool paused) {
-    if (!paused && RewardManager::inviteState() == RewardState::WaitAction)
-        RewardManager::setInviteState(RewardState::ActionDone);
+    if (!paused) NoteReturn();
+}
+
+void Window_InviteFriends::NoteReturn() {
+    if (RewardManager::inviteState() == RewardState::WaitAction) RewardManager::setInviteState(RewardState::ActionDone);
 }
 
 bool Window_InviteFriends::Invite(const std::string& eventName) {

@@ -2,7 +2,8 @@
 
 #include "ui/window.h"
 
-/// Four ways to invite friends. The first time the player comes back from one of them, it pays a reward.
+/// Four ways to invite friends. The first time the player comes back from one of them, it pays a reward: back from the
+/// background, or from a platform card that closed.
 class Window_InviteFriends : public ui::Window {
 public:
     ui::TextButton::InspectorParams2 _ButtonClose;
@@ -25,6 +26,8 @@ private:
     /// False for an event that is no invitation.
     static bool Invite(const std::string& eventName);
     void GiveReward();
+    static void NoteReturn();
 
     ui::Event m_closeEvent;
+    bool m_underCard = false;
 };

@@ -69,15 +69,22 @@ void Window_SystemCard::Init(const SystemCard::Face& face, ui::LayerManager& lay
     layer()->SetOrder(CARD_ORDER);
     At(ui::UI::screenRect()).CreateImage(_Backdrop);
 
-    using Kind = SystemCard::Kind;
-    CreateImages(face.kind == Kind::Achievements ? _AchievementsImages
-                 : face.kind == Kind::Scores     ? _ScoresImages
-                                                 : _AdvertImages);
+    CreateImages(ImagesOf(face.kind));
     CreateText(Capitals(face.title), _Title);
-    face.kind == Kind::Advert ? CreateCountDown(face.rows) : CreateRows(face.rows);
+    face.kind == SystemCard::Kind::Advert ? CreateCountDown(face.rows) : CreateRows(face.rows);
     ui::TextButton::InspectorParams2 button = _Button;
     button._Text = Capitals(face.button);
     CreateButton(button, BUTTON_EVENT);
+}
+
+const std::vector<ui::Image::InspectorParams2>& Window_SystemCard::ImagesOf(SystemCard::Kind kind) const {
+    switch (kind) {
+        case SystemCard::Kind::Achievements: return _AchievementsImages;
+        case SystemCard::Kind::Scores: return _ScoresImages;
+        case SystemCard::Kind::Advert: return _AdvertImages;
+        case SystemCard::Kind::Request: return _RequestImages;
+    }
+    return _AdvertImages;
 }
 
 void Window_SystemCard::CreateRows(const std::vector<SystemCard::Row>& rows) {

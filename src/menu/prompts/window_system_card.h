@@ -6,8 +6,9 @@
 #include "platform/system_card.h"
 #include "ui/window.h"
 
-/// The platform's own cards (records, achievements, an advert's stand-in) drawn in the game's kit: a window over a
-/// backdrop that hides the game, an icon for what it lists, its rows in one or two columns and its one button.
+/// The platform's own cards (records, achievements, an advert's stand-in, an invitation) drawn in the game's kit: a
+/// window over a backdrop that hides the game, an icon for what it lists, its rows in one or two columns and its one
+/// button.
 class Window_SystemCard : public ui::Window {
 public:
     /// Covers the whole screen, under the window.
@@ -16,6 +17,7 @@ public:
     std::vector<ui::Image::InspectorParams2> _AchievementsImages;
     std::vector<ui::Image::InspectorParams2> _ScoresImages;
     std::vector<ui::Image::InspectorParams2> _AdvertImages;
+    std::vector<ui::Image::InspectorParams2> _RequestImages;
     ui::StaticText::InspectorParams _Title;
     /// The first row of the first column, with its label and its value; the others follow at these steps.
     ui::Image::InspectorParams2 _Row;
@@ -28,9 +30,9 @@ public:
     ui::StaticText::InspectorParams _CountDownLabel;
     ui::StaticText::InspectorParams _CountDown;
     ui::TextButton::InspectorParams2 _Button;
-    AUTHORED_FIELDS_AFTER(ui::Window, _Backdrop, _AchievementsImages, _ScoresImages, _AdvertImages, _Title, _Row,
-                          _RowLabel, _RowValue, _RowStep, _ColumnStep, _RowsPerColumn, _CountDownLabel, _CountDown,
-                          _Button)
+    AUTHORED_FIELDS_AFTER(ui::Window, _Backdrop, _AchievementsImages, _ScoresImages, _AdvertImages, _RequestImages,
+                          _Title, _Row, _RowLabel, _RowValue, _RowStep, _ColumnStep, _RowsPerColumn, _CountDownLabel,
+                          _CountDown, _Button)
 
     static constexpr const char* BUTTON_EVENT = "close_systemCard";
 
@@ -40,6 +42,7 @@ public:
     static std::unique_ptr<platform::SystemCard::Look> MakeLook();
 
 private:
+    const std::vector<ui::Image::InspectorParams2>& ImagesOf(platform::SystemCard::Kind kind) const;
     void CreateRows(const std::vector<platform::SystemCard::Row>& rows);
     void CreateCountDown(const std::vector<platform::SystemCard::Row>& rows);
 };
