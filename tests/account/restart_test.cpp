@@ -225,6 +225,23 @@ INSTANTIATE_TEST_SUITE_P(Faults, RestartWithAnUnreadableCopy,
                          testing::Values(UnreadableCopy{false, false}, UnreadableCopy{false, true},
                                          UnreadableCopy{true, false}, UnreadableCopy{true, true}));
 
+TEST_F(RestartTest, AWonDailyChallengeClosedBeforeItsPickPaysThePickAtTheNextStart) {
+    Life([](GameHarness&) {
+        account().DailyChallenge_Update();
+        account().DailyChallenge_OnComplete();
+        account().Save();  // as the end of the won run does, before the reward screen
+    });
+    for (int life = 0; life < 2; ++life) {
+        Life([](GameHarness&) {
+            EXPECT_TRUE(account().IsWeaponEquipped(Id("rifle")));  // the first pick of this catalogue
+            EXPECT_EQ(account().money(), Money(1100, 20));
+            EXPECT_TRUE(account().DailyChallenge_ExtraChanceOffered());
+            EXPECT_FALSE(account().DailyChallenge_CollectBonus()) << "one pick, not one a start";
+            account().Save();
+        });
+    }
+}
+
 TEST_F(RestartTest, AMissingResourceDoesNotCostTheProfile) {
     BuyRifle();
     for (const char* resource : {"Common/NewPlayerParams", "Common/GlobalParams"}) {

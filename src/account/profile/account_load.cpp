@@ -273,11 +273,13 @@ private:
         challenge.nextChallengeTime = m_prefs.GetTime("dailyChallenge.nextTime");
         challenge.state = ToEnum(m_prefs.GetInt("dailyChallenge.state"), DailyChallenge::State::Bonus2Collected);
 
-        // The game ended between paying and picking, and nothing leads back to the reward screen.
+        // The game ended on the reward screen, where nothing leads back: a pick paid for is refunded, and the pick
+        // that the win gave is made here, as the screen would make it.
         if (challenge.state == DailyChallenge::State::ExtraChanceBought) {
             m_account.AddMoney({0, GlobalParams::dailyBonusExtraTryCost});
             challenge.state = DailyChallenge::State::BonusCollected;
         }
+        if (challenge.state == DailyChallenge::State::Complete) m_account.DailyChallenge_CollectBonus();
     }
 
     void ReadSpecialLevels() {
