@@ -333,6 +333,8 @@ private:
     bool AddSpecialItem(const UID& uid);
     void AddGrenades(const UID& uid, int count);
     void DoFinishWeaponUpgrade();
+    /// Brings indices within what the weapon's definition allows today.
+    static void CorrectIndices(WeaponState& weapon);
 
     float runDuration() const;
     void CloseRun(const Inventory& inventory, const Level& level, const LevelStates& lstates);

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "account/shop/store_front.h"
@@ -51,6 +55,23 @@ protected:
         char& victim = bytes.at(bytes.find(mark) + offset);
         victim = victim == 'A' ? 'B' : 'A';
         data.Write(file, bytes);
+    }
+
+    /// Takes stores out of saved.json, which still reads well.
+    void Lose(const std::vector<std::string>& stores) const {
+        nlohmann::json saved = nlohmann::json::parse(engine::ReadFile(data.path() + "/saved.json").value());
+        for (const std::string& store : stores) ASSERT_EQ(saved.erase(store), 1U) << store;
+        data.Write("saved.json", saved.dump());
+    }
+
+    /// The texts of the files kept aside so far.
+    std::vector<std::string> KeptAside() const {
+        std::vector<std::string> texts;
+        for (const auto& file : std::filesystem::directory_iterator(data.path())) {
+            if (file.path().filename().string().find(".damaged-") == std::string::npos) continue;
+            texts.push_back(engine::ReadFile(file.path().string()).value_or(""));
+        }
+        return texts;
     }
 
     static void ClaimDamageReport(GameHarness& game, const char* outcome) {
@@ -129,6 +150,96 @@ TEST_F(RestartTest, ALostSaveBesideTheLocalOneIsReportedMissingAndTheCopyBeforeI
         ExpectRifleOwner(game);
     });
     EXPECT_FALSE(engine::FileExists(data.path() + "/preferences.damaged-1"));
+}
+
+/// saved.json reads well but has lost some of its stores; the copy before it is whole.
+class RestartWithoutStores : public RestartTest, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(RestartWithoutStores, TheyComeFromTheCopyBeforeItWhichTheNextSaveKeeps) {
+    Life([](GameHarness&) {
+        ASSERT_TRUE(account().BuyShopItem(Entry("rifle")));
+        account().setLocalSettings({.facebookPromptSessionNumber = 7});
+        account().Save();
+        account().Save();
+    });
+    // Twice: had the save after the first recovery put the file that lacked them over the copy before it, the
+    // second would find nothing.
+    for (int life = 0; life < 2; ++life) {
+        Lose(GetParam());
+        Life([&](GameHarness& game) {
+            for (const std::string& store : GetParam()) {
+                EXPECT_TRUE(game.log().TakeError(
+                    fmt::format(R"(PlayerPrefferences: "{}" is missing; using the last good copy)", store)));
+            }
+            ExpectRifleOwner(game);
+            EXPECT_EQ(account().localSettings().facebookPromptSessionNumber, 7);
+            account().Save();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RestartWithoutStores,
+                         testing::Values(std::vector<std::string>{"preferences"},
+                                         std::vector<std::string>{"preferencesLocal"},
+                                         std::vector<std::string>{"preferences", "preferencesLocal"}));
+
+struct UnreadableCopy {
+    bool storeDamaged;      ///< Else the store is missing from saved.json.
+    bool wholeCopyDamaged;  ///< Else only the store in saved.previous.json.
+};
+
+/// Neither saved.json's synced store nor the copy before it can be used.
+class RestartWithAnUnreadableCopy : public RestartTest, public testing::WithParamInterface<UnreadableCopy> {};
+
+TEST_P(RestartWithAnUnreadableCopy, StartsAfreshAndKeepsTheCopyAside) {
+    BuyRifle();
+    if (GetParam().storeDamaged) {
+        Damage("saved.json", R"("preferences":)", 200);
+    } else {
+        Lose({"preferences"});
+    }
+    std::string copy;
+    if (GetParam().wholeCopyDamaged) {
+        Damage("saved.previous.json", "{", 0);
+        copy = engine::ReadFile(data.path() + "/saved.previous.json").value();
+    } else {
+        Damage("saved.previous.json", R"("preferences":)", 200);
+        copy = nlohmann::json::parse(engine::ReadFile(data.path() + "/saved.previous.json").value())["preferences"];
+    }
+
+    for (int life = 0; life < 2; ++life) {
+        Life([&](GameHarness& game) {
+            if (life == 0) {
+                ClaimDamageReport(game, "starting afresh");
+                if (GetParam().wholeCopyDamaged) EXPECT_TRUE(game.log().TakeError("saved.previous.json is unreadable"));
+            }
+            EXPECT_EQ(account().money(), Money(1100, 20));
+            account().Save();
+            account().Save();
+        });
+    }
+    EXPECT_THAT(KeptAside(), testing::Contains(copy));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RestartWithAnUnreadableCopy,
+                         testing::Values(UnreadableCopy{false, false}, UnreadableCopy{false, true},
+                                         UnreadableCopy{true, false}, UnreadableCopy{true, true}));
+
+TEST_F(RestartTest, AWonDailyChallengeClosedBeforeItsPickPaysThePickAtTheNextStart) {
+    Life([](GameHarness&) {
+        account().DailyChallenge_Update();
+        account().DailyChallenge_OnComplete();
+        account().Save();  // as the end of the won run does, before the reward screen
+    });
+    for (int life = 0; life < 2; ++life) {
+        Life([](GameHarness&) {
+            EXPECT_TRUE(account().IsWeaponEquipped(Id("rifle")));  // the first pick of this catalogue
+            EXPECT_EQ(account().money(), Money(1100, 20));
+            EXPECT_TRUE(account().DailyChallenge_ExtraChanceOffered());
+            EXPECT_FALSE(account().DailyChallenge_CollectBonus()) << "one pick, not one a start";
+            account().Save();
+        });
+    }
 }
 
 TEST_F(RestartTest, AMissingResourceDoesNotCostTheProfile) {

@@ -66,6 +66,28 @@ TEST_F(ProfileTest, AStepThatEndsUnnoticedCannotBeFollowedByOneTooMany) {
     EXPECT_EQ(account().equippedWeapon().damage(), 5);
 }
 
+TEST_F(ProfileTest, AStepSavedBesideTheLastOneFinishesWithoutGoingPastIt) {
+    for (const bool paid : {false, true}) {
+        SCOPED_TRACE(paid ? "finished for coins" : "finished in time");
+        Reload([](auto& saved) {
+            saved.SetInt(5, "weapon.0.upgrade.0");  // the pistol's last Damage step
+            saved.SetString(Id("pistol").GetAsString(), "currentWeaponUpgrade.uid");
+            saved.SetInt(static_cast<int>(Damage), "currentWeaponUpgrade.paramType");
+            saved.SetTime(ksi::App::timeUTC().AddMinutes(30), "currentWeaponUpgrade.endTime");
+        });
+        ASSERT_TRUE(account().upgradingWeapon());
+        if (paid) {
+            account().AddMoney({0, 1000});
+            ASSERT_TRUE(account().FinishWeaponUpgrade());
+        } else {
+            Pass(30min);
+        }
+        EXPECT_EQ(account().lastFinishedWeaponUpgrade().value().type, Damage);
+        EXPECT_EQ(account().equippedWeapon().damage(), 5);
+        account().ClearLastFinishedWeaponUpgrade();
+    }
+}
+
 TEST_F(ProfileTest, TheDailyChallengeGivesOnePickAndSellsMore) {
     account().DailyChallenge_Update();
     EXPECT_FALSE(account().DailyChallenge_CollectBonus());

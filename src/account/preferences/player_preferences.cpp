@@ -58,15 +58,22 @@ bool PlayerPreferences::Load() {
 bool PlayerPreferences::LoadFromDevice(bool local) {
     const std::string setting = local ? LOCAL_SETTING : SYNCED_SETTING;
     const std::optional<std::string> text = StoredSettings::Get(setting);
-    // The two are written together, so a local store on its own means that the synced one was lost.
-    const bool neverSaved = !text && !StoredSettings::Get(LOCAL_SETTING);
-    if (neverSaved) return false;
     if (text && LoadFromString(*text, local)) return true;
 
-    if (text) StoredSettings::KeepAside(setting);
+    // The two are written together, so one store on its own means that the other was lost. Nor was a store never
+    // saved while the copy before holds it, or may hold it.
     const std::optional<std::string> previous = StoredSettings::GetPrevious(setting);
+    const bool neverSaved = !text && !StoredSettings::Get(local ? SYNCED_SETTING : LOCAL_SETTING) && !previous &&
+                            !StoredSettings::PreviousIsUnreadable();
+    if (neverSaved) return false;
+
+    StoredSettings::KeepAside(setting);
     const bool recovered = previous && LoadFromString(*previous, local);
-    if (recovered) StoredSettings::Set(setting, *previous);
+    if (recovered) {
+        StoredSettings::Set(setting, *previous);
+    } else {
+        StoredSettings::KeepPreviousAside(setting);
+    }
     ksi::App::Error("PlayerPrefferences: \"" + setting + "\" " +
                     (text ? "is unreadable and was kept aside; " : "is missing; ") +
                     (recovered ? "using the last good copy" : "starting afresh"));

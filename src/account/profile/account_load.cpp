@@ -27,8 +27,9 @@ UID CurrentWeaponUID(const UID& saved) {
     return saved;
 }
 
-/// Brings saved indices within what the weapon's definition allows today.
-void CorrectIndices(WeaponState& weapon) {
+}  // namespace
+
+void Account::CorrectIndices(WeaponState& weapon) {
     for (int i = 0; i < WeaponState::PARAM_COUNT; ++i) {
         const auto type = static_cast<WeaponState::ParamType>(i);
         const Weapon::Param* param = weapon.GetParamByType(type);
@@ -40,8 +41,6 @@ void CorrectIndices(WeaponState& weapon) {
         index = std::max(index, param->_InitialUpgrade);
     }
 }
-
-}  // namespace
 
 /// Fills a profile just made from the "account" section, and drops what the catalogue no longer has.
 /// The text may be forged, so no count, index or state is taken on trust. Its counterpart is `Account::Writer`.
@@ -274,11 +273,13 @@ private:
         challenge.nextChallengeTime = m_prefs.GetTime("dailyChallenge.nextTime");
         challenge.state = ToEnum(m_prefs.GetInt("dailyChallenge.state"), DailyChallenge::State::Bonus2Collected);
 
-        // The game ended between paying and picking, and nothing leads back to the reward screen.
+        // The game ended on the reward screen, where nothing leads back: a pick paid for is refunded, and the pick
+        // that the win gave is made here, as the screen would make it.
         if (challenge.state == DailyChallenge::State::ExtraChanceBought) {
             m_account.AddMoney({0, GlobalParams::dailyBonusExtraTryCost});
             challenge.state = DailyChallenge::State::BonusCollected;
         }
+        if (challenge.state == DailyChallenge::State::Complete) m_account.DailyChallenge_CollectBonus();
     }
 
     void ReadSpecialLevels() {

@@ -53,8 +53,11 @@ bool Account::FinishWeaponUpgrade() {
 }
 
 void Account::DoFinishWeaponUpgrade() {
-    int& index = m_weapons[m_currentWeaponUpgrade->uid].upgrades()[static_cast<int>(m_currentWeaponUpgrade->type)];
+    // The step may have been started before the weapon's steps were cut, or on another device's copy of it.
+    WeaponState& weapon = m_weapons[m_currentWeaponUpgrade->uid];
+    int& index = weapon.upgrades()[static_cast<int>(m_currentWeaponUpgrade->type)];
     index = SaturatingAdd(index, 1);
+    CorrectIndices(weapon);
     m_lastFinishedWeaponUpgrade = m_currentWeaponUpgrade;
     m_currentWeaponUpgrade.reset();
     CurrentWeaponUpgrade::lastEndTime = ksi::App::timeUTC();

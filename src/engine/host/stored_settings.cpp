@@ -23,6 +23,8 @@ struct Store {
     bool changed = false;
     /// False while saved.json is known to hold damage, which must not replace the last good file.
     bool fileIsGood = true;
+    /// An unreadable last good file is copied aside once; every store that wanted it asks.
+    bool previousKeptAside = false;
 
     std::string file() const { return folder + "/saved.json"; }
     std::string previousFile() const { return folder + "/saved.previous.json"; }
@@ -125,11 +127,28 @@ std::optional<std::string> StoredSettings::GetPrevious(const std::string& key) {
     return Find(ReadValues(g_store.previousFile()).value_or(Values()), key);
 }
 
+bool StoredSettings::PreviousIsUnreadable() {
+    return !g_store.folder.empty() && FileExists(g_store.previousFile()) && !ReadValues(g_store.previousFile());
+}
+
 void StoredSettings::KeepAside(const std::string& key) {
-    const std::optional<std::string> value = Get(key);
-    if (!value || g_store.folder.empty()) return;
-    WriteFile(UnusedDamageFile(key), *value);
+    if (g_store.folder.empty()) return;
+    // A file that lost a value is as damaged as one that holds it spoilt.
     g_store.fileIsGood = false;
+    if (const std::optional<std::string> value = Get(key)) WriteFile(UnusedDamageFile(key), *value);
+}
+
+void StoredSettings::KeepPreviousAside(const std::string& key) {
+    if (g_store.folder.empty()) return;
+    if (const std::optional<Values> values = ReadValues(g_store.previousFile())) {
+        if (const std::optional<std::string> value = Find(*values, key)) WriteFile(UnusedDamageFile(key), *value);
+    } else if (const std::optional<std::string> bytes = ReadFile(g_store.previousFile());
+               bytes && !g_store.previousKeptAside) {
+        const std::string aside = UnusedDamageFile("saved.previous.json");
+        LogError(fmt::format("{} is unreadable; it is kept as {}", g_store.previousFile(), aside));
+        WriteFile(aside, *bytes);
+        g_store.previousKeptAside = true;
+    }
 }
 
 bool StoredSettings::Flush() {

@@ -21,8 +21,14 @@ public:
 
     /// The key's value in the file that the last flush replaced: what to try when the current one is damaged.
     static std::optional<std::string> GetPrevious(const std::string& key);
-    /// Copies the key's value to a file of its own, so that a damaged one is not lost when it is overwritten.
+    /// That file is there but can't be read, so what it holds is unknown.
+    static bool PreviousIsUnreadable();
+    /// For a key that is damaged or missing: copies its value, if any, to a file of its own, so that it is not lost
+    /// when it is overwritten, and keeps the current file from replacing the last good one at the next flush.
     static void KeepAside(const std::string& key);
+    /// The same for the key's value in the last good file, when that can't be used either, since the flush after
+    /// next replaces it. A last good file that can't be read at all is kept whole.
+    static void KeepPreviousAside(const std::string& key);
 
     /// False, and logged, if the write failed; the old file is then whole.
     static bool Flush();
