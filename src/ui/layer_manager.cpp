@@ -54,6 +54,7 @@ bool LayerManager::OnTouch(const Touch& touch) {
     if (touch.phase == Touch::Phase::Begin) return OnTouchBegin(touch);
     if (touch.phase == Touch::Phase::None || m_finger != touch.id) return false;
 
+    m_lastTouch = touch;
     Layer* layer = m_focusedLayer;
     if (touch.phase == Touch::Phase::Move) return !layer || layer->OnTouchMove(touch.x, touch.y, touch.deltaTime);
 
@@ -61,6 +62,10 @@ bool LayerManager::OnTouch(const Touch& touch) {
     m_focusedLayer = nullptr;
     const auto handle = touch.phase == Touch::Phase::End ? &Layer::OnTouchEnd : &Layer::OnTouchAbort;
     return !layer || (layer->*handle)(touch.x, touch.y, touch.deltaTime);
+}
+
+void LayerManager::AbortTouch() {
+    if (m_finger) OnTouch({*m_finger, m_lastTouch.x, m_lastTouch.y, m_lastTouch.deltaTime, Touch::Phase::Abort});
 }
 
 bool LayerManager::OnTouchBegin(const Touch& touch) {
@@ -74,6 +79,7 @@ bool LayerManager::OnTouchBegin(const Touch& touch) {
         const bool taken = layer.OnTouchBegin(touch.x, touch.y, touch.deltaTime);
         if (!taken && !layer.opaque()) continue;
         m_finger = touch.id;
+        m_lastTouch = touch;
         m_focusedLayer = taken ? &layer : nullptr;
         return true;
     }

@@ -35,6 +35,9 @@ public:
 
     /// Answers whether the interface took the touch.
     bool OnTouch(const Touch& touch);
+    /// Cancels the touch that is being followed, so that what holds it fires nothing; the rest of that touch is
+    /// refused. For a window that comes up over the finger.
+    void AbortTouch();
 
     void ManualUpdate();
     /// Destroys all layers and forgets the queue.
@@ -48,6 +51,7 @@ private:
     std::vector<Event> m_events;
     bool m_sortLayers = false;
     std::optional<int> m_finger;
+    Touch m_lastTouch;  // of the finger followed
     engine::Ref<Layer> m_focusedLayer;
 };
 

@@ -11,6 +11,8 @@ bool Window::InitWindow(LayerManager& layers, const std::string& layerName, Rend
     Screen::Init(layers, {});
     const Ref<Layer> own = CreateLayer(layerName, renderLayer);
     if (!own) return false;
+    // Whatever opened it, a window covers the finger: a button held under it must not fire on the release.
+    layers.AbortTouch();
     own->setOpaque(true);
     own->CreateImage({._Image = _Dim, ._Position = {._Order = DIM_ORDER}, ._Fill = true});
     SetArea(own, UI::CalcRect(_WindowRect));

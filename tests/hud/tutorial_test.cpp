@@ -1,5 +1,7 @@
 #include "support/tutorial.h"
 
+#include <map>
+
 #include "account/catalogue/global_params.h"
 #include "actors/combat/player_attack.h"
 #include "engine/base/enum_names.h"
@@ -202,6 +204,77 @@ TEST(TutorialStartAdvert, HoldsTheRunUntilItClosesAndThenTheFirstLessonTakesItsO
     PressKey(game, engine::Key::A);
     EXPECT_TRUE(game.WaitUntil([] { return tutorial()->state() == WaitForTrigger_SwitchLineRight; }, 3));
     EXPECT_EQ(runner().Motor().TrackFollower().CurrentLine(), lane - 1);
+}
+
+// A finger and its key in the frame that completes the finger's gesture are one answer: the lesson's move is made once,
+// its tip comes once, and the script goes on to the next lesson.
+TEST_F(Tutorial, AFingerAndItsKeyInTheSameFrameAnswerALessonOnce) {
+    using engine::Key;
+    const auto dragWith = [&](engine::Vec2 direction, Key key) {
+        const engine::Vec2 from = game.screenCenter();
+        const engine::Vec2 to = from + direction * (0.1F * ui::UI::screenRect().width);
+        game.Press(from);
+        game.Step();
+        game.Move(to);
+        engine::Input::PressKey(key);
+        game.Step();
+        game.Release(to);
+        game.Step();
+    };
+    const auto tapWith = [&](engine::Vec2 point, Key key) {
+        game.Press(point);
+        game.Step();
+        game.Release(point);
+        engine::Input::PressKey(key);
+        game.Step();
+    };
+    // Times a text comes onto the screen in that many seconds.
+    const auto appearances = [&](std::string_view text, double seconds) {
+        int count = 0;
+        bool shown = false;
+        (void)game.WaitUntil(
+            [&] {
+                const bool now = ShowsText(text);
+                count += now && !shown;
+                shown = now;
+                return false;
+            },
+            seconds);
+        return count;
+    };
+    struct Answer {
+        std::function<void()> make;
+        int lanes = 0;
+        const char* tip = nullptr;
+    };
+    const std::map<Lesson, Answer> answers{
+        {OnTrigger_SwitchLineLeft, {[&] { dragWith(LEFTWARDS, Key::A); }, -1}},
+        {OnTrigger_SwitchLineRight, {[&] { dragWith(RIGHTWARDS, Key::D); }, 1}},
+        {OnTrigger_Jump, {[&] { dragWith(UPWARDS, Key::W); }, 0, "NICE MOVES"}},
+        {OnTurn_Left, {[&] { tapWith(ArrowOf(hud::Side::Left), Key::Q); }}},
+        {OnTurn_Right, {[&] { tapWith(ArrowOf(hud::Side::Right), Key::E); }, 0, "ZOMBIES AHEAD"}},
+        {OnTrigger_Fire, {[&] { tapWith(game.screenCenter(), Key::RightControl); }}},
+        {OnTrigger_Reload, {[&] { dragWith(DOWNWARDS, Key::S); }, 0, "FIRE AT WILL"}},
+        {OnTrigger_Grenade, {[&] { tapWith(*FindControl("grenade"), Key::G); }}},
+    };
+    const auto lane = [] { return runner().Motor().TrackFollower().CurrentLine(); };
+
+    std::vector<Lesson> lessons;
+    while (RunToNextLesson(game) && lessons.size() < ALL_LESSONS.size()) {
+        const Lesson lesson = lessons.emplace_back(tutorial()->state());
+        const std::string name(engine::EnumName(lesson));
+        const int laneBefore = lane();
+        const Answer& answer = answers.at(lesson);
+        answer.make();
+        EXPECT_FALSE(tutorial()->awaitsGesture()) << name;
+        game.Wait(1);
+        EXPECT_EQ(lane(), laneBefore + answer.lanes) << name;
+        if (answer.tip) {
+            EXPECT_EQ(appearances(answer.tip, 9), 1) << name;
+        }
+    }
+    EXPECT_EQ(lessons, ALL_LESSONS);
+    EXPECT_TRUE(game.WaitUntil(App::onMenu));
 }
 
 TEST(TutorialWithSwipeToTurn, OnlyASwipeFromTheArrowEndsATurnLesson) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/time.h"
 #include "engine/scene/scene.h"
+#include "hud/hud_events.h"
 #include "hud/windows/widget_resurrect.h"
 #include "hud/windows/window_defeat.h"
 #include "hud/windows/window_defeat_survival.h"
@@ -129,6 +130,30 @@ TEST_F(Pause, APlatformCardHoldsTheRunTakesItsKeysAndLetsItGoOnWhereItWas) {
     game.PressBack();
     game.Wait(1);
     EXPECT_GT(motor().distanceMoved(), distance + 5);
+}
+
+// The back key brings the window up under a finger that rests on the grenade button. The window answers another finger
+// at once, and the first one's release throws nothing once the run goes on.
+TEST_F(Pause, ComingUpUnderAFingerItTakesTheTouchFromTheButtonBelow) {
+    Start();
+    game.Wait(1);
+    inventory().AddGrenades(2);
+    const int grenades = inventory().grenades();
+    const engine::Vec2 grenade = FindControl(hud::events::GRENADE).value();
+    game.Press(grenade);
+    game.Step();
+    game.PressBack();
+    ASSERT_TRUE(Shows("PAUSED"));
+
+    const engine::Vec2 resume = FindControl(ui::Screen::CLOSE_THIS_WINDOW).value();
+    game.Press(resume, 1);
+    game.Step();
+    game.Release(resume, 1);
+    game.Step(3);
+    EXPECT_FALSE(Shows("PAUSED"));
+    game.Release(grenade);
+    game.Wait(1.5);
+    EXPECT_EQ(inventory().grenades(), grenades);
 }
 
 TEST_F(Pause, AConfirmedRestartCostsOneEnergyAndBuildsTheSameHud) {

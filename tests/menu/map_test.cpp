@@ -203,6 +203,26 @@ TEST_F(MapTest, EveryTenWonLevelsAskForARatingUntilThePlayerSaysNever) {
     EXPECT_FALSE(asksAfterWinning(21));
 }
 
+// An upgrade that ends while a finger rests on a button of the map: the question comes up over the button, which fires
+// nothing when the finger lifts, and the question's own answers work.
+TEST_F(MapTest, AnUpgradeThatEndsUnderAFingerLeavesTheButtonBelowItUnpressed) {
+    App::account().AddMoney({5000, 0});
+    ASSERT_TRUE(
+        App::account().UpgradeWeapon(App::account().equippedWeapon().uid(), ks::WeaponState::ParamType::Clip, true));
+    ShowMap();
+    const engine::Vec2 shop = test::FindControl("screen_shop").value();
+    game.Press(shop);
+    game.Step();
+    game.MoveClock(std::chrono::hours(48));
+    ASSERT_TRUE(game.WaitUntil([] { return ShowsText("upgrade finished"); }, 2));
+    game.Release(shop);
+    game.Wait(1);
+    EXPECT_EQ(test::menu().screenType(), MenuScreen::Map);
+    ASSERT_TRUE(test::TapText(game, "no"));
+    EXPECT_FALSE(ShowsText("upgrade finished"));
+    EXPECT_EQ(test::menu().screenType(), MenuScreen::Map);
+}
+
 TEST(MapVideoOffer, TheBackKeyClosesOnlyTheOfferAndTheRunStarts) {
     platform::Config::current().placeholderAdverts = true;
     test::GameHarness game;

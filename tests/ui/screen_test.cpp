@@ -63,6 +63,27 @@ TEST_F(Screens, ADialogBlocksWhatIsBehindItAndStaysUntilItsYesIsHandled) {
     EXPECT_TRUE(ShowsText("second") && !ShowsText("first"));
 }
 
+// What comes up by itself, as a finished upgrade's question or a save found on the server, comes up under a finger that
+// may rest on a button: the release is the window's, and the window's own buttons work from the next touch on.
+TEST_F(Screens, AWindowThatComesUpUnderAFingerTakesItsTouchFromTheButtonBehind) {
+    const std::pair<std::function<void()>, const char*> openings[] = {
+        {[&] { screen->CreateYesNoDialog("Pistol upgrade finished.", "", "dialog_yes"); }, "dialog_yes"},
+        {[&] { screen->CreateCloudSynkWindow(test::SavedGameReply({.rank = 12})); }, "download_cloudSynkWindow"},
+    };
+    screen->CreateButton(Button("0, 0, 50, 50"), "behind");
+    for (const auto& [open, own] : openings) {
+        Press({25, 25});
+        open();
+        game.Step();
+        Release({25, 25});
+        EXPECT_THAT(stage->TakeEventNames(), IsEmpty()) << own;
+        ASSERT_TRUE(TapControl(game, own));
+        EXPECT_THAT(stage->TakeEventNames(), ElementsAre(own));
+        screen->DestroyDialog();
+        screen->DestroyCustomWindow();
+    }
+}
+
 TEST_F(Screens, ClosingAWindowThatIsGoneDoesNothing) {
     OpenNote("old");
     screen->FireEvent({ui::Screen::CLOSE_THIS_WINDOW, screen->customWindow()});

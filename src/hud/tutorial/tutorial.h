@@ -134,6 +134,7 @@ private:
     // tutorial_input.cpp
     Action ProcessGestures(const ui::Gestures& gestures, std::span<const engine::Vec2> arrowPresses);
     bool MayFreely(TutorialState permission) const;
+    bool AwaitsAnswer(State lesson) const;
     void OnSwipe(const ui::Gestures::Swipe& swipe, Action& action);
     void OnSideSwipe(Side side, engine::Vec2 origin, Action& action);
     void OnArrowPress(engine::Vec2 point, Action& action);

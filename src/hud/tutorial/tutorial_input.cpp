@@ -37,6 +37,10 @@ bool Tutorial::MayFreely(TutorialState permission) const {
     return m_allowed.contains(permission) && !ksi::App::gamePaused() && !App::LStates()->Player_Dead;
 }
 
+// A lesson's state lasts until its hint has slid out, and a second answer meanwhile, such as a key pressed in the frame
+// of the finger's gesture, must not make the move, praise it and end the lesson again.
+bool Tutorial::AwaitsAnswer(State lesson) const { return m_state == lesson && m_onTutorialPause; }
+
 void Tutorial::OnSwipe(const ui::Gestures::Swipe& swipe, Action& action) {
     using enum ui::Gestures::Swipe::Type;
     switch (swipe.type) {
@@ -56,7 +60,7 @@ void Tutorial::OnSideSwipe(Side side, engine::Vec2 origin, Action& action) {
         action = TurnDone(side);
     } else if (MayFreely(TutorialState::AllowLineSwitch)) {
         SwitchLine(motor, side);
-    } else if (m_state == (side == Side::Left ? State::OnTrigger_SwitchLineLeft : State::OnTrigger_SwitchLineRight)) {
+    } else if (AwaitsAnswer(side == Side::Left ? State::OnTrigger_SwitchLineLeft : State::OnTrigger_SwitchLineRight)) {
         SwitchLine(motor, side);
         Continue();
     } else if (TryLessonTurn(side, origin)) {
@@ -79,7 +83,7 @@ bool Tutorial::AimsAtTurn(Side side, engine::Vec2 point) const {
 }
 
 bool Tutorial::TryLessonTurn(Side side, engine::Vec2 point) {
-    if (m_state != (side == Side::Left ? State::OnTurn_Left : State::OnTurn_Right) || !AimsAtTurn(side, point)) {
+    if (!AwaitsAnswer(side == Side::Left ? State::OnTurn_Left : State::OnTurn_Right) || !AimsAtTurn(side, point)) {
         return false;
     }
     Turn(m_player->Motor(), side);
@@ -90,7 +94,7 @@ bool Tutorial::TryLessonTurn(Side side, engine::Vec2 point) {
 
 void Tutorial::OnJumpSwipe() {
     if (MayFreely(TutorialState::AllowJump)) return m_player->Motor().Jump();
-    if (m_state != State::OnTrigger_Jump) return;
+    if (!AwaitsAnswer(State::OnTrigger_Jump)) return;
     m_player->Motor().Jump();
     ShowTip(FREE_RUN_TIP_PAUSE, m_settings._FreeRunHint);
     Continue();
@@ -98,7 +102,7 @@ void Tutorial::OnJumpSwipe() {
 
 void Tutorial::OnReloadSwipe() {
     if (MayFreely(TutorialState::AllowReload)) return m_player->Attack().Reload();
-    if (m_state != State::OnTrigger_Reload) return;
+    if (!AwaitsAnswer(State::OnTrigger_Reload)) return;
     m_player->Attack().Reload();
     ShowTip(FREE_FIRE_TIP_PAUSE, m_settings._FreeFireHint);
     Continue();
@@ -106,14 +110,13 @@ void Tutorial::OnReloadSwipe() {
 
 void Tutorial::OnShootTap() {
     if (MayFreely(TutorialState::AllowFire)) return m_player->Shoot();
-    if (m_state != State::OnTrigger_Fire) return;
+    if (!AwaitsAnswer(State::OnTrigger_Fire)) return;
     m_player->Shoot();
     Continue();
 }
 
 void Tutorial::ThrowGrenade() {
-    // The state lasts until the hint has slid out, and a second press must not throw again.
-    if (m_state != State::OnTrigger_Grenade || !m_onTutorialPause) return;
+    if (!AwaitsAnswer(State::OnTrigger_Grenade)) return;
     m_player->Attack().ThrowGrenade();
     ShowTip(AFTER_GRENADE_TIP_PAUSE, m_settings._AfterGrenadeHint);
     Continue();
