@@ -483,6 +483,42 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainByAnUploadThatOvertookItsOverride
     lives.Second();
 }
 
+// Keeping this device's save over the tablet's is as much a decision as taking the tablet's: an upload that overtook
+// the override, or the old reply that a restart meets, must not offer the copy that was kept over.
+TEST(MainMenu, ACopyThatTheLocalSaveWasKeptOverIsNotOfferedAgainByAnUploadThatOvertookItsOverride) {
+    TwoLives lives;
+    lives.First([](test::GameServer& server, test::GameHarness& game, Json& stale) {
+        TabletCopy tablet;
+        ASSERT_NO_FATAL_FAILURE(LogInToTheTabletsCopy(game, server, tablet, true));
+        stale = tablet.gameData;
+        const ks::Money kept = App::account().money();
+
+        LateUploads late(server, {{"gameData", tablet.gameData}}, LateUploads::Overrides::AfterAnUpload);
+        ASSERT_TRUE(TapControl(game, "upload_cloudSynkWindow"));
+        game.LeaveFor(2);  // a resume uploads
+        ASSERT_TRUE(game.WaitForNetwork([] { return ShowsText("uploaded to server."); }));
+        ASSERT_GT(late.held(), 0);
+        ASSERT_TRUE(test::TapText(game, "OK"));
+        const auto overrideReply = ks::GameServer_Azure::lastResponce();
+
+        late.Release();
+        OfferWatch watch;
+        ASSERT_TRUE(game.WaitForNetwork([&] {
+            watch();
+            const auto last = ks::GameServer_Azure::lastResponce();
+            const auto* held = last->serverGameData();
+            return last != overrideReply && !last->gameData()->_override && held && held->deviceID == "tablet";
+        }));
+        RunOn(game, watch);
+        EXPECT_FALSE(watch.offered());
+        EXPECT_EQ(App::account().money(), kept);
+        EXPECT_EQ(server.state()["users"][test::GameServer::PLAYER]["gameData"]["deviceID"], "test-device");
+        game.Quit();
+    });
+    if (HasFailure()) return;
+    lives.Second();
+}
+
 // The override may fail, and a reply that comes back late may hold the save that this device had before the download,
 // from a server that took its upload before the tablet's copy came. That copy is one the download replaced, and the
 // next ordinary reply holds the one it took: neither may be offered, and the override goes until it lands, over a
