@@ -96,10 +96,10 @@ TEST(Json, AWholeTextPastItsLimitsIsRefused) {
     const int values = JsonData::MAX_VALUES;
     const std::size_t length = JsonData::MAX_LENGTH;
     const std::pair<std::string, std::string> cases[] = {
-        {test::WideObjects(8 << 20), "longer than 2097152 bytes"},
+        {test::WideObjects(8 << 20), "longer than 1048576 bytes"},
         {test::WideObjects(length), "holds more than 100000 values"},
         {ZerosAndPadding(values + 1, length), "holds more than 100000 values"},
-        {ZerosAndPadding(values, length + 1), "longer than 2097152 bytes"},
+        {ZerosAndPadding(values, length + 1), "longer than 1048576 bytes"},
     };
     for (const auto& [text, reason] : cases) {
         std::string failure;

@@ -139,7 +139,7 @@ TEST(Adverts, ParamsThatCannotBeReadAreLoggedWithTheReason) {
     const std::pair<std::string, const char*> cases[] = {
         {"{garbage", "[json.exception.parse_error.101] parse error at line 1, column 2"},
         {std::string(JsonData::MAX_DEPTH + 1, '['), "nested deeper than 64"},
-        {test::WideObjects(8 << 20), "longer than 2097152 bytes"},
+        {test::WideObjects(8 << 20), "longer than 1048576 bytes"},
         {test::WideObjects(JsonData::MAX_LENGTH), "holds more than 100000 values"},
         {"7", "neither an object nor an array"},
     };

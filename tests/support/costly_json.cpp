@@ -24,7 +24,11 @@ std::string WideObjects(std::size_t length) {
 std::string FilledToTheLimits(const std::string& item, int valuesInItem) {
     std::string text = "[";
     // The array and the string that fills it are two values.
-    for (int values = 2; values + valuesInItem <= JsonData::MAX_VALUES; values += valuesInItem) text += item + ",";
+    const std::size_t room = JsonData::MAX_LENGTH - 3;  // for the string's quotes and the closing bracket
+    for (int values = 2; values + valuesInItem <= JsonData::MAX_VALUES && text.size() + item.size() + 1 <= room;
+         values += valuesInItem) {
+        text += item + ",";
+    }
     return text + '"' + std::string(JsonData::MAX_LENGTH - text.size() - 3, 'x') + "\"]";
 }
 

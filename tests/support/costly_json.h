@@ -10,8 +10,8 @@ namespace test {
 /// once held the game for seconds.
 std::string WideObjects(std::size_t length);
 
-/// An array of copies of `item`, a text of `valuesInItem` values, and a string that makes it as long as a text may be,
-/// with as many values at most as a text may hold.
+/// An array of as many copies of `item`, a text of `valuesInItem` values, as a text may hold, and a string that makes
+/// it as long as a text may be.
 std::string FilledToTheLimits(const std::string& item, int valuesInItem);
 
 /// `count` keys whose hashes all lead to one place of the table that the reader uses to find a key given twice in an

@@ -62,7 +62,7 @@ private:
     /// False when the keys crowd into a few places of the table, as keys chosen to collide would.
     bool ByTable(const Members& members) {
         const std::size_t mask = std::bit_ceil(members.size() * 2) - 1;
-        const std::size_t probesAllowed = 8 * members.size();  // keys that spread take about half a probe each
+        const std::size_t probesAllowed = 2 * members.size();  // keys that spread take about half a probe each
         m_table.assign(mask + 1, NO_MEMBER);
         std::size_t probes = 0;
         for (std::size_t i = 0; i < members.size(); ++i) {

@@ -21,9 +21,9 @@ class JsonData {
 public:
     static constexpr int MAX_DEPTH = 64;
     static constexpr int MAX_MEMBERS = 4096;  // of one object; a lookup walks them in order
-    /// Of a whole text, so that reading one costs a frame or two at most, whatever its shape. A reply of a full list
-    /// of friends is some 40,000 values in under a megabyte.
-    static constexpr std::size_t MAX_LENGTH = 2 << 20;
+    /// Of a whole text, so that reading one costs a frame or two at most, whatever its shape. The largest reply the
+    /// game could be sent, the scores of 500 friends who have each played every level, is some 40,000 values in 650 kB.
+    static constexpr std::size_t MAX_LENGTH = 1 << 20;
     static constexpr int MAX_VALUES = 100'000;  // members and elements at any depth
 
     /// Nothing unless the text is one well-formed object or array within the limits above.
