@@ -1,4 +1,5 @@
-// Measures the real game in its heaviest level, played by the bot, and prints "name: number" for each budget.
+// Measures the real game in its heaviest level, played by the bot, and the reading of the costliest reply it could be
+// sent, and prints "name: number" for each budget.
 // With --sceneries it measures only the triangles and draw calls, in the hardest level of each scenery.
 //
 //   bench [--sceneries]
