@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/data/array.h"
@@ -9,6 +10,7 @@
 #include "core/json/json_writer.h"
 #include "core/uid.h"
 #include "engine/base/files.h"
+#include "support/costly_json.h"
 #include "support/log_watch.h"
 #include "support/temp_folder.h"
 
@@ -79,6 +81,80 @@ TEST(Json, RefusesBadAndHostileTexts) {
         EXPECT_FALSE(JsonData::ParseJson(text)) << text.substr(0, 20);
     }
     EXPECT_TRUE(JsonData::ParseJson("[123456789012345678901234567890]"));
+}
+
+/// An array of `values` values in all, zeros and a string that makes it `length` bytes long.
+std::string ZerosAndPadding(int values, std::size_t length) {
+    std::string text = "[";
+    for (int i = 2; i < values; ++i) text += "0,";
+    return text + '"' + std::string(length - text.size() - 3, 'x') + "\"]";
+}
+
+// However a text is shaped, reading it costs time in proportion to its length and its values, and a text past either
+// limit is refused whole before it holds the game.
+TEST(Json, AWholeTextPastItsLimitsIsRefused) {
+    const int values = JsonData::MAX_VALUES;
+    const std::size_t length = JsonData::MAX_LENGTH;
+    const std::pair<std::string, std::string> cases[] = {
+        {test::WideObjects(8 << 20), "longer than 1048576 bytes"},
+        {test::WideObjects(length), "holds more than 100000 values"},
+        {ZerosAndPadding(values + 1, length), "holds more than 100000 values"},
+        {ZerosAndPadding(values, length + 1), "longer than 1048576 bytes"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string failure;
+        EXPECT_FALSE(JsonData::ParseJson(text, failure)) << text.substr(0, 20);
+        EXPECT_EQ(failure, reason);
+    }
+
+    const auto full = JsonData::ParseJson(ZerosAndPadding(values, length));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->GetArrayEmumerator().size(), values - 1u);
+
+    std::vector<std::string> keys;
+    for (int i = 0; i < JsonData::MAX_MEMBERS; ++i) keys.push_back(std::to_string(i));
+    const auto wide = JsonData::ParseJson(test::FilledToTheLimits(test::ObjectOf(keys), JsonData::MAX_MEMBERS + 1));
+    ASSERT_TRUE(wide);
+    const std::vector<JsonValue> objects = wide->GetArrayEmumerator();
+    ASSERT_EQ(objects.size(), values / (JsonData::MAX_MEMBERS + 1) + 1u);
+    const std::vector<JsonValue> members = objects[objects.size() - 2].GetData()->GetObjectEmumerator();
+    ASSERT_EQ(members.size(), std::size_t(JsonData::MAX_MEMBERS));
+    EXPECT_EQ(members.back().GetPairKey(), keys.back());
+}
+
+// A key given twice keeps its first place and takes its last value, in a small object, a wide one, and one whose keys
+// all crowd into one place of a table.
+TEST(Json, AKeyGivenTwiceKeepsItsPlaceAndTakesItsLastValue) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 100; ++i) many.push_back("key" + std::to_string(i));
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{"b", "a", "c"}, many, test::KeysThatCrowd(40, 70)}) {
+        // Each key once with its place, then every other key again with a container, then those again with a number.
+        std::string text = "{";
+        for (std::size_t i = 0; i < keys.size(); ++i) text += fmt::format("\"{}\":{},", keys[i], i);
+        for (std::size_t i = 0; i < keys.size(); i += 2) text += fmt::format("\"{}\":{{\"{}\":[]}},", keys[i], keys[i]);
+        for (std::size_t i = 0; i < keys.size(); i += 4) text += fmt::format("\"{}\":-{},", keys[i], i);
+        text.back() = '}';
+
+        const auto object = JsonData::ParseJson(text);
+        ASSERT_TRUE(object) << keys.size();
+        const std::vector<JsonValue> members = object->GetObjectEmumerator();
+        ASSERT_EQ(members.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(members[i].GetPairKey(), keys[i]);
+            if (i % 4 == 0) {
+                EXPECT_EQ(members[i].GetPairValue_Int(), -static_cast<int>(i)) << keys[i];
+            } else if (i % 2 == 0) {
+                EXPECT_TRUE(object->GetObject(keys[i])->GetArray(keys[i])) << keys[i];
+            } else {
+                EXPECT_EQ(object->GetInt(keys[i]), static_cast<int>(i)) << keys[i];
+            }
+        }
+    }
+    const auto nested = JsonData::ParseJson(R"({"a":{"a":1,"b":2,"a":3},"b":0,"a":{"a":4,"a":{"a":5}}})");
+    EXPECT_EQ(nested->GetObjectEmumerator().size(), 2u);
+    EXPECT_EQ(nested->GetObject("a")->GetObjectEmumerator().size(), 1u);
+    EXPECT_EQ(nested->GetObject("a")->GetObject("a")->GetInt("a"), 5);
 }
 
 TEST(JsonWriter, IgnoresWritesThatDoNotFit) {

@@ -14,6 +14,7 @@
 #include "online/server/game_server_helper.h"
 #include "online/server/protocol.h"
 #include "platform/config.h"
+#include "support/costly_json.h"
 #include "support/game_harness.h"
 #include "support/services.h"
 
@@ -149,6 +150,8 @@ TEST_F(OnlineTest, BadRepliesEndInAnErrorAndTheClientGoesOn) {
         {{401, {}, R"({"code": 401, "error": "unauthorized"})"}, "unauthorized"},
         {{.body = R"({"gameData": {"ver)"}, "data error"},
         {{.body = std::string(20 << 20, ' ')}, ""},
+        {{.body = test::WideObjects(8 << 20)}, "data error"},
+        {{.body = test::WideObjects(JsonData::MAX_LENGTH)}, "data error"},
         {{.body = R"({"code": 1, "error": "busy"})"}, "busy"},
         {{.body = R"({"gameDataError": "too old"})"}, "too old"},
     };

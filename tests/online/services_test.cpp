@@ -19,6 +19,7 @@
 #include "online/stats/stat_system.h"
 #include "platform/addresses.h"
 #include "platform/config.h"
+#include "support/costly_json.h"
 #include "support/game_harness.h"
 #include "support/services.h"
 
@@ -138,6 +139,8 @@ TEST(Adverts, ParamsThatCannotBeReadAreLoggedWithTheReason) {
     const std::pair<std::string, const char*> cases[] = {
         {"{garbage", "[json.exception.parse_error.101] parse error at line 1, column 2"},
         {std::string(JsonData::MAX_DEPTH + 1, '['), "nested deeper than 64"},
+        {test::WideObjects(8 << 20), "longer than 1048576 bytes"},
+        {test::WideObjects(JsonData::MAX_LENGTH), "holds more than 100000 values"},
         {"7", "neither an object nor an array"},
     };
     // The failure's message is the whole line, with nothing put before it.

@@ -1,4 +1,5 @@
-// Measures the real game in its heaviest level, played by the bot, and prints "name: number" for each budget.
+// Measures the real game in its heaviest level, played by the bot, and the reading of the costliest reply it could be
+// sent, and prints "name: number" for each budget.
 // With --sceneries it measures only the triangles and draw calls, in the hardest level of each scenery.
 //
 //   bench [--sceneries]
@@ -16,6 +17,7 @@
 
 #include "account/account.h"
 #include "core/app.h"
+#include "core/json/json_data.h"
 #include "engine/assets/resources.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/graphics.h"
@@ -23,6 +25,7 @@
 #include "level/level_desc.h"
 #include "support/bot.h"
 #include "support/campaign.h"
+#include "support/costly_json.h"
 #include "support/menu.h"
 #include "support/run.h"
 
@@ -130,6 +133,28 @@ double MeasureGrowth(test::GameHarness& game) {
     return ResidentMegabytes() - settled;
 }
 
+/// The longest that reading one reply takes, whatever its shape: the median of a few reads of each of the costliest
+/// shapes, the widest objects, the most of them, keys that crowd the table of an object's members, and the reply
+/// that once held the game for seconds.
+double MeasureWorstReply() {
+    std::vector<std::string> keys;
+    for (int i = 0; i < ks::JsonData::MAX_MEMBERS; ++i) keys.push_back(std::to_string(i));
+    const int wide = ks::JsonData::MAX_MEMBERS + 1;
+    const std::string replies[] = {
+        test::FilledToTheLimits(test::ObjectOf(keys), wide),
+        test::FilledToTheLimits(R"({"a":0,"b":0})", 3),
+        test::FilledToTheLimits(test::ObjectOf(test::KeysThatCrowd(ks::JsonData::MAX_MEMBERS, wide - 1)), wide),
+        test::WideObjects(8 << 20),
+    };
+    double worst = 0;
+    for (const std::string& reply : replies) {
+        Samples reads;
+        for (int i = 0; i < 9; ++i) reads.push_back(Milliseconds([&] { ks::JsonData::ParseJson(reply); }));
+        worst = std::max(worst, Percentile(reads, 0.5));
+    }
+    return worst;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,4 +188,5 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
     Report("rss_growth_mb", growth);
+    Report("json_worst_reply_ms", MeasureWorstReply());
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "core/log.h"
@@ -13,37 +16,165 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// Walks a text without building anything and refuses one that would cost the stack or seconds of a frame.
-class LimitChecker final : public nlohmann::json_sax<Json> {
+/// The members of an object being read. Unlike the library's map, whose keys are const, they move without a copy.
+using Members = std::vector<std::pair<std::string, Json>>;
+
+constexpr std::size_t FEW_MEMBERS = 8;  // compared pair by pair, which is cheaper than a table for them
+constexpr std::size_t NO_MEMBER = SIZE_MAX;
+
+/// For each member, the place of the first member with its key: a key given twice keeps its first place and takes
+/// the last value given for it. In time that grows with the number of members, where the library's own builder looks
+/// for each new key among all those before it.
+class FirstPlaces {
 public:
-    /// Why the walk stopped, when it did.
+    /// Empty when every key is given once.
+    const std::vector<std::size_t>& Of(const Members& members) {
+        m_first.clear();
+        if (members.size() < 2 || (members.size() <= FEW_MEMBERS && !HasDuplicates(members))) return m_first;
+        m_first.resize(members.size());
+        if (members.size() <= FEW_MEMBERS) {
+            Pairwise(members);
+        } else if (!ByTable(members)) {
+            BySorting(members);
+        }
+        return m_first;
+    }
+
+private:
+    static bool HasDuplicates(const Members& members) {
+        for (std::size_t i = 1; i < members.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (members[j].first == members[i].first) return true;
+            }
+        }
+        return false;
+    }
+
+    void Pairwise(const Members& members) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            m_first[i] = i;
+            for (std::size_t j = 0; j < i && m_first[i] == i; ++j) {
+                if (members[j].first == members[i].first) m_first[i] = j;
+            }
+        }
+    }
+
+    /// False when the keys crowd into a few places of the table, as keys chosen to collide would.
+    bool ByTable(const Members& members) {
+        const std::size_t mask = std::bit_ceil(members.size() * 2) - 1;
+        const std::size_t probesAllowed = 2 * members.size();  // keys that spread take about half a probe each
+        m_table.assign(mask + 1, NO_MEMBER);
+        std::size_t probes = 0;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const std::string& key = members[i].first;
+            const std::size_t hash = std::hash<std::string_view>{}(key);
+            std::size_t slot = hash & mask;
+            while (m_table[slot] != NO_MEMBER && members[m_table[slot]].first != key) {
+                if (++probes > probesAllowed) return false;
+                slot = (slot + 1) & mask;
+            }
+            if (m_table[slot] == NO_MEMBER) m_table[slot] = i;
+            m_first[i] = m_table[slot];
+        }
+        return true;
+    }
+
+    /// Slower than the table for keys that spread, but never worse than the number of members times its logarithm.
+    /// Keys are ordered by their whole hash first, so that those that share only a place of the table cost little.
+    void BySorting(const Members& members) {
+        std::vector<std::pair<std::size_t, std::size_t>> byHash;  // hash and place
+        byHash.reserve(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            byHash.emplace_back(std::hash<std::string_view>{}(members[i].first), i);
+        }
+        std::ranges::sort(byHash, [&](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            const int order = members[a.second].first.compare(members[b.second].first);
+            return order < 0 || (order == 0 && a.second < b.second);
+        });
+        for (std::size_t i = 0; i < byHash.size(); ++i) {
+            const std::size_t place = byHash[i].second;
+            const bool again = i > 0 && byHash[i].first == byHash[i - 1].first &&
+                               members[place].first == members[byHash[i - 1].second].first;
+            m_first[place] = again ? m_first[byHash[i - 1].second] : place;
+        }
+    }
+
+    std::vector<std::size_t> m_first;
+    std::vector<std::size_t> m_table;
+};
+
+/// Builds the tree of a text in one pass, and refuses one that would cost the stack or more than a frame or two.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    /// The value of the whole text, once the parse has succeeded.
+    Json& root() { return m_root; }
+    /// Why the parse stopped, when it did.
     const std::string& failure() const { return m_failure; }
 
-    bool start_object(std::size_t) override { return Open(); }
-    bool start_array(std::size_t) override { return Open(); }
-    bool end_object() override { return Close(); }
+    bool start_object(std::size_t) override { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) override { return Open(Json::value_t::array); }
+    bool end_object() override {
+        Members& members = m_members[m_open.size() - 1];
+        const std::vector<std::size_t>& first = m_firstPlaces.Of(members);
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            if (first[i] != i) members[first[i]].second = std::move(members[i].second);
+        }
+        // Appended as they are: the map's own way in looks each key up again.
+        Json::object_t::Container& object = m_open.back()->get_ref<Json::object_t&>();
+        object.reserve(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (first.empty() || first[i] == i)
+                object.emplace_back(std::move(members[i].first), std::move(members[i].second));
+        }
+        members.clear();
+        return Close();
+    }
     bool end_array() override { return Close(); }
-    bool key(string_t&) override {
-        return ++m_memberCounts.back() <= JsonData::MAX_MEMBERS ||
+    bool key(string_t& key) override {
+        Members& members = m_members[m_open.size() - 1];
+        members.emplace_back(std::move(key), nullptr);
+        return std::ssize(members) <= JsonData::MAX_MEMBERS ||
                Fail(fmt::format("an object has more than {} members", JsonData::MAX_MEMBERS));
     }
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(std::move(value)); }
     bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
         return Fail(error.what());
     }
 
 private:
-    bool Open() {
-        m_memberCounts.push_back(0);
-        return std::ssize(m_memberCounts) <= JsonData::MAX_DEPTH ||
+    bool Open(Json::value_t kind) {
+        if (!Add(kind)) return false;
+        m_open.push_back(m_added);
+        if (m_members.size() < m_open.size()) m_members.emplace_back();
+        return std::ssize(m_open) <= JsonData::MAX_DEPTH ||
                Fail(fmt::format("nested deeper than {}", JsonData::MAX_DEPTH));
+    }
+
+    bool Close() {
+        m_open.pop_back();
+        return true;
+    }
+
+    bool Add(Json value) {
+        if (++m_values > JsonData::MAX_VALUES)
+            return Fail(fmt::format("holds more than {} values", JsonData::MAX_VALUES));
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            m_added = &m_root;
+        } else if (Json& parent = *m_open.back(); parent.is_array()) {
+            m_added = &parent.get_ref<Json::array_t&>().emplace_back(std::move(value));
+        } else {
+            m_added = &(m_members[m_open.size() - 1].back().second = std::move(value));
+        }
+        return true;
     }
 
     bool Fail(std::string failure) {
@@ -51,12 +182,16 @@ private:
         return false;
     }
 
-    bool Close() {
-        m_memberCounts.pop_back();
-        return true;
-    }
-
-    std::vector<int> m_memberCounts;
+    Json m_root;
+    /// The containers that are open, outermost first. One stays put while it is open: what holds it grows only once
+    /// it is closed.
+    std::vector<Json*> m_open;
+    /// The members read so far of the object open at each depth; kept between objects, so that they cost no
+    /// allocation each.
+    std::vector<Members> m_members;
+    FirstPlaces m_firstPlaces;
+    Json* m_added = nullptr;
+    std::int64_t m_values = 0;
     std::string m_failure;
 };
 
@@ -68,12 +203,16 @@ std::optional<JsonData> JsonData::ParseJson(std::string_view json) {
 }
 
 std::optional<JsonData> JsonData::ParseJson(std::string_view json, std::string& failure) {
-    LimitChecker checker;
-    if (!Json::sax_parse(json, &checker)) {
-        failure = checker.failure();
+    if (json.size() > MAX_LENGTH) {
+        failure = fmt::format("longer than {} bytes", MAX_LENGTH);
         return {};
     }
-    auto data = View(std::make_shared<const Json>(Json::parse(json, nullptr, false)));
+    TreeBuilder builder;
+    if (!Json::sax_parse(json, &builder)) {
+        failure = builder.failure();
+        return {};
+    }
+    auto data = View(std::make_shared<const Json>(std::move(builder.root())));
     if (!data) failure = "neither an object nor an array";
     return data;
 }

@@ -20,7 +20,11 @@ using JsonNode = std::shared_ptr<const nlohmann::ordered_json>;
 class JsonData {
 public:
     static constexpr int MAX_DEPTH = 64;
-    static constexpr int MAX_MEMBERS = 4096;  // of one object; reading them in order takes quadratic time
+    static constexpr int MAX_MEMBERS = 4096;  // of one object; a lookup walks them in order
+    /// Of a whole text, so that reading one costs a frame or two at most, whatever its shape. The largest reply the
+    /// game could be sent, the scores of 500 friends who have each played every level, is some 40,000 values in 650 kB.
+    static constexpr std::size_t MAX_LENGTH = 1 << 20;
+    static constexpr int MAX_VALUES = 100'000;  // members and elements at any depth
 
     /// Nothing unless the text is one well-formed object or array within the limits above.
     static std::optional<JsonData> ParseJson(std::string_view json);
