@@ -130,6 +130,47 @@ TEST(Input, AFingerHasOnePhaseAFrameAndTheBackKeyIsAnEdge) {
     EXPECT_THAT(phases, testing::ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended));
 }
 
+// Something that comes over the game while a finger is down on it takes that touch: the game sees it cancelled, however
+// the finger goes on, and neither the game nor the cover hears the rest of it. The next touch is the cover's.
+TEST(Input, ACoverThatComesOverAFingerCancelsItsTouchForTheGame) {
+    struct Case {
+        const char* name;
+        bool releasedBefore;  // in the frame of the cover, before it comes
+        bool movedAfter;
+    };
+    const Case cases[] = {
+        {"held, then released", false, false},
+        {"moved, then released", false, true},
+        {"released just before", true, false},
+    };
+    test::GameHarness game;
+    for (const Case& c : cases) {
+        Input::Press(0, {5, 5});
+        game.Step();
+        if (c.releasedBefore) Input::Release(0, {5, 5});
+        Input::SetIntercepting(true);
+        if (c.movedAfter) Input::Move(0, {7, 7});
+        if (!c.releasedBefore) Input::Release(0, {9, 9});
+        std::vector<TouchPhase> gamePhases;
+        std::size_t covered = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            game.Step();
+            for (const Touch& touch : Input::touches()) gamePhases.push_back(touch.phase);
+            covered += Input::interceptedTouches().size();
+        }
+        EXPECT_THAT(gamePhases, testing::ElementsAre(TouchPhase::Canceled)) << c.name;
+        EXPECT_EQ(covered, 0U) << c.name;
+
+        Input::Press(0, {5, 5});
+        game.Step();
+        EXPECT_TRUE(Input::touches().empty()) << c.name;
+        ASSERT_EQ(Input::interceptedTouches().size(), 1U) << c.name;
+        Input::Release(0, {5, 5});
+        game.Step();
+        Input::SetIntercepting(false);
+    }
+}
+
 TEST(Host, APauseCancelsTouchesAndOnlyTheRealStepIncludesTheTimeAway) {
     test::GameHarness game;
     game.Press({5, 5});

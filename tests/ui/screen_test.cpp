@@ -4,6 +4,7 @@
 #include "menu/shop/shop_params.h"
 #include "menu/widgets/widget_badge.h"
 #include "menu/widgets/widget_timer_button.h"
+#include "platform/system_card.h"
 #include "support/saved_game_reply.h"
 #include "ui/stage_test.h"
 #include "ui/window.h"
@@ -82,6 +83,24 @@ TEST_F(Screens, AWindowThatComesUpUnderAFingerTakesItsTouchFromTheButtonBehind) 
         screen->DestroyDialog();
         screen->DestroyCustomWindow();
     }
+}
+
+// A platform card, as an advert that a screen shows by itself, comes over the finger as a window does: the button held
+// under it fires nothing on the release, and answers the next tap once the card has gone.
+TEST_F(Screens, APlatformCardThatComesUpUnderAFingerTakesItsTouchFromTheButtonBehind) {
+    screen->CreateButton(Button("0, 0, 50, 50"), "behind");
+    Press({25, 25});
+    platform::SystemCard::ShowList(platform::SystemCard::Kind::Scores, "Best scores",
+                                   [] { return std::vector<platform::SystemCard::Row>(); });
+    game.Step();
+    Move({30, 30});
+    Release({30, 30});
+    EXPECT_THAT(stage->TakeEventNames(), IsEmpty());
+    game.PressBack();
+    game.Step(2);
+    ASSERT_FALSE(platform::SystemCard::shown());
+    ASSERT_TRUE(TapControl(game, "behind"));
+    EXPECT_THAT(stage->TakeEventNames(), ElementsAre("behind"));
 }
 
 TEST_F(Screens, ClosingAWindowThatIsGoneDoesNothing) {

@@ -23,6 +23,8 @@ struct Finger {
     bool downForHost = false;
     bool downForGame = false;
     bool intercepted = false;
+    /// What covers the game took this touch from it: the rest of it, up to the release, goes to no one.
+    bool taken = false;
     Vec2 position;
     double changedAt = 0;
 };
@@ -63,7 +65,19 @@ std::span<const Touch> Input::touches() { return g_touches; }
 
 bool Input::backPressed() { return g_backPressed && !g_backIntercepted; }
 
-void Input::SetIntercepting(bool intercepting) { g_intercepting = intercepting; }
+void Input::SetIntercepting(bool intercepting) {
+    // A finger already down on the game when something comes over it would otherwise press what lies under the cover
+    // on its release: the game sees the touch cancelled instead.
+    if (intercepting && !g_intercepting) {
+        for (Finger& finger : g_fingers) {
+            if (!finger.downForGame || finger.intercepted) continue;
+            finger.waiting.clear();
+            finger.waiting.push_back({TouchPhase::Canceled, finger.position});
+            finger.taken = finger.downForHost;
+        }
+    }
+    g_intercepting = intercepting;
+}
 
 std::span<const Touch> Input::interceptedTouches() { return g_interceptedTouches; }
 
@@ -79,7 +93,7 @@ void Input::Press(int id, Vec2 position) {
 }
 
 void Input::Move(int id, Vec2 position) {
-    if (Finger* finger = FindFinger(id, true)) {
+    if (Finger* finger = FindFinger(id, true); finger && !finger->taken) {
         if (!finger->waiting.empty() && finger->waiting.back().phase == TouchPhase::Moved) finger->waiting.pop_back();
         finger->waiting.push_back({TouchPhase::Moved, position});
     }
@@ -88,7 +102,7 @@ void Input::Move(int id, Vec2 position) {
 void Input::Release(int id, Vec2 position) {
     if (Finger* finger = FindFinger(id, true)) {
         finger->downForHost = false;
-        finger->waiting.push_back({TouchPhase::Ended, position});
+        if (!std::exchange(finger->taken, false)) finger->waiting.push_back({TouchPhase::Ended, position});
     }
 }
 
@@ -96,6 +110,7 @@ void Input::CancelAll() {
     for (Finger& finger : g_fingers) {
         finger.waiting.clear();
         finger.downForHost = false;
+        finger.taken = false;
         if (finger.downForGame) finger.waiting.push_back({TouchPhase::Canceled, finger.position});
     }
 }

@@ -31,7 +31,8 @@ public:
     static bool keyPressed(Key key);
 
     /// While something covers the game, new touches, the keys and the back key are kept for it and the game sees none
-    /// of them. It reads only the back key: the other keys pressed meanwhile are dropped.
+    /// of them. It reads only the back key: the other keys pressed meanwhile are dropped. A touch under way when the
+    /// cover comes is cancelled for the game, and the rest of it goes to no one.
     static void SetIntercepting(bool intercepting);
     static std::span<const Touch> interceptedTouches();
     static bool interceptedBackPressed();
