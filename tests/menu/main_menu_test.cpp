@@ -383,6 +383,22 @@ void RunOn(test::GameHarness& game, OfferWatch& watch) {
     (void)game.WaitForNetwork([&] { return watch(); }, 5);
 }
 
+/// Lets the held upload's reply, which holds the tablet's copy, come back after the override's, and sees that it
+/// offers nothing.
+void ReleaseTheUploadThatOvertook(test::GameHarness& game, LateUploads& late,
+                                  const ks::GameServer_Azure::RequestPtr& overrideReply) {
+    late.Release();
+    OfferWatch watch;
+    ASSERT_TRUE(game.WaitForNetwork([&] {
+        watch();
+        const auto last = ks::GameServer_Azure::lastResponce();
+        const auto* held = last->serverGameData();
+        return last != overrideReply && !last->gameData()->_override && held && held->deviceID == "tablet";
+    }));
+    RunOn(game, watch);
+    EXPECT_FALSE(watch.offered());
+}
+
 /// Two lives of the program on one data folder beside one game server.
 class TwoLives {
 public:
@@ -465,16 +481,7 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainByAnUploadThatOvertookItsOverride
         ASSERT_GT(late.held(), 0);
         const auto overrideReply = ks::GameServer_Azure::lastResponce();
 
-        late.Release();
-        OfferWatch watch;
-        ASSERT_TRUE(game.WaitForNetwork([&] {
-            watch();
-            const auto last = ks::GameServer_Azure::lastResponce();
-            const auto* held = last->serverGameData();
-            return last != overrideReply && !last->gameData()->_override && held && held->deviceID == "tablet";
-        }));
-        RunOn(game, watch);
-        EXPECT_FALSE(watch.offered());
+        ASSERT_NO_FATAL_FAILURE(ReleaseTheUploadThatOvertook(game, late, overrideReply));
         EXPECT_EQ(App::account().money(), tablet.money + ks::Money(0, 25));
         EXPECT_EQ(server.state()["users"][test::GameServer::PLAYER]["gameData"]["deviceID"], "test-device");
         game.Quit();
@@ -501,16 +508,7 @@ TEST(MainMenu, ACopyThatTheLocalSaveWasKeptOverIsNotOfferedAgainByAnUploadThatOv
         ASSERT_TRUE(test::TapText(game, "OK"));
         const auto overrideReply = ks::GameServer_Azure::lastResponce();
 
-        late.Release();
-        OfferWatch watch;
-        ASSERT_TRUE(game.WaitForNetwork([&] {
-            watch();
-            const auto last = ks::GameServer_Azure::lastResponce();
-            const auto* held = last->serverGameData();
-            return last != overrideReply && !last->gameData()->_override && held && held->deviceID == "tablet";
-        }));
-        RunOn(game, watch);
-        EXPECT_FALSE(watch.offered());
+        ASSERT_NO_FATAL_FAILURE(ReleaseTheUploadThatOvertook(game, late, overrideReply));
         EXPECT_EQ(App::account().money(), kept);
         EXPECT_EQ(server.state()["users"][test::GameServer::PLAYER]["gameData"]["deviceID"], "test-device");
         game.Quit();
