@@ -183,6 +183,25 @@ INSTANTIATE_TEST_SUITE_P(Stores, RestartWithoutStores,
                                          std::vector<std::string>{"preferencesLocal"},
                                          std::vector<std::string>{"preferences", "preferencesLocal"}));
 
+// The platform's books beside the profile, which alone know that a subscription runs, are lost with the same file.
+TEST_F(RestartTest, ASubscriptionLostWithTheStoresComesFromTheCopyBeforeIt) {
+    Life([](GameHarness&) {
+        ASSERT_TRUE(ks::StoreFront::Purchase(Entry("subs_premium")));
+        account().Save();
+        account().Save();
+    });
+    for (int life = 0; life < 2; ++life) {
+        Lose({"preferences", "store.subscriptions"});
+        Life([](GameHarness& game) {
+            EXPECT_TRUE(game.log().TakeError(R"("store.subscriptions" is missing; using the last good copy)"));
+            game.log().TakeError("is missing; using the last good copy");
+            EXPECT_TRUE(account().HasVIP());
+            EXPECT_FALSE(ks::StoreFront::Purchase(Entry("subs_premium")));
+            account().Save();
+        });
+    }
+}
+
 struct UnreadableCopy {
     bool storeDamaged;      ///< Else the store is missing from saved.json.
     bool wholeCopyDamaged;  ///< Else only the store in saved.previous.json.
@@ -211,7 +230,9 @@ TEST_P(RestartWithAnUnreadableCopy, StartsAfreshAndKeepsTheCopyAside) {
         Life([&](GameHarness& game) {
             if (life == 0) {
                 ClaimDamageReport(game, "starting afresh");
-                if (GetParam().wholeCopyDamaged) EXPECT_TRUE(game.log().TakeError("saved.previous.json is unreadable"));
+                if (GetParam().wholeCopyDamaged) {
+                    EXPECT_TRUE(game.log().TakeError("saved.previous.json is unreadable"));
+                }
             }
             EXPECT_EQ(account().money(), Money(1100, 20));
             account().Save();
