@@ -14,6 +14,7 @@
 #include "online/server/game_server_helper.h"
 #include "online/server/protocol.h"
 #include "platform/config.h"
+#include "support/campaign.h"
 #include "support/costly_json.h"
 #include "support/game_harness.h"
 #include "support/services.h"
@@ -166,6 +167,37 @@ TEST_F(OnlineTest, BadRepliesEndInAnErrorAndTheClientGoesOn) {
     }
     server.SetMischief({});
     EXPECT_EQ(Upload()->status(), Status::Done);
+}
+
+// The reader's limits leave room for the most the game could be sent: as many friends as the social network lists, each
+// with a score on every endless level, the saved game that holds them all again, and tournaments they are all in.
+TEST_F(OnlineTest, TheLargestReplyTheGameCouldBeSentIsRead) {
+    Json scores = Json::object();
+    for (const test::CampaignLevel& level : test::EndlessLevels())
+        scores[std::filesystem::path(level.path).filename().string()] = 1'234'567;
+    const Json shared{{"rank", 57},
+                      {"suit", "suitCommando"},
+                      {"weapon", "streetNine"},
+                      {"weaponUpgrades", {"damage3", "accuracy3", "range3", "clip3"}},
+                      {"funItems", {"cowboyHat", "shades", "shocker"}}};
+    std::vector<std::string> friends{"2"};
+    while (friends.size() < 500) friends.push_back(std::to_string(100'000'000'000'000 + friends.size()));
+    for (const std::string& id : friends)
+        server.AddUser(id, "Alexandrina", "Kowalski", {{"scores", scores}, {"shared", shared}});
+    for (const char* cup : {"cup1", "cup2", "cup3"}) {
+        server.SetTournament(cup, test::GameServer::Tournament("tournament_distance"));
+        for (const std::string& id : friends) server.SetTournamentScore(cup, id, 123'456);
+    }
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    game.Step();
+    ASSERT_EQ(App::opponents().opponents().size(), friends.size());
+
+    App::account().Save();
+    ASSERT_TRUE(test::Synchronise(game));  // sends the saved game that now holds every friend, which comes back
+    EXPECT_GT(server.uploads().back()["gameData"]["data"].get<std::string>().size(), 50'000u);
+    EXPECT_EQ(GameServer_Azure::lastResponce()->status(), Status::Done);
+    EXPECT_EQ(GameServer_Azure::multiplayerData()->GetObject("tournaments")->GetObjectEmumerator().size(), 3u);
 }
 
 TEST_F(OnlineTest, ABetterScoreRecordedDuringAnUploadIsStillSent) {

@@ -22,7 +22,8 @@ public:
     static constexpr int MAX_DEPTH = 64;
     static constexpr int MAX_MEMBERS = 4096;  // of one object; a lookup walks them in order
     /// Of a whole text, so that reading one costs a frame or two at most, whatever its shape. The largest reply the
-    /// game could be sent, the scores of 500 friends who have each played every level, is some 40,000 values in 650 kB.
+    /// game could be sent, 500 friends with a score on each of the seven levels that keep one, the saved game that
+    /// holds them all again and three tournaments that they are all in, is some 17,000 values in 380 kB.
     static constexpr std::size_t MAX_LENGTH = 1 << 20;
     static constexpr int MAX_VALUES = 100'000;  // members and elements at any depth
 
