@@ -85,12 +85,18 @@ std::unique_ptr<WebRequest> PostJson(const std::string& path, std::string body,
                             {std::move(headers)});
 }
 
-/// The server refuses with an error status too, and then its body holds the server's own words: that is a reply to
-/// be read like any other. Only a status without such a refusal stays the transport's fault.
-bool IsTransportFault(const WebRequest& www) {
-    if (www.error().empty()) return false;
-    const std::optional<JsonData> reply = JsonData::ParseJson(www.body());
-    return !reply || !protocol::ReadRefusal(*reply);
+/// A body read once, whatever the status: the server refuses with an error status too, and then its body holds the
+/// server's own words, a reply to be read like any other. Only a status without such a refusal stays the transport's
+/// fault. A body may be as costly as the reader allows, so it is never read twice.
+struct Answer {
+    bool transportFault = false;
+    std::optional<JsonData> reply;
+};
+
+Answer ReadAnswer(const WebRequest& www) {
+    std::optional<JsonData> reply = JsonData::ParseJson(www.body());
+    const bool fault = !www.error().empty() && (!reply || !protocol::ReadRefusal(*reply));
+    return {fault, std::move(reply)};
 }
 
 void SetMultiplayerData(std::optional<JsonData> data) {
@@ -119,9 +125,10 @@ void StartLogin() {
 /// The answer belongs to the user who asked, who may not be the current one any more.
 void FinishLogin() {
     const Login login = *std::exchange(g_client.login, std::nullopt);
-    const protocol::LoginResult result = IsTransportFault(*login.www)
-                                             ? protocol::LoginResult{.error = "AUTH:" + login.www->error()}
-                                             : protocol::ReadLogin(login.www->body(), login.userToken.token);
+    const Answer answer = ReadAnswer(*login.www);
+    const protocol::LoginResult result =
+        answer.transportFault ? protocol::LoginResult{.error = "AUTH:" + login.www->error()}
+                              : protocol::ReadLogin(answer.reply, login.www->body(), login.userToken.token);
     if (result.error.empty()) {
         g_client.azureToken = {login.userToken, result.serverToken};
         App::OnServiceAnswered();
@@ -152,8 +159,9 @@ void ForgetDeliveredScores(const protocol::Scores& delivered) {
 
 /// Answers the error, if there is one.
 std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
-    if (IsTransportFault(www)) return www.error();
-    const std::optional<JsonData> reply = JsonData::ParseJson(www.body());
+    const Answer answer = ReadAnswer(www);
+    if (answer.transportFault) return www.error();
+    const std::optional<JsonData>& reply = answer.reply;
     if (!reply) return "data error";
     if (auto refusal = protocol::ReadRefusal(*reply)) return refusal;
 

@@ -141,10 +141,13 @@ std::string WriteLogin(const std::string& accessToken) {
 }
 
 LoginResult ReadLogin(const std::string& reply, const std::string& accessToken) {
+    return ReadLogin(JsonData::ParseJson(reply), reply, accessToken);
+}
+
+LoginResult ReadLogin(const std::optional<JsonData>& json, const std::string& reply, const std::string& accessToken) {
     const auto failure = [&](const char* problem, const std::string& text) {
         return LoginResult{.error = problem + WithoutTokens(text, accessToken)};
     };
-    const auto json = JsonData::ParseJson(reply);
     const auto user = json ? json->GetObject("user") : std::nullopt;
     if (!user) return failure("AUTH:invalid json:", reply);
     const auto userID = user->GetString("userId");

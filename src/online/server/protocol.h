@@ -21,6 +21,8 @@ struct LoginResult {
 };
 
 LoginResult ReadLogin(const std::string& reply, const std::string& accessToken);
+/// The same for a reply already read: `json` is `reply` read, or none where it could not be.
+LoginResult ReadLogin(const std::optional<JsonData>& json, const std::string& reply, const std::string& accessToken);
 
 std::string WriteRequest(const GameServer_Azure::RequestData& request, const PlayerData& self,
                          const std::vector<std::string>& friendIDs, const Scores& tournamentScores);
