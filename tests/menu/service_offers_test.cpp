@@ -143,6 +143,8 @@ TEST(NoNetwork, NoScreenOffersTheLoginNorPromisesATournament) {
     test::LaunchToMenu(game, test::Profile::MidGame);
     ExpectNothingOfTheNetwork(game);
 
+    test::ShowScreen(game, MenuScreen::Options);
+    EXPECT_FALSE(ShowsText("your game in the cloud"));
     test::ShowScreen(game, MenuScreen::Social, SocialParams{SocialTab::Events});
     EXPECT_TRUE(ShowsText("NO TOURNAMENTS HERE"));
     EXPECT_FALSE(ShowsText("Stay online"));

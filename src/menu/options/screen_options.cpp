@@ -97,7 +97,8 @@ void Screen_Options::ShowTab(Page page) {
 
 void Screen_Options::FillSocialTab(const ui::RectHelper& page) const {
     page.CreateImageGroups(_ImageGroupsSocial);
-    page.CreateTexts(_TextsSocial);
+    // They say what a login brings, which nothing can bring without a network.
+    if (ks::Facebook::setUp()) page.CreateTexts(_TextsSocial);
     if (ks::Facebook::loginOffered()) {
         page.CreateButton(_ButtonLoginFacebook, "facebookLogin_optionsScreen");
     } else if (const ks::Facebook::PlayerPtr me = ks::Facebook::connected() ? ks::Facebook::player() : nullptr) {
