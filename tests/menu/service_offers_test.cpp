@@ -145,6 +145,8 @@ TEST(NoNetwork, NoScreenOffersTheLoginNorPromisesATournament) {
 
     test::ShowScreen(game, MenuScreen::Options);
     EXPECT_FALSE(ShowsText("your game in the cloud"));
+    test::ShowScreen(game, MenuScreen::Social);
+    EXPECT_FALSE(ShowsText("Every friend who plays"));
     test::ShowScreen(game, MenuScreen::Social, SocialParams{SocialTab::Events});
     EXPECT_TRUE(ShowsText("NO TOURNAMENTS HERE"));
     EXPECT_FALSE(ShowsText("Stay online"));
