@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/log.h"
 #include "engine/host/stored_settings.h"
 #include "platform/config.h"
 #include "platform/later.h"
@@ -19,15 +20,28 @@ std::string EnvironmentOr(const char* variable, const std::string& setting) {
     return value && *value ? value : setting;
 }
 
+SocialNetwork::AccessToken ConfiguredToken() {
+    const Config::Social& settings = Config::current().social;
+    return {EnvironmentOr("KESTROW_SOCIAL_TOKEN", settings.token),
+            EnvironmentOr("KESTROW_SOCIAL_USER", settings.userId)};
+}
+
 class DesktopSocialNetwork final : public SocialNetwork {
 public:
+    /// A token without the address to use it at could only ever time out, so it is no network.
+    bool setUp() const override {
+        const AccessToken token = ConfiguredToken();
+        return !token.text.empty() && !token.userId.empty() && !Config::current().social.graphUrl.empty();
+    }
+
     bool initialized() const override { return m_initialized; }
 
     void Init(std::function<void()> done) override {
-        const Config::Social& settings = Config::current().social;
-        m_token = {EnvironmentOr("KESTROW_SOCIAL_TOKEN", settings.token),
-                   EnvironmentOr("KESTROW_SOCIAL_USER", settings.userId)};
+        m_token = ConfiguredToken();
         if (m_token.text.empty() || m_token.userId.empty()) return;
+        if (!setUp()) {
+            return engine::LogInfo("social network: a token and a user id but no graphUrl; it is not set up");
+        }
         Later([this, done = std::move(done)] {
             m_initialized = true;
             m_loggedIn = engine::StoredSettings::Get(LOGGED_IN_KEY) == m_token.userId;
@@ -46,6 +60,12 @@ public:
             engine::StoredSettings::Flush();
             done("");
         });
+    }
+
+    void Logout() override {
+        m_loggedIn = false;
+        engine::StoredSettings::Remove(LOGGED_IN_KEY);
+        engine::StoredSettings::Flush();
     }
 
     /// The card stands for the network's dialog; what the player does there is not the game's to know.

@@ -18,6 +18,8 @@ public:
 
     virtual ~SocialNetwork() = default;
 
+    /// Whether the network is there at all on this device. Where it isn't, nothing of it is offered.
+    virtual bool setUp() const = 0;
     virtual bool initialized() const = 0;
     /// `done` never comes where there is no such network.
     virtual void Init(std::function<void()> done) = 0;
@@ -28,6 +30,8 @@ public:
     /// The error text is empty when the player logged in or merely cancelled.
     virtual void Login(const std::vector<std::string>& permissions,
                        std::function<void(const std::string& error)> done) = 0;
+    /// Forgets the login, here and for the next launches.
+    virtual void Logout() = 0;
 
     virtual void AppRequest(const std::string& message, const std::string& title, const std::string& data) = 0;
     virtual void LogEvent(const std::string& name, std::optional<float> valueToSum,
@@ -36,8 +40,9 @@ public:
 };
 
 /// The desktop's signs in with the token and user id of the settings, or of KESTROW_SOCIAL_TOKEN and
-/// KESTROW_SOCIAL_USER in the environment; with none it is absent. Invitations and events go to the event journal,
-/// and an invitation opens a `SystemCard` where the phone would show the network's dialog.
+/// KESTROW_SOCIAL_USER in the environment, against the settings' graph address; without all three it is absent.
+/// Invitations and events go to the event journal, and an invitation opens a `SystemCard` where the phone would show
+/// the network's dialog.
 SocialNetwork& socialNetwork();
 
 }  // namespace platform

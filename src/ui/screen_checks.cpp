@@ -82,6 +82,9 @@ bool Screen::ProcessFacebookLogin(const Event& logged) {
 
     m_facebookStatus.reset();
     DestroyWaitWindow();
+    // What the player is told is what holds: a login reported as failed is undone, and what comes of it later is
+    // not taken.
+    if (!succeeded) ks::Facebook::AbandonLogin();
     if (succeeded) {
         CreateOkDialog("You have successfully logged", "in to Facebook", logged);
     } else if (status != Status::Cancelled) {

@@ -14,6 +14,12 @@ namespace {
 
 using test::TapControl;
 
+TEST(Options, Offline) {
+    test::Gallery game;
+    test::OpenMenu(game, MenuScreen::Options, test::Profile::MidGame);
+    game.Picture("screen_options_social_offline");
+}
+
 TEST(Options, TabsStatisticsAndCredits) {
     test::GameServer server;
     server.Populate();

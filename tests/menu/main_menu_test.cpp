@@ -29,7 +29,7 @@ void OfferCloudSave(test::GameHarness& game, const std::string& data) {
 }
 
 TEST(MainMenu, AsksToLogInOnceInTenSessions) {
-    platform::Config::current().social = {.token = "t", .userId = "1"};
+    platform::Config::current().social = {.graphUrl = "https://graph.example", .token = "t", .userId = "1"};
     test::GameHarness game;
     test::LaunchToMenu(game);
     for (const auto& [session, asks] : {std::pair(10, false), {11, true}, {20, false}, {21, true}}) {

@@ -69,13 +69,6 @@ TEST(Options, ResettingAsksFirst) {
     EXPECT_EQ(App::account().CalculateCompletedLevels(), 0);
 }
 
-TEST(Options, LoginFailsAtOnceOffline) {
-    test::GameHarness game;
-    test::OpenMenu(game, MenuScreen::Options);
-    ASSERT_TRUE(TapControl(game, "facebookLogin_optionsScreen"));
-    EXPECT_TRUE(ShowsText("An error occurred"));
-}
-
 TEST(Options, LoginShowsThePlayer) {
     test::GameServer server;
     server.Populate();

@@ -102,7 +102,10 @@ TEST_F(Prompts, OnlyComingBackFromAnInvitationPaysAndThenOnce) {
 }
 
 struct SocialNetworkSetUp {
-    SocialNetworkSetUp() { platform::Config::current().social = {.token = "t", .userId = "1"}; }
+    SocialNetworkSetUp() {
+        // Nothing listens there: the network's reads fail at once.
+        platform::Config::current().social = {.graphUrl = "http://127.0.0.1:1", .token = "t", .userId = "1"};
+    }
 };
 
 /// With the social network set up and the games services signed in, two invitations open a platform card, drawn in the
@@ -110,7 +113,7 @@ struct SocialNetworkSetUp {
 class InviteByCard : private SocialNetworkSetUp, public Prompts {
 protected:
     InviteByCard() {
-        game.log().AllowError("No address is set");
+        game.log().AllowError("Couldn't connect");
         platform::SystemCard::SetLook(&Window_SystemCard::MakeLook);
         App::social().Authenticate();
         game.Step(3);

@@ -190,14 +190,11 @@ TEST_F(Friends, TheTournamentLobbySpendsOneEnergyAndNamesItsTournament) {
     EXPECT_EQ(LevelDesc::tournamentID, GameServer::CUP);
 }
 
-TEST(Social, OfflineTheLoginFailsAndTheBackKeyLeaves) {
+TEST(Social, OfflineTheTabsStillOpenAndTheBackKeyLeaves) {
     test::GameHarness game;
     test::OpenMenu(game, MenuScreen::Social);
-    ASSERT_TRUE(TapControl(game, "loginIntoFacebook_socialScreen"));
-    EXPECT_TRUE(ShowsText("An error occurred"));
-    ASSERT_TRUE(test::TapText(game, "OK"));
     ASSERT_TRUE(TapControl(game, "showEventsTab_socialScreen"));
-    EXPECT_TRUE(ShowsText("NO TOURNAMENT RIGHT NOW"));
+    EXPECT_TRUE(ShowsText("NO TOURNAMENTS HERE"));
     game.PressBack();
     game.Step(3);
     EXPECT_EQ(test::menu().screenType(), MenuScreen::Main);

@@ -98,7 +98,7 @@ TEST(Statistics, IdsBeginWithTheSystemsLanguageAndThePlatformAsCodes) {
 }
 
 TEST(Statistics, EachReceiverForwardsItsOwnShare) {
-    platform::Config::current().social = {.token = "t", .userId = "1"};
+    platform::Config::current().social = {.graphUrl = "https://graph.example", .token = "t", .userId = "1"};
     test::GameHarness game;
     test::StartServices();
     game.Step(2);

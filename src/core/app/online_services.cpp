@@ -86,7 +86,9 @@ void OnlineServices::ShareSocialChanges() {
     }
     if (Facebook::hasFriendList()) {
         GameServer_Azure::SetOpponents(Facebook::friendIDs());
-        if (Facebook::connected()) GameServer_Azure::SetAuth(GameServer_Azure::PROVIDER, Facebook::accessToken());
+        // The game server knows the player by a whole login only.
+        if (Facebook::connected() && Facebook::hasPlayer())
+            GameServer_Azure::SetAuth(GameServer_Azure::PROVIDER, Facebook::accessToken());
     }
     m_facebookPassport = Facebook::passport();
 }

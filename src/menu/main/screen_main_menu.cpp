@@ -25,7 +25,7 @@ constexpr int SESSIONS_BETWEEN_LOGIN_PROMPTS = 10;
 
 bool LoginPromptDue() {
     // Where there is no network to log in to, the prompt could only lead to an error.
-    if (!ks::Facebook::initialized() || ks::Facebook::connected()) return false;
+    if (!ks::Facebook::initialized() || !ks::Facebook::loginOffered()) return false;
     if (App::scores().playerName().firstName() != "Player") return false;
     const ks::Account::LocalSettings local = App::account().localSettings();
     return local.facebookPromptSessionNumber <= 0 ||

@@ -107,7 +107,9 @@ void Screen_Map::CreateLevels() {
 
 void Screen_Map::CreateNotJoinedTournamentButton() {
     const auto tournament = ks::Multiplayer::GetCurrentTournament();
-    if (App::account().mission()->rank() < 1 || (ks::Facebook::connected() && !tournament)) return;
+    // Without a tournament the pin leads to where the player logs in for the next one; that needs both services.
+    const bool leadsSomewhere = tournament || (ks::Multiplayer::setUp() && ks::Facebook::loginOffered());
+    if (App::account().mission()->rank() < 1 || !leadsSomewhere) return;
     m_tournamentButton = InstantiateGui(_NotJoinedTourtamentTimerButtonWidget);
     if (!m_tournamentButton) return;
     m_tournamentButton->Init(tournament ? tournament->timeLeft() : ks::TimeSpan(),

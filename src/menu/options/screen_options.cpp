@@ -97,10 +97,11 @@ void Screen_Options::ShowTab(Page page) {
 
 void Screen_Options::FillSocialTab(const ui::RectHelper& page) const {
     page.CreateImageGroups(_ImageGroupsSocial);
-    page.CreateTexts(_TextsSocial);
-    if (!ks::Facebook::connected()) {
+    // They say what a login brings, which nothing can bring without a network.
+    if (ks::Facebook::setUp()) page.CreateTexts(_TextsSocial);
+    if (ks::Facebook::loginOffered()) {
         page.CreateButton(_ButtonLoginFacebook, "facebookLogin_optionsScreen");
-    } else if (const ks::Facebook::PlayerPtr me = ks::Facebook::player()) {
+    } else if (const ks::Facebook::PlayerPtr me = ks::Facebook::connected() ? ks::Facebook::player() : nullptr) {
         if (me->picture()) page.CreateImage(me->picture(), _PlayerPicture);
         page.CreateText(me->name().GetName(_MaxPlayerNameLength), _PlayerName);
     }

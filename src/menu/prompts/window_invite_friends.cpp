@@ -17,7 +17,7 @@ void Window_InviteFriends::Init(const ui::Event& close, ui::LayerManager& layers
     if (!close || !InitWindow(layers, "window_inviteFriends", ui::RenderLayer::Layer3)) return;
     CreateCloseButton(_ButtonClose);
     // A service the device lacks could only fail, and then the window would wait for a return that never comes.
-    if (ks::Facebook::initialized()) CreateButton(_ButtonInviteFriendFacebook, "inviteFacebook_inviteFriendsWindow");
+    if (ks::Facebook::setUp()) CreateButton(_ButtonInviteFriendFacebook, "inviteFacebook_inviteFriendsWindow");
     CreateButton(_ButtonInviteFriendTwitter, "inviteTwitter_inviteFriendsWindow");
     if (App::social().authenticated()) {
         At(ui::UI::screenRect()).CreateButton(_ButtonInviteFriendPlayGames, "inviteGameCenter_inviteFriendsWindow");

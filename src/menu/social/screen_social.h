@@ -38,6 +38,8 @@ public:
         Images _PlaceImages;
         Images _NoTournamentImages;
         Texts _NoTournamentTexts;
+        /// In place of `_NoTournamentTexts` where no tournament can come: they promise none.
+        Texts _NotSetUpTexts;
         Images _JudgingImages;
         Texts _JudgingTexts;
         ui::TimeControl::InspectorParams _JudgingTimer;
@@ -46,7 +48,8 @@ public:
         AUTHORED_FIELDS(_ButtonJoinCash, _ButtonJoinCoins, _ButtonRatings, _JoinCashCost, _JoinCoinsCost, _VIPImage,
                         _TourtamentTimerButtonWidget, _TourtamentTimerButtonPos, _TournamentRewardWidget,
                         _TournamentRewardsPos, _PlaceText, _PlaceNumber, _PlaceImages, _NoTournamentImages,
-                        _NoTournamentTexts, _JudgingImages, _JudgingTexts, _JudgingTimer, _ImageGroups, _Texts)
+                        _NoTournamentTexts, _NotSetUpTexts, _JudgingImages, _JudgingTexts, _JudgingTimer, _ImageGroups,
+                        _Texts)
     };
 
     Button _ButtonShop;

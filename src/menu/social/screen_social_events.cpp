@@ -15,7 +15,7 @@ void Screen_Social::ShowEvents() {
     m_tournamentAlive = m_tournament && m_tournament->alive();
     if (!m_tournament) {
         page().CreateImages(_EventsTab._NoTournamentImages);
-        page().CreateTexts(_EventsTab._NoTournamentTexts);
+        page().CreateTexts(ks::Multiplayer::setUp() ? _EventsTab._NoTournamentTexts : _EventsTab._NotSetUpTexts);
         return;
     }
 
@@ -45,6 +45,7 @@ void Screen_Social::CreatePrizes() {
 }
 
 void Screen_Social::CreateJoinButtons() const {
+    if (!ks::Multiplayer::joinOffered()) return;
     page().CreateButton(_EventsTab._ButtonJoinCash, {JOIN, false});
     if (App::account().HasVIP()) {
         page().CreateImage(_EventsTab._VIPImage);
@@ -74,8 +75,8 @@ void Screen_Social::UpdateEvents() {
 }
 
 void Screen_Social::JoinTournament(bool forCoins) {
-    if (m_joinTournamentRequest || !m_tournament) return;
-    if (!ks::Facebook::connected()) {
+    if (m_joinTournamentRequest || !m_tournament || !ks::Multiplayer::joinOffered()) return;
+    if (ks::Facebook::loginOffered()) {
         return CreateYesNoDialog("You need login into Facebook to play", " tournament. Would you like to login?",
                                  LOGIN);
     }

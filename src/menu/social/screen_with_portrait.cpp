@@ -1,10 +1,11 @@
 #include "menu/social/screen_with_portrait.h"
 
 void Screen_WithPortrait::CreatePortrait(const ui::Event& login) const {
-    if (!ks::Facebook::connected()) {
-        CreateButton(_ButtonLoginFacebook, login);
+    const ks::Facebook::PlayerPtr me = ks::Facebook::connected() ? ks::Facebook::player() : nullptr;
+    if (!me) {
+        if (ks::Facebook::loginOffered()) CreateButton(_ButtonLoginFacebook, login);
         CreateText(_PlayerName);
-    } else if (const ks::Facebook::PlayerPtr me = ks::Facebook::player()) {
+    } else {
         if (me->picture()) CreateImage(me->picture(), _PlayerPicture);
         CreateText(me->name().GetName(_MaxPlayerNameLength), _PlayerName);
     }

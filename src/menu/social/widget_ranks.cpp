@@ -8,6 +8,7 @@
 #include "core/app.h"
 #include "level/goals/level_progress_helper.h"
 #include "online/friends/own_player_data.h"
+#include "online/social/facebook.h"
 
 namespace {
 
@@ -104,8 +105,11 @@ void Widget_Ranks::Init(const ui::InspectorPos& pos, const ui::Rect& parent, ui:
     const int rows = std::min(static_cast<int>(m_players.size()), MAX_ROWS);
     for (int index = 0; index < rows; ++index) CreateRow(index);
     App::opponents().Save();
-    Row(rows).CreateText(_RewardPromptText);
-    Row(rows).CreateImage(_RewardPrompt);
+    // Friends come only through the social network: without it the prompt would promise coins that can't come.
+    if (ks::Facebook::setUp()) {
+        Row(rows).CreateText(_RewardPromptText);
+        Row(rows).CreateImage(_RewardPrompt);
+    }
     EnableScrolling(rows);
 }
 

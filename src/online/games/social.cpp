@@ -143,7 +143,8 @@ void Social::ReadDefinitions() {
 }
 
 void Social::SignIn(ShowUIScreen screen) {
-    if (!m_initialized) return;
+    // Switched off, there is nothing to sign in to: the sign-in could only fail.
+    if (!supported()) return;
     m_showUIScreenOnAuthenticate = screen;
     if (m_provider->authenticated()) return OnSignedIn();
 

@@ -201,6 +201,8 @@ void WorkThroughQueue() {
 
 }  // namespace
 
+bool Server::setUp() { return !platform::Config::current().gameServer.empty(); }
+
 void Server::Init(const std::string& apiName) {
     if (std::exchange(g_client.initialized, true)) return;
     g_client.apiName = apiName;

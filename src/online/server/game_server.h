@@ -79,6 +79,8 @@ public:
 
     using RequestPtr = std::shared_ptr<IRequest>;
 
+    /// The settings name a game server. Where they don't, nothing that needs one (a cloud save, a join) is offered.
+    static bool setUp();
     /// Also starts the download of the tournaments file.
     static void Init(const std::string& apiName);
     static void ManualUpdate();

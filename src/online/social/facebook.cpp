@@ -23,8 +23,11 @@ struct Client {
     bool hasPermissions = false;
     bool defaultRequestDone = false;
     bool friendsRequested = false;
+    bool ownRecordFailed = false;
     bool initCalled = false;
     bool initialized = false;
+    /// Rises when a login is abandoned; the answers asked for under an earlier value are dropped.
+    int login = 0;
 };
 
 Client g_client;
@@ -47,6 +50,13 @@ std::vector<std::string> GrantedIn(const std::optional<JsonData>& list) {
     return granted;
 }
 
+/// Takes an answer only if the login it was asked for still stands.
+Facebook::ResultCallback OfThisLogin(void (*take)(const std::string& text, bool error)) {
+    return [take, login = g_client.login](const std::string& text, bool error) {
+        if (login == g_client.login) take(text, error);
+    };
+}
+
 void OnPermissions(const std::string& text, bool error) {
     g_client.hasPermissions = true;
     g_client.authorizations.SetGranted(GrantedIn(ReadReply("permissions: ", text, error)));
@@ -54,11 +64,13 @@ void OnPermissions(const std::string& text, bool error) {
 
 void OnOwnRecord(const std::string& text, bool error) {
     const auto record = ReadReply("me: ", text, error);
-    if (!record || g_client.me) return;
-    const auto id = record->GetString("id");
-    const auto first = record->GetString("first_name");
-    const auto last = record->GetString("last_name");
-    if (!id || !first || !last) return;
+    if (g_client.me) return;
+    const auto id = record ? record->GetString("id") : std::nullopt;
+    const auto first = record ? record->GetString("first_name") : std::nullopt;
+    const auto last = record ? record->GetString("last_name") : std::nullopt;
+    // Without it the login is not whole: the next LOG IN asks again.
+    g_client.ownRecordFailed = !id || !first || !last;
+    if (g_client.ownRecordFailed) return;
 
     g_client.me = std::make_shared<Facebook::Player>(*id, PlayerName(*first, *last));
     g_client.me->RequestPicture();
@@ -85,14 +97,19 @@ void OnFriends(const std::string& text, bool error) {
     g_client.hasFriendList = true;
 }
 
+void RequestOwnRecord() {
+    g_client.ownRecordFailed = false;
+    Facebook::DoRequest("me?fields=id,first_name,last_name", Permissions::Me, OfThisLogin(OnOwnRecord));
+}
+
 void MakeDefaultRequests() {
     if (!Facebook::connected()) return;
     if (!std::exchange(g_client.defaultRequestDone, true)) {
-        Facebook::DoRequest("me/permissions", Permissions::Me, OnPermissions);
-        Facebook::DoRequest("me?fields=id,first_name,last_name", Permissions::Me, OnOwnRecord);
+        Facebook::DoRequest("me/permissions", Permissions::Me, OfThisLogin(OnPermissions));
+        RequestOwnRecord();
     }
     if (g_client.hasPermissions && !std::exchange(g_client.friendsRequested, true)) {
-        Facebook::DoRequest("me/friends?limit=500", Permissions::Friends, OnFriends);
+        Facebook::DoRequest("me/friends?limit=500", Permissions::Friends, OfThisLogin(OnFriends));
     }
 }
 
@@ -114,6 +131,10 @@ void Facebook::ManualUpdate() {
     graph::Update();
     MakeDefaultRequests();
 }
+
+bool Facebook::setUp() { return socialNetwork().setUp(); }
+
+bool Facebook::loginOffered() { return setUp() && !(connected() && hasPlayer()); }
 
 bool Facebook::initialized() { return g_client.initialized; }
 
@@ -163,7 +184,10 @@ Facebook::ActionStatusPtr Facebook::Login() {
     const auto login = std::make_shared<ActionStatus>();
     if (!initialized()) return login;
     login->status = connected() ? Status::Done : Status::Processing;
-    if (connected()) return login;
+    if (connected()) {
+        if (std::exchange(g_client.ownRecordFailed, false)) RequestOwnRecord();
+        return login;
+    }
 
     DoActionWithPermissions(
         [login](const std::string& error) {
@@ -171,6 +195,20 @@ Facebook::ActionStatusPtr Facebook::Login() {
         },
         Permissions::Friends);
     return login;
+}
+
+void Facebook::AbandonLogin() {
+    if (!initialized()) return;
+    socialNetwork().Logout();
+    const int login = g_client.login + 1;
+    const int passport = g_client.passport + 1;
+    Authorizations authorizations = std::move(g_client.authorizations);
+    g_client = Client{.authorizations = std::move(authorizations),
+                      .passport = passport,
+                      .initCalled = true,
+                      .initialized = true,
+                      .login = login};
+    g_client.authorizations.SetGranted({});
 }
 
 void Facebook::InviteFriends() {

@@ -68,6 +68,11 @@ public:
     static void Init();
     static void ManualUpdate();
 
+    /// The network is there on this device. Every offer of it asks this first: where it isn't, no screen offers a
+    /// login, an invitation or anything else of it, and a screen shows what it can without it.
+    static bool setUp();
+    /// LOG IN is offered: the network is set up and no whole login stands (none, or one whose own record is missing).
+    static bool loginOffered();
     static bool initialized();
     /// Signed in.
     static bool connected();
@@ -90,7 +95,11 @@ public:
     /// Anyone's record, which fills in later if it was not known. Null unless signed in.
     static PlayerPtr GetPlayerData(const std::string& id);
 
+    /// Also asks again for what an earlier login failed to bring.
     static ActionStatusPtr Login();
+    /// Undoes a login that was reported to the player as failed: the network signs out, what came of the login is
+    /// forgotten, and answers to it that come later are dropped, so that LOG IN is offered again.
+    static void AbandonLogin();
     static void InviteFriends();
     /// The text is required, though the network does not let an app send it.
     static ActionStatusPtr PostPicture(std::unique_ptr<engine::Texture> picture, const std::string& text);

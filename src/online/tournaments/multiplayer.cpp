@@ -12,6 +12,9 @@
 #include "level/level_desc.h"
 #include "online/json_lists.h"
 #include "online/server/game_server_helper.h"
+#include "online/social/facebook.h"
+#include "platform/addresses.h"
+#include "platform/config.h"
 
 namespace ks {
 namespace {
@@ -140,6 +143,13 @@ Multiplayer::TournamentPtr Multiplayer::GetCurrentTournament() {
     }
     return pick;
 }
+
+bool Multiplayer::setUp() {
+    const std::string& host = platform::Config::current().tournamentsHost;
+    return !host.empty() && platform::IsSafeForTokens(host);
+}
+
+bool Multiplayer::joinOffered() { return GameServer_Azure::setUp() && Facebook::setUp(); }
 
 bool Multiplayer::CanJoinTournament(const std::string& id) {
     const TournamentPtr tournament = GetTournament(id);

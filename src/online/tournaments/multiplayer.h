@@ -26,6 +26,13 @@ public:
     using TournamentPtr = std::shared_ptr<Tournament>;
     using Tournaments = OrderedMap<std::string, TournamentPtr>;
 
+    /// The settings name a host for the tournaments file. Where they don't, no tournament can come, and none is
+    /// promised.
+    static bool setUp();
+    /// A tournament can be joined here: the join goes through the game server, which knows the player by the social
+    /// network's login. Where either isn't set up, JOIN is offered nowhere.
+    static bool joinOffered();
+
     static void Init();
     /// After a cloud load.
     static void Reset();
