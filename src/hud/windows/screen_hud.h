@@ -32,6 +32,7 @@ public:
 
     void Init(ui::LayerManager& layers, const ui::Param& param) override;
     void OnEvent(const ui::Event& e) override;
+    bool holdsRun() const override { return true; }
 
 private:
     void CreateWindow();
