@@ -58,7 +58,7 @@ void Screen::HandleBackButton() {
     if (std::exchange(m_backKeyFrame, engine::Time::frameCount()) == engine::Time::frameCount()) return;
     if (m_dialog) {
         m_dialog->CloseWindow();
-    } else if (m_customWindow && holdsRun() && m_customWindow->dialogPresent()) {
+    } else if (m_customWindow && m_customWindow->closeActsOnRun() && m_customWindow->dialogPresent()) {
         static_cast<Screen&>(*m_customWindow).HandleBackButton();
     } else if (m_customWindow) {
         m_customWindow->CloseWindow();

@@ -45,10 +45,6 @@ public:
     virtual bool displayed() const { return true; }
     /// False leaves the key to the question whether to quit.
     virtual bool OnBackButton() { return false; }
-    /// True for a screen over a run that its windows hold. There the back key on a window's own dialog closes that
-    /// dialog alone, as its NO or OK does, and the next press closes the window as its own close does: closing both
-    /// at once would resume or end a run that the player meant to keep. Elsewhere one press closes both.
-    virtual bool holdsRun() const { return false; }
 
     /// Queues the event for the next frame.
     void FireEvent(const Event& e) const;

@@ -513,9 +513,9 @@ TEST_P(BackOnARunDialog, ClosesTheDialogAloneAndTheNextPressTheWindow) {
 
     game.PressBack();
     game.Wait(1);
+    ASSERT_EQ(App::state(), App::State::Game);
     EXPECT_FALSE(ShowsText(dialog.text));
     EXPECT_TRUE(FindControl(window)) << "the window stays";
-    EXPECT_EQ(App::state(), App::State::Game);
     EXPECT_TRUE(runHud().paused());
     EXPECT_EQ(motor().distanceMoved(), distance) << "the run is held";
 

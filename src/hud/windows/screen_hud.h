@@ -32,7 +32,6 @@ public:
 
     void Init(ui::LayerManager& layers, const ui::Param& param) override;
     void OnEvent(const ui::Event& e) override;
-    bool holdsRun() const override { return true; }
 
 private:
     void CreateWindow();
