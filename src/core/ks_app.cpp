@@ -1,6 +1,7 @@
 #include "core/ks_app.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "account/account.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "online/games/social.h"
 #include "online/stats/stat_system.h"
+#include "platform/system_card.h"
 #include "ui/fonts.h"
 
 namespace {
@@ -32,6 +34,9 @@ struct FrameClocks {
     double realTime = 0;
     float realDeltaTime = 0;
     double lastRealTime = 0;
+    float playerDeltaTime = 0;
+    /// The next step spans the time away.
+    bool resumed = false;
 
     void Advance() {
         gameDeltaTime = paused ? 0 : engine::Time::deltaTime();
@@ -40,6 +45,8 @@ struct FrameClocks {
         lastRealTime = engine::Time::realTime();
         realDeltaTime = static_cast<float>(realStep);
         realTime += realStep;
+        const bool away = std::exchange(resumed, false) || platform::SystemCard::shown();
+        playerDeltaTime = away ? 0 : realDeltaTime;
     }
 };
 
@@ -136,6 +143,7 @@ void KS_APP::OnEndFrame() {
 
 void KS_APP::OnApplicationPause(bool pause) {
     const bool saving = pause && hasAccount();
+    if (!pause) g_clocks.resumed = true;
     TheServices().time->OnPause(pause);
     if (saving) TheServices().sessionCounters.SaveTimeEvents(account(), g_clocks.realTime);
     ks::StatSystem::OnApplicationPause(pause);
@@ -177,6 +185,8 @@ float KS_APP::gameTime() { return static_cast<float>(g_clocks.gameTime); }
 float KS_APP::realDeltaTime() { return g_clocks.realDeltaTime; }
 
 float KS_APP::realTime() { return static_cast<float>(g_clocks.realTime); }
+
+float KS_APP::playerDeltaTime() { return g_clocks.playerDeltaTime; }
 
 float KS_APP::levelTime() { return engine::Scene::timeSinceLoad(); }
 

@@ -48,6 +48,11 @@ public:
     /// Real time always runs; the first step after a resume includes the time away.
     static float realDeltaTime();
     static float realTime();
+    /// The player's real time: real time that stands still while a platform card covers the game, and leaves out
+    /// the time away. Every clock of a run that counts real time against the player (an offer that runs out, a
+    /// slow-down, a flight of the camera) steps by it, so that it goes on after a card where it was. The clocks on
+    /// the wall (energy, upgrades, the daily count-down, tournaments) do not.
+    static float playerDeltaTime();
     /// Scaled seconds since the scene was loaded.
     static float levelTime();
     static bool gamePaused();

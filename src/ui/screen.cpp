@@ -3,6 +3,7 @@
 #include "account/account.h"
 #include "core/app.h"
 #include "engine/host/device.h"
+#include "engine/host/time.h"
 #include "menu/dialogs/window_loading.h"
 #include "online/ads/ad_manager.h"
 #include "ui/window.h"
@@ -54,8 +55,11 @@ void Screen::ManualUpdate() {
 }
 
 void Screen::HandleBackButton() {
+    if (std::exchange(m_backKeyFrame, engine::Time::frameCount()) == engine::Time::frameCount()) return;
     if (m_dialog) {
         m_dialog->CloseWindow();
+    } else if (m_customWindow && m_customWindow->closeActsOnRun() && m_customWindow->dialogPresent()) {
+        static_cast<Screen&>(*m_customWindow).HandleBackButton();
     } else if (m_customWindow) {
         m_customWindow->CloseWindow();
     } else if (!OnBackButton() && !m_waitWindow && !dynamic_cast<Window*>(this)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,6 +162,8 @@ private:
     Ref<Window> m_waitWindow;
     float m_waitTime = 0;
     bool m_showAds = true;
+    /// The frame whose back key this screen has answered, so that a window that answers its own is not asked twice.
+    std::int64_t m_backKeyFrame = -1;
 };
 
 }  // namespace ui

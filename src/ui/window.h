@@ -15,6 +15,10 @@ public:
 
     /// What the close button and the back key do.
     virtual void CloseWindow() {}
+    /// True for a window whose close resumes a run or ends it. The back key on its own dialog then closes that dialog
+    /// alone, as the dialog's NO or OK does, and only the next press closes the window: one press must not cost a run
+    /// that the player meant to keep. On any other window one press closes its dialog and the window both.
+    virtual bool closeActsOnRun() const { return false; }
 
 protected:
     /// Creates the layer, the dimming and the decoration, and makes `_WindowRect` the parent of all that follows.

@@ -24,6 +24,11 @@ inline constexpr const char* BATTERY_LEVEL = "Levels/Survival/survival_cash";
 class RunTest : public testing::Test {
 protected:
     RunTest() { LaunchToMenu(game); }
+    /// For what the game reads as it starts.
+    explicit RunTest(void (*beforeLaunch)()) {
+        beforeLaunch();
+        LaunchToMenu(game);
+    }
 
     void Start(const std::string& level = DISTANCE_LEVEL, Road road = Road::Empty) { StartRun(game, level, road); }
 

@@ -12,6 +12,8 @@
 #include "menu/cards/reward_cards.h"
 #include "menu/map/screen_map.h"
 #include "menu/shop/screen_shop.h"
+#include "online/ads/ad_manager.h"
+#include "platform/config.h"
 #include "platform/games_services.h"
 #include "platform/system_card.h"
 #include "run_test.h"
@@ -25,6 +27,8 @@ using Pause = RunTest;
 
 class Defeat : public RunTest {
 protected:
+    using RunTest::RunTest;
+
     /// Loses a run without coins and asks to get up, which opens the shop over the run.
     void AskToGetUpWithoutCoins() {
         SetCoins(0);
@@ -34,6 +38,17 @@ protected:
         ASSERT_TRUE(TapText(game, "YES"));
         ASSERT_TRUE(engine::Scene::FindComponent<Screen_Shop>());
     }
+};
+
+/// The return from a time away always brings an advert, which stands in as a card.
+class DefeatWithAdverts : public Defeat {
+protected:
+    DefeatWithAdverts()
+        : Defeat([] {
+              platform::Config::current().placeholderAdverts = true;
+              bmor::ads::AdManager::SetAdsParams(
+                  R"({"ads": {"android": {"ads": {"prob": [0, 1], "priorities": {"videoAds": 1}}}}})");
+          }) {}
 };
 
 constexpr const char* RESTART_AFTER_DEFEAT = "restart_defeatWindow";
@@ -322,6 +337,35 @@ TEST_F(Defeat, TheOfferWaitsUnderADialogAndForTheEnergyWindow) {
     EXPECT_FALSE(FindControl("no_enough_money"));
 }
 
+// A focus loss over the defeat window brings the return's advert up over it. Neither the time away nor the card uses
+// up the offer: the player comes back to the count that was left, and can still get up.
+TEST_F(DefeatWithAdverts, TheOfferStandsStillAwayAndUnderTheReturnsAdvertAndGoesOnAfterIt) {
+    bmor::ads::AdManager::SetExperience(3);
+    const auto left = [] {
+        const auto* window = engine::Scene::FindComponent<Window_Defeat>();
+        return window ? window->countDownTimer() : -1;
+    };
+    SetCoins(10);
+    Start();
+    LoseRun(game);
+    game.Wait(2.5);
+    const int before = left();
+    ASSERT_EQ(before, 8);
+
+    game.LeaveFor(4);
+    ASSERT_TRUE(game.WaitUntil(platform::SystemCard::shown, 0.5)) << "the return's advert";
+    game.Wait(3);
+    EXPECT_EQ(left(), before);
+    ASSERT_TRUE(game.WaitUntil([] { return !platform::SystemCard::shown(); }, 3)) << "it runs its 5 s";
+    EXPECT_EQ(left(), before);
+    EXPECT_FALSE(Shows("TOO LATE"));
+
+    game.Wait(before - 2);
+    EXPECT_EQ(left(), 2) << "it counts on from where it was";
+    ASSERT_TRUE(TapText(game, "REVIVE"));
+    EXPECT_FALSE(run().Player_Dead);
+}
+
 TEST_F(Defeat, CoinsFromTheShopPayForTheResurrection) {
     ASSERT_NO_FATAL_FAILURE(AskToGetUpWithoutCoins());
     EXPECT_FALSE(FindControl("grenade"));
@@ -432,6 +476,79 @@ TEST_F(Defeat, RestartingABatteryLevelCostsItsBattery) {
     EXPECT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Shop>(); }));
     EXPECT_EQ(account().statistics().deathCount, 2);
 }
+
+/// A dialog that a run's window opens on itself.
+struct RunDialog {
+    const char* name;
+    const char* level;
+    bool defeat;
+    /// Once the run has begun.
+    void (*prepare)();
+    const char* opener;
+    const char* text;
+};
+
+void NoCoins() { App::account().SpendMoney({0, App::account().money().coins()}); }
+void NoBatteries() {
+    while (runner().Inventory().UseBattery()) {
+    }
+}
+
+class BackOnARunDialog : public RunTest, public testing::WithParamInterface<RunDialog> {};
+
+// The dialog's NO or OK would leave the window and the run as they were: so does the back key. Only the next press
+// closes the window, which resumes the run or ends it.
+TEST_P(BackOnARunDialog, ClosesTheDialogAloneAndTheNextPressTheWindow) {
+    const RunDialog& dialog = GetParam();
+    if (dialog.level == std::string_view(BATTERY_LEVEL)) account().SetBatteries(3);
+    Start(dialog.level);
+    game.Wait(1);
+    dialog.prepare();
+    dialog.defeat ? LoseRun(game) : game.PressBack();
+    const char* window = dialog.defeat ? RESTART_AFTER_DEFEAT : "map_pauseWindow";
+    ASSERT_TRUE(FindControl(window));
+    ASSERT_TRUE(TapControl(game, dialog.opener));
+    ASSERT_TRUE(ShowsText(dialog.text));
+    const float distance = motor().distanceMoved();
+
+    game.PressBack();
+    game.Wait(1);
+    ASSERT_EQ(App::state(), App::State::Game);
+    EXPECT_FALSE(ShowsText(dialog.text));
+    EXPECT_TRUE(FindControl(window)) << "the window stays";
+    EXPECT_TRUE(runHud().paused());
+    EXPECT_EQ(motor().distanceMoved(), distance) << "the run is held";
+
+    game.PressBack();
+    if (dialog.defeat) {
+        EXPECT_TRUE(game.WaitUntil([] { return App::onMenu() && CurrentScreen<Screen_Map>(); }));
+    } else {
+        game.Wait(1);
+        EXPECT_FALSE(runHud().paused());
+        EXPECT_GT(motor().distanceMoved(), distance);
+    }
+}
+
+void DoNothing() {}
+
+INSTANTIATE_TEST_SUITE_P(RunWindows, BackOnARunDialog,
+                         testing::Values(RunDialog{"PauseMap", DISTANCE_LEVEL, false, DoNothing, "map_pauseWindow",
+                                                   "DO YOU REALLY WANT TO LEAVE LEVEL?"},
+                                         RunDialog{"PauseRestart", DISTANCE_LEVEL, false, DoNothing,
+                                                   "restart_pauseWindow", "DO YOU REALLY WANT TO RESTART?"},
+                                         RunDialog{"PauseNoEnergy", DISTANCE_LEVEL, false, DrainEnergy,
+                                                   "restart_pauseWindow", "You have no energy."},
+                                         RunDialog{"DefeatNoCoins", DISTANCE_LEVEL, true, NoCoins,
+                                                   Widget_Resurrect::NOT_ENOUGH_MONEY, "You have not enough coins."},
+                                         RunDialog{"DefeatNoEnergy", DISTANCE_LEVEL, true, DrainEnergy,
+                                                   RESTART_AFTER_DEFEAT, "You have no energy."},
+                                         RunDialog{"SurvivalNoCoins", SURVIVAL_LEVEL, true, NoCoins,
+                                                   Widget_Resurrect::NOT_ENOUGH_MONEY, "You have not enough coins."},
+                                         RunDialog{"SurvivalNoEnergy", SURVIVAL_LEVEL, true, DrainEnergy,
+                                                   RESTART_AFTER_DEFEAT, "You have no energy."},
+                                         RunDialog{"SurvivalNoBatteries", BATTERY_LEVEL, true, NoBatteries,
+                                                   RESTART_AFTER_DEFEAT, "You have no batteries."}),
+                         [](const testing::TestParamInfo<RunDialog>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

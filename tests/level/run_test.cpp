@@ -12,6 +12,7 @@
 #include "core/app.h"
 #include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "hud/hud.h"
@@ -23,6 +24,8 @@
 #include "menu/menu_screen.h"
 #include "menu/results/screen_results.h"
 #include "menu/reward/screen_reward.h"
+#include "platform/games_services.h"
+#include "platform/system_card.h"
 #include "support/bot.h"
 #include "support/interface.h"
 #include "support/menu.h"
@@ -43,6 +46,14 @@ bool DoorPlays(std::string_view clip) {
     const auto* finish = engine::Scene::FindComponent<ks::Sector_Finish>();
     const engine::Animation* door = finish ? finish->Door()->GetComponentInChildren<engine::Animation>() : nullptr;
     return door && door->IsPlaying(clip);
+}
+
+/// Where every camera is.
+std::vector<engine::Vec3> CameraPlaces() {
+    std::vector<engine::Vec3> places;
+    engine::Camera::all().ForEach(
+        [&](const engine::Camera& camera) { places.push_back(camera.transform().position()); });
+    return places;
 }
 
 int ZombieCount() { return static_cast<int>(App::enemies()->Enemies().size()); }
@@ -168,6 +179,47 @@ TEST_F(Level, AnEscapeSlowsTheGameToAStopThenOffersAFreshStartClearOfZombies) {
             EXPECT_GE(engine::Dot(zombie->Pos() - clear, ahead), 0);
         }
     }
+}
+
+// A card over an escape holds its slow-down and the camera's flight to the zombie; each goes on where it was once the
+// card closes, so that the player sees the whole of both in front of the card.
+TEST_F(Level, AnEscapeUnderACardStandsStillAndGoesOnWhereItWas) {
+    StartRun(game, "Levels/Downtown/level05");
+    Bot bot(game);
+    runner().Inventory().Reset(0, 12, 0, 0, 0);
+    bot.Play(60);
+    ASSERT_EQ(Bot::level()->state(), State::MissedEnemy);
+    const double escaped = engine::Time::realTime();
+    double covered = 0;
+    const auto underCard = [&](const char* when) {
+        platform::gamesServices().ShowAchievements();
+        game.Step();
+        const double from = engine::Time::realTime();
+        const std::vector<engine::Vec3> cameras = CameraPlaces();
+        game.Wait(4);
+        EXPECT_EQ(engine::Time::timeScale(), 0) << when;
+        EXPECT_EQ(CameraPlaces(), cameras) << when;
+        EXPECT_EQ(Bot::level()->state(), State::MissedEnemy) << when;
+        EXPECT_FALSE(Bot::level()->hud()->paused()) << when;
+        game.PressBack();
+        game.Step();
+        ASSERT_FALSE(platform::SystemCard::shown());
+        covered += engine::Time::realTime() - from;
+    };
+
+    game.Wait(0.5);
+    const float slowed = engine::Time::timeScale();
+    ASSERT_GT(slowed, 0);
+    underCard("slowing down");
+    game.Step();
+    EXPECT_NEAR(engine::Time::timeScale(), slowed, 0.05) << "the slow-down goes on from where it was";
+
+    ASSERT_TRUE(game.WaitUntil([] { return engine::Time::timeScale() == 0; }, 3));
+    game.Wait(0.5);
+    underCard("in the camera's flight");
+    EXPECT_FALSE(runner().Motor().missingEnemyCameraDone());
+    ASSERT_TRUE(game.WaitUntil([] { return Bot::level()->hud()->paused(); }, 6));
+    EXPECT_NEAR(engine::Time::realTime() - escaped - covered, 1 / 0.9 + 2 + 1.5, 0.15) << "all of it in front";
 }
 
 TEST_F(Level, WhileAnEscapeSlowsTheGameTheRunnerStillSteersByKeyAndByFinger) {

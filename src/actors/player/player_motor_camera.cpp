@@ -67,7 +67,7 @@ void PlayerMotor::MissingEnemy(Vec3 point) {
 }
 
 void PlayerMotor::FlyToMissingEnemy() {
-    m_missingEnemyCameraPosition.Update(App::realDeltaTime());
+    m_missingEnemyCameraPosition.Update(App::playerDeltaTime());
     m_camera->setPosition(m_missingEnemyCameraPosition.Value());
 }
 

@@ -80,7 +80,7 @@ void Tutorial::OnTrigger(const engine::Collider& collider) {
 }
 
 Tutorial::Action Tutorial::ManualUpdate(ui::Gestures& gestures, std::span<const engine::Vec2> arrowPresses) {
-    const float dt = ksi::App::realDeltaTime();
+    const float dt = ksi::App::playerDeltaTime();
     if (m_tutorialPaused || !m_player || UpdateHint(dt)) return Action::None;
 
     if (std::exchange(m_setNextState, false)) {

@@ -41,7 +41,7 @@ void Window_DefeatBase::OnEvent(const ui::Event& e) {
 
 void Window_DefeatBase::ManualUpdate() {
     Window::ManualUpdate();
-    const float dt = dialogPresent() ? 0 : ksi::App::realDeltaTime();
+    const float dt = dialogPresent() ? 0 : ksi::App::playerDeltaTime();
     if (m_resurrectWidget) m_resurrectWidget->ManualUpdate(dt);
     UpdateEnergy();
     Advance(dt);

@@ -36,7 +36,7 @@ public:
 protected:
     bool InitDefeat(LevelDesc& level, const ks::LevelStates& lstates, int countDownTime, ui::LayerManager& layers);
     virtual void OnRestartButton() = 0;
-    /// `dt` is real time, which stands still under a dialog.
+    /// `dt` is the player's real time, which also stands still under a dialog.
     virtual void Advance(float dt) = 0;
 
     engine::Ref<ui::TextButton> m_buttonRestart;

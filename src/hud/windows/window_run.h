@@ -19,6 +19,8 @@ public:
     AUTHORED_FIELDS_AFTER(ui::Window, _ButtonMap, _ButtonRestart, _EnergyIndicatorWidget, _EnergyIndicatorPos,
                           _ChargeEnergyButton, _UnlimitedEnergy, _VIP)
 
+    bool closeActsOnRun() const override { return true; }
+
 protected:
     void CreateEnergy(const ui::Event& charge);
     void UpdateEnergy();

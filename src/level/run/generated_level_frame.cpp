@@ -218,7 +218,9 @@ void GeneratedLevel::UpdateDead() {
 
 void GeneratedLevel::UpdateMissedEnemy() {
     if (m_levelEnded) return;
-    m_missedEnemyTimer += App::realDeltaTime();
+    // Held under a card, the slow-down keeps its place and leaves the time scale to the hold.
+    if (App::gamePaused()) return;
+    m_missedEnemyTimer += App::playerDeltaTime();
     const bool slowing = m_missedEnemyState == MissedEnemyState::Slowdown;
     const float timeScale = slowing ? std::max(1 - SLOWDOWN_PER_SECOND * m_missedEnemyTimer, 0.0F) : 0;
     engine::Time::setTimeScale(timeScale);
