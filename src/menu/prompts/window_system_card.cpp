@@ -45,6 +45,8 @@ public:
 
 private:
     void Build(const SystemCard::Face& face) {
+        // The same card with a new face: a finger on its button stays there.
+        const ui::LayerManager::Rebuild rebuild(m_layers);
         ui::View::DestroyGui(m_window);
         m_layers.DestroyLayer(LAYER);
         if (!m_source) return;
