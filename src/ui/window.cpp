@@ -11,10 +11,11 @@ constexpr double ARMING_SECONDS = 0.5;
 
 }  // namespace
 
-bool Window::InitWindow(LayerManager& layers, const std::string& layerName, RenderLayer renderLayer) {
+bool Window::InitWindow(LayerManager& layers, const std::string& layerName, RenderLayer renderLayer, int order) {
     Screen::Init(layers, {});
     const Ref<Layer> own = CreateLayer(layerName, renderLayer);
     if (!own) return false;
+    if (order != 0) own->SetOrder(order);
     // Whatever opened it, a window covers the finger: a button held under it must not fire on the release. A finger on
     // a dialog above it, or on the window that this one builds again, is not under it.
     layers.AbortTouchUnder(*own);

@@ -86,16 +86,32 @@ TEST_F(Screens, AWindowThatComesUpUnderAFingerTakesItsTouchFromTheButtonBehind) 
     }
 }
 
-// A window takes only the touches of what it covers: the cloud-save window opens on its own layer, under a dialog.
-TEST_F(Screens, AWindowThatOpensUnderTheDialogHoldingTheFingerLeavesItsPress) {
-    screen->CreateYesNoDialog("Leave the level?", "", "dialog_yes");
-    const engine::Vec2 yes = test::FindControl("dialog_yes").value();
-    Press(yes);
-    screen->CreateCloudSynkWindow(test::SavedGameReply({.rank = 12}));
-    game.Step();
-    ASSERT_TRUE(screen->customWindowPresent());
-    Release(yes);
-    EXPECT_THAT(stage->TakeEventNames(), ElementsAre("dialog_yes"));
+// A window takes only the touches of what it covers: the cloud-save window opens on its own layer under a dialog, and
+// a dialog opens over a window of the same render layer.
+TEST_F(Screens, AWindowTakesTheFingerOnlyFromWhatItCovers) {
+    const struct {
+        std::function<void()> below;
+        const char* held;
+        std::function<void()> opened;
+        bool fires;
+    } cases[] = {
+        {[&] { screen->CreateYesNoDialog("Leave the level?", "", "dialog_yes"); }, "dialog_yes",
+         [&] { screen->CreateCloudSynkWindow(test::SavedGameReply({.rank = 12})); }, true},
+        {[&] { screen->CreateUpdatingWeaponWindow(); }, "finish_unfinishedWeaponUpgrade",
+         [&] { screen->CreateYesNoDialog("Pistol upgrade finished.", "", "dialog_yes"); }, false},
+    };
+    for (const auto& [below, held, opened, fires] : cases) {
+        below();
+        game.Step();
+        const engine::Vec2 point = test::FindControl(held).value();
+        Press(point);
+        opened();
+        game.Step();
+        Release(point);
+        EXPECT_EQ(stage->TakeEventNames(), fires ? std::vector<std::string>{held} : std::vector<std::string>{}) << held;
+        screen->DestroyDialog();
+        screen->DestroyCustomWindow();
+    }
 }
 
 // The cloud-save window comes by itself, and either of its choices replaces a save: a tap meant for what was there a

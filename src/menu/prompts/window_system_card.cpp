@@ -67,8 +67,7 @@ private:
 }  // namespace
 
 void Window_SystemCard::Init(const SystemCard::Face& face, ui::LayerManager& layers) {
-    if (!InitWindow(layers, LAYER, ui::RenderLayer::Layer3)) return;
-    layer()->SetOrder(CARD_ORDER);
+    if (!InitWindow(layers, LAYER, ui::RenderLayer::Layer3, CARD_ORDER)) return;
     At(ui::UI::screenRect()).CreateImage(_Backdrop);
 
     CreateImages(ImagesOf(face.kind));
