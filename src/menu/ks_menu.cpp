@@ -1,6 +1,7 @@
 #include "menu/ks_menu.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "account/account.h"
@@ -120,6 +121,10 @@ void KS_Menu::DoShowScreen(MenuScreen screen, const ui::Param& param) {
 }
 
 void KS_Menu::ReplaceScreen(MenuScreen screen, const ui::Param& param) {
+    // The screen built again, as after a change that it shows: a finger held on a button of it that comes back in the
+    // same place stays there.
+    std::optional<ui::LayerManager::Rebuild> rebuild;
+    if (m_currentScreen && screen == m_screenType) rebuild.emplace(m_layerManager);
     DestroyScreen(m_prevScreen);
     m_prevScreen = std::exchange(m_currentScreen, &engine::Instantiate(*TemplateOf(screen)));
     // Two copies of one template would ask for the same layers.
@@ -133,7 +138,8 @@ void KS_Menu::ReplaceScreen(MenuScreen screen, const ui::Param& param) {
 
 void KS_Menu::CheckDailyBonus() {
     App::account().UpdateDailyBonus();
-    if (!dailyBonusDue() || IsInOrderScreen(m_screenType)) return;
+    // The day's bonus comes by the clock: it never cuts in between a payment and what it pays for.
+    if (!dailyBonusDue() || IsInOrderScreen(m_screenType) || (m_currentScreen && m_currentScreen->midPayment())) return;
     ReplaceScreen(MenuScreen::DailyBonus, DailyBonusParams{IsReturnScreen(m_screenType) ? m_screenType : Map, {}});
 }
 

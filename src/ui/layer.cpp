@@ -208,6 +208,29 @@ bool Layer::OnTouchAbort(int x, int y, float deltaTime) {
     return handled || wasScrolling;
 }
 
+std::optional<Layer::HeldControl> Layer::heldControl() const {
+    const Control* control = m_focusedControl;
+    const std::optional<bool> over = control ? control->heldTouch() : std::nullopt;
+    if (!over || !control->event() || !*control->event()) return std::nullopt;
+    return HeldControl{control->event()->name(), control->touchRect(), *over};
+}
+
+bool Layer::TakeOverTouch(const HeldControl& held) {
+    if (!m_enabled) return false;
+    for (Control* control : m_controls) {
+        const Event* event = control->event();
+        if (!control->enabled() || !event || event->name() != held.event || control->touchRect() != held.touchRect) {
+            continue;
+        }
+        DropFocus();
+        control->OnFocusGet();
+        if (!control->TakeOverTouch(held.fingerOver)) return false;
+        m_focusedControl = control;
+        return true;
+    }
+    return false;
+}
+
 bool Layer::OfferToFocused(TouchHandle handle, glm::ivec2 point) {
     Control* control = m_focusedControl;
     if (control && control->enabled() && (control->*handle)(point.x, point.y)) return true;

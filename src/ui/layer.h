@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,17 @@ public:
     Ref<Slider> CreateSlider(const Slider::InspectorParams& params, Event e, const Rect& parent = UI::screenRect());
     Ref<MapLevel> CreateMapLevel(const MapLevel::InspectorParams& params, Event e);
     Ref<EventTransmitter> CreateEventTransmitter(EventTransmitter::Params params);
+
+    /// The button that holds the touch, as a layer built again in its place finds it.
+    struct HeldControl {
+        std::string event;
+        Rect touchRect;
+        bool fingerOver = false;
+    };
+    /// Nothing when no control that fires an event holds the touch.
+    std::optional<HeldControl> heldControl() const;
+    /// Gives the touch to the enabled control that fires the same event from the same place. False when none does.
+    bool TakeOverTouch(const HeldControl& held);
 
     // In screen pixels.
     bool OnTouchBegin(int x, int y, float deltaTime);

@@ -1,8 +1,7 @@
 #include "ui/layer_manager.h"
 
 #include <algorithm>
-
-#include "ui/layer.h"
+#include <tuple>
 
 namespace ui {
 namespace {
@@ -37,7 +36,14 @@ void LayerManager::DestroyLayer(const std::string& name) {
     if (found == m_layers.end()) return;
     std::unique_ptr<Layer> layer = std::move(*found);
     m_layers.erase(found);
-    if (m_focusedLayer == layer.get()) m_finger.reset();
+    if (m_focusedLayer == layer.get()) {
+        m_focusedLayer = nullptr;
+        if (m_rebuilding > 0) {
+            m_carried = Carried{layer->name(), layer->renderLayer(), layer->order(), layer->heldControl()};
+        } else {
+            m_finger.reset();
+        }
+    }
     layer->Destroy();
     engine::FreeAfterFrame(std::move(layer));
 }
@@ -65,7 +71,35 @@ bool LayerManager::OnTouch(const Touch& touch) {
 }
 
 void LayerManager::AbortTouch() {
+    m_carried.reset();
     if (m_finger) OnTouch({*m_finger, m_lastTouch.x, m_lastTouch.y, m_lastTouch.deltaTime, Touch::Phase::Abort});
+}
+
+void LayerManager::AbortTouchUnder(const Layer& cover) {
+    if (!m_finger) return;
+    const auto place = [](RenderLayer renderLayer, int order) { return std::tuple(renderLayer, order); };
+    const auto coverPlace = place(cover.renderLayer(), cover.order());
+    if (m_carried) {
+        if (m_carried->layer == cover.name() || place(m_carried->renderLayer, m_carried->order) > coverPlace) return;
+    } else if (const Layer* held = m_focusedLayer; held && held != &cover && held->IsAbove(cover)) {
+        return;
+    }
+    AbortTouch();
+}
+
+LayerManager::Rebuild::~Rebuild() {
+    if (m_manager && --m_manager->m_rebuilding == 0) m_manager->EndRebuild();
+}
+
+void LayerManager::EndRebuild() {
+    const std::optional<Carried> carried = std::exchange(m_carried, std::nullopt);
+    if (!carried) return;
+    Layer* layer = GetLayer(carried->layer);
+    if (layer && carried->control && layer->TakeOverTouch(*carried->control)) {
+        m_focusedLayer = layer;
+    } else {
+        m_finger.reset();
+    }
 }
 
 bool LayerManager::OnTouchBegin(const Touch& touch) {
@@ -99,6 +133,7 @@ void LayerManager::Destroy() {
     while (!m_layers.empty()) DestroyLayer(m_layers.back()->name());
     m_events.clear();
     m_finger.reset();
+    m_carried.reset();
 }
 
 }  // namespace ui

@@ -91,6 +91,10 @@ void Screen::DestroyLayer(Layer* layer) {
     if (layer && m_manager) m_manager->DestroyLayer(layer->name());
 }
 
+bool Screen::midPayment() const {
+    return paying() || (m_dialog && m_dialog->midPayment()) || (m_customWindow && m_customWindow->midPayment());
+}
+
 bool Screen::dialogPresent() const { return m_dialog; }
 
 bool Screen::customWindowPresent() const { return m_customWindow; }
@@ -103,10 +107,26 @@ void Screen::DestroyCustomWindow() { DestroyGui(std::exchange(m_customWindow, nu
 
 void Screen::DestroyWaitWindow() { DestroyGui(std::exchange(m_waitWindow, nullptr).get()); }
 
-// A window that opened over its own kind would find its layer's name taken, and stay open unseen.
-void Screen::DestroyCustomWindowOfKind(const std::type_info& kind) {
-    const Window* open = m_customWindow;
-    if (open && typeid(*open) == kind) DestroyCustomWindow();
+// A window that opened over its own kind would find its layer's name taken, and stay open unseen; so that one goes
+// first. What the player holds on it stays: the touch on a button that the new one shows again, and its own dialog and
+// window, which the new one takes over unless it opened its own.
+void Screen::InitInPlaceOfOwnKind(Window& window, const std::function<void()>& init) {
+    Screen* former = m_customWindow.get();
+    if (!former || typeid(*former) != typeid(window)) return init();
+
+    const LayerManager::Rebuild rebuild(layers());
+    Ref<Window> dialog = std::exchange(former->m_dialog, nullptr);
+    Ref<Window> custom = std::exchange(former->m_customWindow, nullptr);
+    for (Window* kept : {dialog.get(), custom.get()}) {
+        if (kept) kept->transform().SetParent(&window.transform());  // or they would go with the old one
+    }
+    DestroyCustomWindow();
+    init();
+    Screen& built = window;
+    if (!built.m_dialog) built.m_dialog = std::exchange(dialog, nullptr);
+    if (!built.m_customWindow) built.m_customWindow = std::exchange(custom, nullptr);
+    DestroyGui(dialog.get());
+    DestroyGui(custom.get());
 }
 
 void Screen::SetCustomWindow(Window* window) {

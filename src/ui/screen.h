@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ public:
     virtual bool displayed() const { return true; }
     /// False leaves the key to the question whether to quit.
     virtual bool OnBackButton() { return false; }
+    /// True between a payment and what it pays for, as from the energy spent on a run to the run's start.
+    virtual bool paying() const { return false; }
+    /// Whether it or a window open on it is paying. What comes by the clock in place of a screen waits until it isn't.
+    bool midPayment() const;
 
     /// Queues the event for the next frame.
     void FireEvent(const Event& e) const;
@@ -68,13 +73,13 @@ public:
     virtual void DestroyWaitWindow();
 
     /// Copies a window's template, calls its `Init` with `args` and the layers, and makes it the custom window.
-    /// Nothing changes without a template.
+    /// Nothing changes without a template. Opened over its own kind, it is that window built again: it keeps the
+    /// finger held on a button that it shows again, and the dialog and window open on it.
     template <class T, class... Args>
     Ref<T> OpenWindow(Ref<T> source, Args&&... args) {
         const Ref<T> window = InstantiateGui(source);
         if (!window) return nullptr;
-        DestroyCustomWindowOfKind(typeid(*window));
-        window->Init(std::forward<Args>(args)..., layers());
+        InitInPlaceOfOwnKind(*window, [&] { window->Init(std::forward<Args>(args)..., layers()); });
         SetCustomWindow(window);
         return window;
     }
@@ -151,7 +156,7 @@ protected:
     ks::Facebook::ActionStatusPtr m_facebookStatus;
 
 private:
-    void DestroyCustomWindowOfKind(const std::type_info& kind);
+    void InitInPlaceOfOwnKind(Window& window, const std::function<void()>& init);
     void HandleBackButton();
     void ViewFinishedWeaponUpgrade();
 

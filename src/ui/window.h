@@ -21,10 +21,14 @@ public:
     virtual bool closeActsOnRun() const { return false; }
 
 protected:
-    /// Creates the layer, the dimming and the decoration, and makes `_WindowRect` the parent of all that follows.
-    /// False when the layer's name is in use.
-    bool InitWindow(LayerManager& layers, const std::string& layerName, RenderLayer renderLayer = RenderLayer::Layer2);
+    /// Creates the layer, at `order` within its render layer, the dimming and the decoration, and makes `_WindowRect`
+    /// the parent of all that follows. False when the layer's name is in use.
+    bool InitWindow(LayerManager& layers, const std::string& layerName, RenderLayer renderLayer = RenderLayer::Layer2,
+                    int order = 0);
     Ref<TextButton> CreateCloseButton(const TextButton::InspectorParams2& params);
+    /// For a button whose tap can't be taken back, as one that replaces a save, on a window that may come by itself
+    /// under a finger on its way to what was there: it takes only a touch that begins half a second after it came.
+    Ref<TextButton> CreateArmedButton(const TextButton::InspectorParams2& params, const Event& e);
 };
 
 }  // namespace ui

@@ -23,6 +23,12 @@ namespace {
 using test::ShowsText;
 using test::TapControl;
 
+/// The player's choice in the cloud-save window, which takes a tap only half a second after it came.
+[[nodiscard]] bool Choose(test::GameHarness& game, std::string_view choice) {
+    game.Wait(0.5);
+    return TapControl(game, choice);
+}
+
 void OfferCloudSave(test::GameHarness& game, const std::string& data) {
     const auto reply = test::SavedGameReply({.version = 9, .deviceID = "tablet", .guid = "other", .data = data});
     test::ShowScreen(game, MenuScreen::Main, MainMenuParams{.showCloudSynkWindow = true, .request = reply});
@@ -54,11 +60,32 @@ TEST(MainMenu, ADownloadReplacesTheProfileUnlessItIsUnreadable) {
     App::account().AddMoney({5, 0});
 
     OfferCloudSave(game, "not a saved game");
-    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
     EXPECT_TRUE(ShowsText("during loading"));
     EXPECT_NE(App::account().money(), savedMoney);
 
     OfferCloudSave(game, saved);
+    ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
+    EXPECT_TRUE(ShowsText("The game has been loaded."));
+    EXPECT_EQ(App::account().money(), savedMoney);
+}
+
+// The cloud-save window comes by itself, here after a login, under a finger that may be on its way to the menu's
+// buttons: a tap on DOWNLOAD in the frame after it came replaces nothing, and one after half a second loads the copy.
+TEST(MainMenu, ATapOnDownloadAsTheWindowComesReplacesNothing) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    App::account().Save();
+    const std::string saved = App::prefs().data();
+    const ks::Money savedMoney = App::account().money();
+    App::account().AddMoney({5, 0});
+    const ks::Money played = App::account().money();
+
+    OfferCloudSave(game, saved);
+    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    EXPECT_EQ(App::account().money(), played);
+    EXPECT_FALSE(ShowsText("The game has been loaded."));
+    game.Wait(0.5);
     ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
     EXPECT_TRUE(ShowsText("The game has been loaded."));
     EXPECT_EQ(App::account().money(), savedMoney);
@@ -75,7 +102,7 @@ TEST(MainMenu, TheLoadIsReportedOnceTheDailyBonusItBroughtHasBeenSeen) {
     const std::string yesterdays = App::prefs().data();
 
     OfferCloudSave(game, yesterdays);
-    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
     game.Step(2);
     ASSERT_EQ(test::menu().screenType(), MenuScreen::DailyBonus);
     ASSERT_TRUE(test::TapText(game, "CONTINUE"));
@@ -229,7 +256,7 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileTheOverrideIsUnderWay) {
     const ks::Money cloudMoney = tablet.money;
 
     HeldOverrides held(server);
-    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
     EXPECT_TRUE(ShowsText("The game has been loaded."));
     EXPECT_EQ(App::account().money(), cloudMoney);
     App::account().AddMoney({0, 25});
@@ -269,7 +296,7 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainByAReplyThatComesBackAfterTheOver
     game.LeaveFor(2);  // a resume uploads
     ASSERT_TRUE(game.WaitForNetwork([&] { return late.held() > 0; }));
 
-    ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+    ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
     App::account().AddMoney({0, 25});
     ASSERT_TRUE(test::TapText(game, "OK"));
     ASSERT_TRUE(game.WaitForNetwork([] { return LastReplyWasAnOverride(ks::GameServer_Azure::RequestStatus::Done); }));
@@ -317,7 +344,7 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainWhileItsOverrideFails) {
             const bool overrides = request.body.find("overrideGuid") != std::string::npos;
             return overrides ? std::optional(test::GameServer::Reply{500}) : std::nullopt;
         });
-        ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+        ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
         EXPECT_TRUE(ShowsText("The game has been loaded."));
         EXPECT_EQ(App::account().money(), cloudMoney);
         App::account().AddMoney({0, 25});
@@ -472,7 +499,7 @@ TEST(MainMenu, ADownloadedSaveIsNotOfferedAgainByAnUploadThatOvertookItsOverride
         stale = tablet.gameData;
 
         LateUploads late(server, {{"gameData", tablet.gameData}}, LateUploads::Overrides::AfterAnUpload);
-        ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+        ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
         App::account().AddMoney({0, 25});
         ASSERT_TRUE(test::TapText(game, "OK"));
         game.LeaveFor(2);  // a resume uploads
@@ -501,7 +528,7 @@ TEST(MainMenu, ACopyThatTheLocalSaveWasKeptOverIsNotOfferedAgainByAnUploadThatOv
         const ks::Money kept = App::account().money();
 
         LateUploads late(server, {{"gameData", tablet.gameData}}, LateUploads::Overrides::AfterAnUpload);
-        ASSERT_TRUE(TapControl(game, "upload_cloudSynkWindow"));
+        ASSERT_TRUE(Choose(game, "upload_cloudSynkWindow"));
         game.LeaveFor(2);  // a resume uploads
         ASSERT_TRUE(game.WaitForNetwork([] { return ShowsText("uploaded to server."); }));
         ASSERT_GT(late.held(), 0);
@@ -532,7 +559,7 @@ TEST(MainMenu, NeitherSideOfADownloadIsOfferedAgainByALateReplyWhileItsOverrideF
         LateUploads late(server, {{"gameData", before}}, LateUploads::Overrides::Refused);
         game.LeaveFor(2);  // a resume uploads
         ASSERT_TRUE(game.WaitForNetwork([&] { return late.held() > 0; }));
-        ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
+        ASSERT_TRUE(Choose(game, "download_cloudSynkWindow"));
         App::account().AddMoney({0, 25});
         ASSERT_TRUE(test::TapText(game, "OK"));
         ASSERT_TRUE(
@@ -567,7 +594,7 @@ TEST(MainMenu, AnUploadTimesOutWithoutALoginAndSucceedsWithOne) {
     test::LaunchToMenu(game);
 
     OfferCloudSave(game, "");
-    ASSERT_TRUE(TapControl(game, "upload_cloudSynkWindow"));
+    ASSERT_TRUE(Choose(game, "upload_cloudSynkWindow"));
     game.Wait(14);
     EXPECT_TRUE(test::menu().currentScreen()->waitWindowPresent());
     game.Wait(1.5);
@@ -575,7 +602,7 @@ TEST(MainMenu, AnUploadTimesOutWithoutALoginAndSucceedsWithOne) {
 
     ASSERT_TRUE(test::LogIn(game));
     OfferCloudSave(game, "");
-    ASSERT_TRUE(TapControl(game, "upload_cloudSynkWindow"));
+    ASSERT_TRUE(Choose(game, "upload_cloudSynkWindow"));
     EXPECT_TRUE(game.WaitForNetwork([] { return ShowsText("uploaded to server."); }));
 }
 

@@ -223,6 +223,40 @@ TEST_F(MapTest, AnUpgradeThatEndsUnderAFingerLeavesTheButtonBelowItUnpressed) {
     EXPECT_EQ(test::menu().screenType(), MenuScreen::Map);
 }
 
+// The map is built again when the daily challenge rolls over, as after every change that it shows. A finger held on
+// one of its buttons meanwhile stays there, and the release is the button's.
+TEST_F(MapTest, AButtonHeldAsTheDailyChallengeRollsOverAnswersTheRelease) {
+    ks::Account& account = App::account();
+    if (!account.GetLevelState(Level("daily").prefabUID())) account.AddLevel(&Level("daily"), State::New, 0);
+    account.DailyChallenge_Update();
+    account.DailyChallenge_OnComplete();
+    ShowMap();
+    const ui::Screen* shown = test::menu().currentScreen();
+    const engine::Vec2 shop = test::FindControl("screen_shop").value();
+    game.Press(shop);
+    game.Step();
+    game.MoveClock(std::chrono::seconds(static_cast<long>(account.nextDailyBonusTimeLeft().totalSeconds()) + 1));
+    ASSERT_TRUE(game.WaitUntil([shown] { return test::menu().currentScreen() != shown; }, 1));
+    ASSERT_EQ(test::menu().screenType(), MenuScreen::Map) << "built again";
+    game.Release(shop);
+    game.Step(3);
+    EXPECT_EQ(test::menu().screenType(), MenuScreen::Shop);
+}
+
+// The day's bonus comes by the clock. The level window spends the energy, shows it going and then starts the run: the
+// bonus waits until the run has started, so that the point spent pays for a run.
+TEST_F(MapTest, ANewDayWhileTheLevelWindowStartsTheRunLetsItStart) {
+    game.MoveClock(std::chrono::hours(12) - std::chrono::seconds(2));  // to just before midnight
+    OpenLevelWindow("level01");
+    const int energy = App::account().energy();
+    game.Tap(test::FindControl(PLAY).value());
+    ASSERT_TRUE(game.WaitUntil([energy] { return App::account().energy() == energy - 1; }, 1));
+    ASSERT_EQ(App::state(), App::State::Menu);
+    game.LeaveFor(3);  // the day changes as the game comes back
+    EXPECT_TRUE(RunStarts());
+    EXPECT_EQ(App::account().energy(), energy - 1);
+}
+
 TEST(MapVideoOffer, TheBackKeyClosesOnlyTheOfferAndTheRunStarts) {
     platform::Config::current().placeholderAdverts = true;
     test::GameHarness game;

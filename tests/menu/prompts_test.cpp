@@ -183,4 +183,47 @@ TEST(SystemCards, AreDrawnInTheKitAndCloseByTheirButtonTheBackKeyOrTheirTime) {
     }
 }
 
+// The kit draws the card anew whenever its face changes: every second of an advert's count-down, and whenever the rows
+// of a list read otherwise. A finger held on its button across a new face stays there, and its release closes the card.
+TEST(SystemCards, TheirButtonHeldAcrossANewFaceClosesThem) {
+    using platform::SystemCard;
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    SystemCard::SetLook(&Window_SystemCard::MakeLook);
+    std::optional<bool> ranOut;
+    int reads = 0;
+    const std::pair<const char*, std::function<void()>> cards[] = {
+        {"SKIP", [&] { SystemCard::ShowCountDown("Advert", 30, [&ranOut](bool out) { ranOut = out; }); }},
+        {"CLOSE",
+         [&] {
+             SystemCard::ShowList(SystemCard::Kind::Scores, "Best scores", [&reads] {
+                 return std::vector<SystemCard::Row>{{"Runs", std::to_string(++reads)}};
+             });
+         }},
+    };
+    for (const auto& [button, open] : cards) {
+        for (const double held : {0.1, 1.2}) {
+            ranOut.reset();
+            open();
+            game.Step();
+            const engine::Vec2 point = test::FindText(button).value();
+            game.Wait(1 - held / 2);  // so that the count-down's next second comes while the finger is down
+            game.Press(point);
+            game.Wait(held);
+            ASSERT_TRUE(SystemCard::shown()) << button << " held " << held;
+            game.Release(point);
+            game.Step(2);
+            EXPECT_FALSE(SystemCard::shown()) << button << " held " << held;
+            if (std::string_view(button) == "SKIP") {
+                EXPECT_EQ(ranOut, std::optional(false)) << held;
+            }
+            if (SystemCard::shown()) {
+                game.PressBack();
+                game.Step(2);
+            }
+        }
+    }
+    SystemCard::SetLook({});
+}
+
 }  // namespace

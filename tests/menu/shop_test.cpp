@@ -345,9 +345,11 @@ TEST_F(Shop, AnUpgradeThatEndedMeanwhileCostsNoCoins) {
     EXPECT_FALSE(ShowsText("not enough coins"));
     EXPECT_FALSE(FindControl("finish_unfinishedWeaponUpgrade"));
 
-    // The same for the finish button of the upgrade window itself.
+    // The same for the finish button of the upgrade window itself, on the upgrade asked for meanwhile, which the
+    // question's closing started.
     SetMoney({5000, 0});
-    ASSERT_TRUE(App::account().UpgradeWeapon(pistol().uid(), ParamType::Range, true));
+    ASSERT_TRUE(App::account().upgradingWeapon());
+    ASSERT_EQ(App::account().upgradingWeapon()->paramType(), ParamType::Range);
     game.Step(2);
     game.MoveClock(std::chrono::hours(48));
     game.Step(2);  // the game's clock catches up, and the upgrade ends
@@ -356,6 +358,42 @@ TEST_F(Shop, AnUpgradeThatEndedMeanwhileCostsNoCoins) {
     window.OnEvent(ui::Event("finishUpgrade_weaponUpgradeWindow"));
     EXPECT_FALSE(window.dialogPresent());
     EXPECT_EQ(App::account().money().coins(), 0);
+}
+
+// The upgrade window is built again when an upgrade of its weapon ends by the clock. What the player holds stays: a
+// finger on a button that it shows again, and the window that asks to finish the upgrade, with its own dialog.
+TEST_F(Shop, AnUpgradeThatEndsUnderAHeldButtonOrAnOpenWindowLeavesThemAsTheyWere) {
+    const auto endTheUpgrade = [this] {
+        game.MoveClock(std::chrono::hours(48));
+        game.Step(4);
+        ASSERT_FALSE(App::account().upgradingWeapon());
+    };
+
+    SetMoney({5000, 0});
+    ShowScreen(game, MenuScreen::Shop, ShopParams{.tab = ShopTab::Weapons, .showUpgradeWindow = pistol().uid()});
+    ASSERT_TRUE(TapControl(game, "upgrade_weapon_clip"));
+    const engine::Vec2 damage = FindControl("upgrade_weapon_damage").value();
+    game.Press(damage);
+    game.Step();
+    endTheUpgrade();
+    game.Release(damage);
+    game.Step(3);
+    ASSERT_TRUE(App::account().upgradingWeapon());
+    EXPECT_EQ(App::account().upgradingWeapon()->paramType(), ParamType::Damage);
+    endTheUpgrade();
+
+    AskForASecondUpgrade();
+    ASSERT_TRUE(TapControl(game, "finish_unfinishedWeaponUpgrade"));
+    ASSERT_TRUE(ShowsText("not enough coins"));
+    endTheUpgrade();
+    EXPECT_TRUE(ShowsText("not enough coins")) << testing::PrintToString(ShownTexts());
+    ASSERT_TRUE(TapText(game, "no"));
+    ASSERT_TRUE(FindControl("finish_unfinishedWeaponUpgrade"));
+    ASSERT_TRUE(TapControl(game, ui::Screen::CLOSE_THIS_WINDOW));  // the topmost: the question's own
+    game.Step(3);
+    EXPECT_FALSE(FindControl("finish_unfinishedWeaponUpgrade"));
+    ASSERT_TRUE(App::account().upgradingWeapon()) << "the upgrade asked for meanwhile starts";
+    EXPECT_EQ(App::account().upgradingWeapon()->paramType(), ParamType::Range);
 }
 
 TEST_F(Shop, TheBankAloneIsNotInterruptedAndBackReturnsToItsCaller) {

@@ -273,6 +273,21 @@ TEST(Lobby, OncePlayIsAcceptedTheBackKeyCannotLoseTheRun) {
     EXPECT_EQ(App::account().energy(), 6);
 }
 
+// The day's bonus, which comes by the clock, waits while the lobby is between the energy that it spent and the run.
+TEST(Lobby, ANewDayWhileItStartsTheRunLetsItStart) {
+    test::GameHarness game;
+    test::LaunchToMenu(game);
+    game.MoveClock(std::chrono::hours(12) - std::chrono::seconds(2));  // to just before midnight
+    ShowScreen(game, MenuScreen::LevelSurvival, Lobby());
+    const int energy = App::account().energy();
+    game.Tap(test::FindControl(PLAY).value());
+    ASSERT_TRUE(game.WaitUntil([energy] { return App::account().energy() == energy - 1; }, 1));
+    ASSERT_TRUE(App::onMenu());
+    game.LeaveFor(3);  // the day changes as the game comes back
+    EXPECT_TRUE(game.WaitUntil([] { return App::state() == App::State::LoadGameLevel; }, 3));
+    EXPECT_EQ(App::account().energy(), energy - 1);
+}
+
 TEST(Lobby, ATableWithoutRecordsIsLeftEmpty) {
     test::GameHarness game;
     test::LaunchToMenu(game);

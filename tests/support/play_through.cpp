@@ -494,6 +494,7 @@ void TakeTournamentPrize(GameHarness& game) {
 void DownloadCloudSave(GameHarness& game) {
     ASSERT_TRUE(game.WaitForNetwork([] { return FindControl("download_cloudSynkWindow").has_value(); }))
         << testing::PrintToString(ShownTexts());
+    game.Wait(0.5);  // the window came by itself, and takes a tap on its choices only after half a second
     ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
     ASSERT_TRUE(game.WaitUntil([] { return ShowsText("The game has been loaded."); }))
         << testing::PrintToString(ShownTexts());

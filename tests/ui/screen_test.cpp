@@ -78,9 +78,53 @@ TEST_F(Screens, AWindowThatComesUpUnderAFingerTakesItsTouchFromTheButtonBehind) 
         game.Step();
         Release({25, 25});
         EXPECT_THAT(stage->TakeEventNames(), IsEmpty()) << own;
+        game.Wait(0.5);
         ASSERT_TRUE(TapControl(game, own));
         EXPECT_THAT(stage->TakeEventNames(), ElementsAre(own));
         screen->DestroyDialog();
+        screen->DestroyCustomWindow();
+    }
+}
+
+// A window takes only the touches of what it covers: the cloud-save window opens on its own layer under a dialog, and
+// a dialog opens over a window of the same render layer.
+TEST_F(Screens, AWindowTakesTheFingerOnlyFromWhatItCovers) {
+    const struct {
+        std::function<void()> below;
+        const char* held;
+        std::function<void()> opened;
+        bool fires;
+    } cases[] = {
+        {[&] { screen->CreateYesNoDialog("Leave the level?", "", "dialog_yes"); }, "dialog_yes",
+         [&] { screen->CreateCloudSynkWindow(test::SavedGameReply({.rank = 12})); }, true},
+        {[&] { screen->CreateUpdatingWeaponWindow(); }, "finish_unfinishedWeaponUpgrade",
+         [&] { screen->CreateYesNoDialog("Pistol upgrade finished.", "", "dialog_yes"); }, false},
+    };
+    for (const auto& [below, held, opened, fires] : cases) {
+        below();
+        game.Step();
+        const engine::Vec2 point = test::FindControl(held).value();
+        Press(point);
+        opened();
+        game.Step();
+        Release(point);
+        EXPECT_EQ(stage->TakeEventNames(), fires ? std::vector<std::string>{held} : std::vector<std::string>{}) << held;
+        screen->DestroyDialog();
+        screen->DestroyCustomWindow();
+    }
+}
+
+// The cloud-save window comes by itself, and either of its choices replaces a save: a tap meant for what was there a
+// moment ago chooses nothing, and the player's own tap after half a second does.
+TEST_F(Screens, TheCloudSaveChoicesTakeNoTapInTheirFirstHalfSecond) {
+    for (const char* choice : {"download_cloudSynkWindow", "upload_cloudSynkWindow"}) {
+        screen->CreateCloudSynkWindow(test::SavedGameReply({.rank = 12}));
+        game.Step();
+        ASSERT_TRUE(TapControl(game, choice));
+        EXPECT_THAT(stage->TakeEventNames(), IsEmpty()) << choice;
+        game.Wait(0.5);
+        ASSERT_TRUE(TapControl(game, choice));
+        EXPECT_THAT(stage->TakeEventNames(), ElementsAre(choice));
         screen->DestroyCustomWindow();
     }
 }
@@ -141,6 +185,7 @@ TEST_F(Screens, TheCloudWindowIgnoresBackAndHandsItsRequestOn) {
     screen->CreateCloudSynkWindow(request);
     Back();
     EXPECT_THAT(test::ShownTexts(), testing::IsSupersetOf({"12", "1 Mar 2026 21:40"}));
+    game.Wait(0.5);
     ASSERT_TRUE(TapControl(game, "download_cloudSynkWindow"));
     EXPECT_EQ(stage->TakeEvents().at(0).param().Shared<ks::GameServer_Azure::IRequest>(), request);
 }

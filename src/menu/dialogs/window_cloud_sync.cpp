@@ -19,6 +19,7 @@ void Window_CloudSync::Init(const ks::GameServer_Azure::RequestPtr& request, ui:
     CreateText(cloud->time.substr(0, MAX_TIME_LENGTH), _CloudTime);
     CreateText(std::to_string(ksi::App::account().mission()->rank()), _LocalRank);
     CreateText(ksi::App::prefs().versionTime().ToLocalTime().ToDisplayString(), _LocalTime);
-    CreateButton(_ButtonDownload, {"download_cloudSynkWindow", request});
-    CreateButton(_ButtonUpload, {"upload_cloudSynkWindow", request});
+    // The window comes by itself, and either choice replaces a save.
+    CreateArmedButton(_ButtonDownload, {"download_cloudSynkWindow", request});
+    CreateArmedButton(_ButtonUpload, {"upload_cloudSynkWindow", request});
 }

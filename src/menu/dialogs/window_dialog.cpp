@@ -9,8 +9,7 @@ constexpr int DIALOG_ORDER = 1000;
 bool Window_Dialog::InitDialog(const std::string& text1, const std::string& text2, const ui::Event& close,
                                ui::LayerManager& layers, const std::string& layerName) {
     m_closeEvent = close;
-    if (!InitWindow(layers, layerName, ui::RenderLayer::Layer3)) return false;
-    layer()->SetOrder(DIALOG_ORDER);
+    if (!InitWindow(layers, layerName, ui::RenderLayer::Layer3, DIALOG_ORDER)) return false;
 
     CreateText(text1, _Text1);
     CreateText(text2, _Text2);

@@ -19,8 +19,7 @@ void Window_WatchForReward::Init(ks::ShopItemBase* item, std::string type, std::
     m_item = item;
     m_type = std::move(type);
     m_closeEventName = std::move(closeEventName);
-    if (!InitWindow(layers, "watchForReward_window")) return;
-    layer()->SetOrder(LAYER_ORDER);
+    if (!InitWindow(layers, "watchForReward_window", ui::RenderLayer::Layer2, LAYER_ORDER)) return;
     CreateButton(_ButtonWatch, WATCH);
     CreateCloseButton(_ButtonClose);
     if (!item) return;

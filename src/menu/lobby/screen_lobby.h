@@ -23,6 +23,8 @@ public:
 
     void OnEvent(const ui::Event& e) override;
     void ManualUpdate() override;
+    /// From the energy spent to the run's start.
+    bool paying() const override { return m_step == Step::SpendingEnergy || m_step == Step::Started; }
     bool OnBackButton() override;
 
 protected:

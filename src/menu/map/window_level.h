@@ -35,6 +35,8 @@ public:
     void Init(LevelDesc& level, ui::LayerManager& layers);
     void OnEvent(const ui::Event& e) override;
     void ManualUpdate() override;
+    /// From the energy spent to the run's start.
+    bool paying() const override { return m_step == Step::SpendingEnergy || m_step == Step::Started; }
     void CloseWindow() override;
 
 private:

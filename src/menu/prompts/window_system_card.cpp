@@ -45,6 +45,8 @@ public:
 
 private:
     void Build(const SystemCard::Face& face) {
+        // The same card with a new face: a finger on its button stays there.
+        const ui::LayerManager::Rebuild rebuild(m_layers);
         ui::View::DestroyGui(m_window);
         m_layers.DestroyLayer(LAYER);
         if (!m_source) return;
@@ -65,8 +67,7 @@ private:
 }  // namespace
 
 void Window_SystemCard::Init(const SystemCard::Face& face, ui::LayerManager& layers) {
-    if (!InitWindow(layers, LAYER, ui::RenderLayer::Layer3)) return;
-    layer()->SetOrder(CARD_ORDER);
+    if (!InitWindow(layers, LAYER, ui::RenderLayer::Layer3, CARD_ORDER)) return;
     At(ui::UI::screenRect()).CreateImage(_Backdrop);
 
     CreateImages(ImagesOf(face.kind));

@@ -12,8 +12,7 @@ constexpr int LAYER_ORDER = 500;  // under its own dialogs
 }  // namespace
 
 void Window_UnfinishedWeaponUpgrade::Init(ui::LayerManager& layers) {
-    if (!InitWindow(layers, "window_unfinishedWeaponUpgrade", ui::RenderLayer::Layer3)) return;
-    layer()->SetOrder(LAYER_ORDER);
+    if (!InitWindow(layers, "window_unfinishedWeaponUpgrade", ui::RenderLayer::Layer3, LAYER_ORDER)) return;
     CreateButton(_ButtonFinish, "finish_unfinishedWeaponUpgrade");
     CreateCloseButton(_ButtonClose);
 

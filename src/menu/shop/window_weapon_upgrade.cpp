@@ -34,9 +34,14 @@ void Window_WeaponUpgrade::Reopen(ui::Screen& owner, engine::Ref<Window_WeaponUp
                                   ks::ShopItemBase* entry) {
     const auto* old = dynamic_cast<Window_WeaponUpgrade*>(owner.customWindow().get());
     const float flashLeft = old ? old->m_buyEffectTime : 0;
-    owner.DestroyCustomWindow();
-    const engine::Ref<Window_WeaponUpgrade> window = entry ? owner.OpenWindow(source, entry) : nullptr;
-    if (window && flashLeft > window->m_buyEffectTime) window->Flash(flashLeft);
+    // The upgrade asked for while another ran still waits on the window that asks to finish that one.
+    const ui::Event waiting = old ? old->m_finishUpgradeFireEvent : ui::Event();
+    if (!entry) return owner.DestroyCustomWindow();
+    // In place of the old one, so that the finger on it and its open dialog and window stay.
+    const engine::Ref<Window_WeaponUpgrade> window = owner.OpenWindow(source, entry);
+    if (!window) return owner.DestroyCustomWindow();
+    if (flashLeft > window->m_buyEffectTime) window->Flash(flashLeft);
+    if (!window->m_finishUpgradeFireEvent) window->m_finishUpgradeFireEvent = waiting;
 }
 
 void Window_WeaponUpgrade::Init(ks::ShopItemBase* entry, ui::LayerManager& layers) {

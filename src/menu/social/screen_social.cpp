@@ -121,6 +121,8 @@ void Screen_Social::Recreate() {
 }
 
 void Screen_Social::ShowTab(Tab tab) {
+    // A tab shown again, as when its tournament ends, keeps the finger held on a button that it shows again.
+    const ui::LayerManager::Rebuild rebuild(layers());
     m_currentTab = tab;
     for (int i = 0; i < std::ssize(m_tabs); ++i) m_tabs[i]->SetSelected(static_cast<Tab>(i) == tab);
     if (!RecreateTabLayer()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
@@ -39,6 +40,12 @@ public:
     virtual bool OnTouchAbort(int /*x*/, int /*y*/) { return false; }
     virtual void OnFocusGet() {}
     virtual void OnFocusLost() {}
+
+    /// For a control that is built again while a finger holds it: whether that finger is over it, or nothing when it
+    /// holds no touch.
+    virtual std::optional<bool> heldTouch() const { return std::nullopt; }
+    /// Takes on the touch that its former self held, as `heldTouch` gave it, with no sound and no new press.
+    virtual bool TakeOverTouch(bool /*fingerOver*/) { return false; }
 };
 
 }  // namespace ui

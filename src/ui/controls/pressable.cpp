@@ -1,5 +1,7 @@
 #include "ui/controls/pressable.h"
 
+#include "engine/host/time.h"
+
 namespace ui {
 
 Pressable::Pressable(EventHandler handler, Event event, engine::Ref<engine::AudioClip> sound)
@@ -12,7 +14,7 @@ void Pressable::setEnabled(bool enabled) {
 
 bool Pressable::OnTouchBegin(int x, int y) {
     AbortTouch();
-    if (!m_enabled || !Hits({x, y})) return false;
+    if (!m_enabled || engine::Time::realTime() < m_armedAt || !Hits({x, y})) return false;
     m_onTouch = true;
     SetOnButton(true);
     OnPress();
@@ -34,6 +36,15 @@ bool Pressable::OnTouchEnd(int x, int y) {
 bool Pressable::AbortTouch() {
     SetOnButton(false);
     return std::exchange(m_onTouch, false);
+}
+
+std::optional<bool> Pressable::heldTouch() const { return m_onTouch ? std::optional(m_onButton) : std::nullopt; }
+
+bool Pressable::TakeOverTouch(bool fingerOver) {
+    if (!m_enabled) return false;
+    m_onTouch = true;
+    SetOnButton(fingerOver);
+    return true;
 }
 
 void Pressable::Fire(const Event& e) const {

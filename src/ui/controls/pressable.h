@@ -19,6 +19,10 @@ public:
     bool OnTouchAbort(int /*x*/, int /*y*/) override { return m_enabled && AbortTouch(); }
     /// Answers whether it held a touch.
     bool AbortTouch();
+    std::optional<bool> heldTouch() const override;
+    bool TakeOverTouch(bool fingerOver) override;
+    /// Takes no touch that begins before this moment of real time.
+    void ArmAt(double realTime) { m_armedAt = realTime; }
 
 protected:
     Pressable(EventHandler handler, Event event, engine::Ref<engine::AudioClip> sound);
@@ -37,6 +41,7 @@ private:
     EventHandler m_eventHandler;
     Event m_event;
     engine::Ref<engine::AudioClip> m_sound;
+    double m_armedAt = 0;
     bool m_enabled = true;
     bool m_onTouch = false;
     bool m_onButton = false;
