@@ -150,6 +150,25 @@ void Helper::ForcePostMultiplayerData() {
     if (!GameServer_Azure::HasPendingRequests()) SendGameData(false);
 }
 
+// The client resends nothing by itself, and the next upload may be a long way off: until then a score would stay off
+// the server, and a player's choice between two saves would go only at the next start.
+void Helper::ManualUpdate() {
+    const RequestPtr reply = GameServer_Azure::lastResponce();
+    if (!reply || reply == m_lastReplySeen.lock()) return;
+    m_lastReplySeen = reply;
+    if (reply->status() != GameServer_Azure::RequestStatus::Error || GameServer_Azure::HasPendingRequests()) return;
+
+    const RequestPtr override = m_lastOverride.lock();
+    if (override && override->status() == GameServer_Azure::RequestStatus::Error) {
+        const GameData* sent = override->gameData();
+        const GameData decided{
+            .version = sent->overrideVersion, .deviceID = sent->overrideDeviceID, .guid = sent->overrideGUID};
+        OverrideGameData(&decided);  // it carries the scores too
+    } else if (GameServer_Azure::HasTournamentScoresToSend()) {
+        SendGameData(false);
+    }
+}
+
 void Helper::SetPlayerSharedData() {
     const GameServer_Azure::PlayerData own = OwnPlayerData();
     GameServer_Azure::SetSharedData(own.rank, own.suit, own.weapon, own.weaponUpgrades, own.funItems);
