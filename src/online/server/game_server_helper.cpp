@@ -193,8 +193,12 @@ Helper::RequestPtr Helper::NewestOrOtherVersionExist() {
 void Helper::OverrideAgain(const RequestPtr& reply) {
     if (reply == m_overriddenAgainFor.lock()) return;
     m_overriddenAgainFor = reply;
-    // An override still on its way may yet land; this reply only came back before it.
-    if (IsUnderWay(m_lastOverride.lock())) return;
+    // An override still on its way may yet land; this reply only came back before it. One queued again after a
+    // failure, and not yet sent, goes now, as a new one would.
+    if (const RequestPtr override = m_lastOverride.lock(); IsUnderWay(override)) {
+        if (override->status() == GameServer_Azure::RequestStatus::Pending) DropConnectionTimer();
+        return;
+    }
     // The override's own reply holding the very copy it named means the server kept that copy; asking again at once
     // would only hammer it, so the next ordinary reply asks. Holding another one, it named a copy already gone.
     const GameData& held = *reply->serverGameData();
