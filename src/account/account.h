@@ -379,6 +379,10 @@ private:
     static DateTime LocalMidnight(int daysAhead);
     void CollectDailyBonus();
     bool SelectCurrentDailyChallenge();
+    /// A challenge's prizes less the fun items already owned, however few are left; none without the resource.
+    std::optional<DailyChallenge> DrawUpDailyChallenge() const;
+    /// A challenge won before this start still owes its picks, even when too few prizes are left for a new one.
+    void RefillDailyChallengePrizes();
     /// With `win`, the prize to grant; else one to show under a pick not taken.
     ShopItemBase* CalculateBonus(bool win);
     ShopItemBase* GetBonusWeapon() const;

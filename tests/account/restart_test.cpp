@@ -263,6 +263,74 @@ TEST_F(RestartTest, AWonDailyChallengeClosedBeforeItsPickPaysThePickAtTheNextSta
     }
 }
 
+// A fun item got between the win and the pick leaves four prizes, too few for a new challenge; the pick is still owed.
+TEST_F(RestartTest, APickOwedAtTheNextStartIsDrawnWhenOwnedFunItemsLeaveTooFewPrizesForANewChallenge) {
+    const auto prizes = [] {
+        const Kit kit;
+        return fmt::format("{} {} {} {}", account().money().cash(), kit.grenades(), kit.firstAidKit(), kit.batteries());
+    };
+    const std::string before = data.path() + "/before-the-pick";
+    Life([&](GameHarness&) {
+        ASSERT_TRUE(account().BuyShopItem(Entry("rifle")));  // so that the weapon chance draws nothing
+        account().DailyChallenge_Update();
+        account().DailyChallenge_OnComplete();
+        ASSERT_TRUE(account().BuyShopItem(Entry("cap")));  // one of the five prizes
+        account().Save();
+        data.Write("before-the-pick", prizes());
+    });
+    const std::string start = engine::ReadFile(before).value();
+    std::string afterThePick;
+    for (int life = 0; life < 2; ++life) {
+        Life([&](GameHarness&) {
+            EXPECT_TRUE(account().DailyChallenge_ExtraChanceOffered()) << "the pick was made, three prizes are left";
+            EXPECT_NE(prizes(), start);
+            if (life == 0) data.Write("after-the-pick", prizes());
+            EXPECT_EQ(prizes(), engine::ReadFile(data.path() + "/after-the-pick").value())
+                << "one pick, not one a start";
+            account().Save();
+        });
+    }
+}
+
+/// A write of another program's making: one entry of saved.json that is no string.
+TEST_F(RestartTest, AnEntryOfTheWrongTypeCostsOnlyItselfAndTheLastPlayIsKept) {
+    BuyRifle();
+    Life([](GameHarness&) {
+        account().AddMoney({0, 5});
+        account().Save();  // once: the copy before still lacks the coins
+    });
+    nlohmann::json saved = nlohmann::json::parse(engine::ReadFile(data.path() + "/saved.json").value());
+    saved["store.orderCount"] = 3;
+    data.Write("saved.json", saved.dump());
+    const std::string spoilt = engine::ReadFile(data.path() + "/saved.json").value();
+
+    for (int life = 0; life < 2; ++life) {
+        Life([&](GameHarness& game) {
+            if (life == 0) {
+                EXPECT_TRUE(game.log().TakeError(R"("store.orderCount" is not a string and was dropped)"));
+            }
+            EXPECT_EQ(account().money(), Money(700, 25));
+            EXPECT_TRUE(account().IsWeaponEquipped(Id("rifle")));
+        });
+    }
+    EXPECT_THAT(KeptAside(), testing::ElementsAre(spoilt));
+}
+
+// A start that recovers a store and is killed before it saves leaves the same damage to the next one.
+TEST_F(RestartTest, StartsThatEndBeforeTheyHaveSavedKeepOneCopyOfTheSameDamage) {
+    BuyRifle();
+    Damage("saved.json", R"("preferences":)", 200);
+    for (int life = 0; life < 3; ++life) {
+        Life([](GameHarness& game) {
+            game.Wait(20);
+            ClaimDamageReport(game, "using the last good copy");
+            ExpectRifleOwner(game);
+        });
+    }
+    EXPECT_EQ(KeptAside().size(), 1U);
+    EXPECT_TRUE(engine::FileExists(data.path() + "/preferences.damaged-1"));
+}
+
 TEST_F(RestartTest, AMissingResourceDoesNotCostTheProfile) {
     BuyRifle();
     for (const char* resource : {"Common/NewPlayerParams", "Common/GlobalParams"}) {

@@ -115,6 +115,32 @@ TEST_F(OnlineTest, ASaveOfAnotherDeviceIsReportedUntilItIsOverridden) {
     EXPECT_FALSE(GameServerHelper::NewestOrOtherVersionExist());
 }
 
+// The player kept this device's game while the server was away: the choice goes again by itself once it answers.
+TEST_F(OnlineTest, AnOverrideThatFailedGoesAgainOnTheConnectionInterval) {
+    const Json other{{"version", 3}, {"rank", 5}, {"time", "then"}, {"deviceID", "A"}, {"guid", "g"}, {"data", "x"}};
+    server.AddUser("1", "Sam", "Reed", {{"gameData", other}});
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    const auto conflict = GameServerHelper::NewestOrOtherVersionExist();
+    ASSERT_TRUE(conflict);
+
+    server.SetMischief([](const Request& request) {
+        return request.target.starts_with("/api/") ? std::optional(Reply{503}) : std::nullopt;
+    });
+    game.log().AllowError("AZURE ERROR:RESPONSE:HTTP status 503");
+    GameServerHelper::DropConnectionTimer();
+    const auto override = GameServerHelper::OverrideGameData(conflict->serverGameData());
+    ASSERT_TRUE(game.WaitForNetwork([&] { return override->status() == Status::Error; }));
+    server.SetMischief({});
+
+    ASSERT_TRUE(game.WaitForNetwork([&] { return server.state()["users"]["1"]["gameData"]["deviceID"] != "A"; }, 130));
+    const Json sent = server.uploads().back()["gameData"];
+    EXPECT_EQ(sent["overrideDeviceID"], "A");
+    EXPECT_EQ(sent["overrideVersion"], 3);
+    game.Step(3);
+    EXPECT_FALSE(GameServerHelper::NewestOrOtherVersionExist());
+}
+
 // A device that an earlier build left mid-override knows the copy by the keys that build wrote. Neither it nor an older
 // version of its history is offered; the override goes again; a newer version is offered as any other save.
 TEST_F(OnlineTest, ACopyThatAnEarlierBuildSetOutToOverrideIsStillDecidedAbout) {

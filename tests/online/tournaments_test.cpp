@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "account/preferences/player_preferences.h"
 #include "engine/assets/resources.h"
+#include "engine/base/files.h"
 #include "level/level_desc.h"
 #include "level/level_states.h"
 #include "online/server/game_server_helper.h"
@@ -9,19 +13,66 @@
 #include "support/game_harness.h"
 #include "support/game_server.h"
 #include "support/services.h"
+#include "support/temp_folder.h"
 
 namespace ks {
 namespace {
 
 using Json = test::GameServer::Json;
+using Reply = test::GameServer::Reply;
+using Request = test::GameServer::Request;
+using Status = GameServer_Azure::RequestStatus;
+
+constexpr double AN_INTERVAL_AND_MORE = 130;  // the client's least interval between requests is a minute
+
+/// The tournament level, as the tests' own content.
+void AddArena(const test::TempFolder& files) {
+    files.Write("Common/MultiplayerLevels.json", R"({"components": {"MultiplayerLevels": {"_TournamentLevels": [
+            {"components": {"LevelDesc": {"_LevelID": "arena", "_GeneratedLevel": "."},
+"GeneratedLevel": {"_LevelProgress": "."}, "LevelProgress_Tournament": {}}}]}}})");
+    engine::Resources::AddRoot(files.path());
+}
+
+/// The server's requests fail as a server that is away makes them fail, until the mischief is taken back.
+void SendAway(test::GameServer& server) {
+    server.SetMischief([](const Request& request) {
+        return request.target.starts_with("/api/") ? std::optional(Reply{503}) : std::nullopt;
+    });
+}
+
+int ScoreOnTheServer(const test::GameServer& server) {
+    const Json entrant = server.Entrant("cup", "1");
+    return entrant.is_object() ? entrant.value("score", 0) : 0;
+}
+
+void AwaitReply(test::GameHarness& game) {
+    const auto before = GameServer_Azure::lastResponce();
+    ASSERT_TRUE(game.WaitForNetwork([&] { return GameServer_Azure::lastResponce() != before; }));
+    game.Step();
+}
+
+/// Logged in and in the cup.
+void Join(test::GameHarness& game) {
+    ASSERT_TRUE(test::LogIn(game));
+    game.Step();
+    ASSERT_TRUE(Multiplayer::CanJoinTournament("cup"));
+    GameServerHelper::DropConnectionTimer();
+    GameServerHelper::JoinTournament("cup");
+    ASSERT_NO_FATAL_FAILURE(AwaitReply(game));
+    ASSERT_TRUE(Multiplayer::GetTournament("cup")->joined());
+    Multiplayer::SetJoinedTournament("cup");
+}
+
+void EndRun(int metres) {
+    LevelStates run;
+    run.SetMetersRunned(metres);
+    Multiplayer::SetTournamentScore("cup", Multiplayer::GetTournament("cup")->level(), &run);
+}
 
 class TournamentsTest : public ::testing::Test {
 protected:
     TournamentsTest() {
-        files.Write("Common/MultiplayerLevels.json", R"({"components": {"MultiplayerLevels": {"_TournamentLevels": [
-            {"components": {"LevelDesc": {"_LevelID": "arena", "_GeneratedLevel": "."},
-"GeneratedLevel": {"_LevelProgress": "."}, "LevelProgress_Tournament": {}}}]}}})");
-        engine::Resources::AddRoot(files.path());
+        AddArena(files);
         server.AddUser("1", "Sam", "Reed");
         server.AddUser("2", "Anna", "Kowalski");
         server.Connect("1");
@@ -32,17 +83,8 @@ protected:
         server.SetTournament(id, changes);
     }
 
-    void AwaitReply() {
-        const auto before = GameServer_Azure::lastResponce();
-        ASSERT_TRUE(game.WaitForNetwork([&] { return GameServer_Azure::lastResponce() != before; }));
-        game.Step();
-    }
-
-    void Run(int metres) {
-        LevelStates run;
-        run.SetMetersRunned(metres);
-        Multiplayer::SetTournamentScore("cup", Multiplayer::GetTournament("cup")->level(), &run);
-    }
+    void AwaitReply() { ks::AwaitReply(game); }
+    void Run(int metres) { EndRun(metres); }
 
     test::TempFolder files;
     test::GameServer server;
@@ -109,6 +151,109 @@ TEST_F(TournamentsTest, APlayerIdCannotBreakTheStoredPlaces) {
     Multiplayer::SetJoinedTournament("cup");
     EXPECT_EQ(PlayerPreferences::Prefs("multiplayer").GetString("currentTournamentPlaces"), R"({"a\",\"b":"0;0"})");
 }
+
+}  // namespace
+}  // namespace ks
+
+namespace ks {
+namespace {
+
+TEST_F(TournamentsTest, AScoreTheServerDidNotTakeGoesAgainByItselfOnceTheServerAnswers) {
+    Announce("cup");
+    test::StartServices();
+    ASSERT_NO_FATAL_FAILURE(Join(game));
+    game.log().AllowError("AZURE ERROR:RESPONSE:HTTP status 503");
+
+    SendAway(server);
+    Run(230);
+    AwaitReply();
+    EXPECT_EQ(GameServer_Azure::lastResponce()->status(), Status::Error);
+    AwaitReply();  // a minute on, still away
+    EXPECT_EQ(GameServer_Azure::lastResponce()->status(), Status::Error);
+    EXPECT_EQ(server.uploads().back()["multiplayer"].dump(), R"({"tournaments":{"cup":{"score":230}}})");
+
+    server.SetMischief({});
+    ASSERT_TRUE(game.WaitForNetwork([&] { return ScoreOnTheServer(server) == 230; }, AN_INTERVAL_AND_MORE));
+    game.Step(2);
+    EXPECT_FALSE(GameServer_Azure::HasTournamentScoresToSend());
+    const std::size_t uploads = server.uploads().size();
+    game.Wait(AN_INTERVAL_AND_MORE);
+    EXPECT_EQ(server.uploads().size(), uploads) << "nothing owed, nothing sent";
+}
+
+TEST_F(TournamentsTest, AScoreWaitingWhenItsCupEndsIsDropped) {
+    Announce("cup");
+    test::StartServices();
+    ASSERT_NO_FATAL_FAILURE(Join(game));
+    game.log().AllowError("AZURE ERROR:RESPONSE:HTTP status 503");
+    SendAway(server);
+    Run(230);
+    AwaitReply();
+
+    game.MoveClock(std::chrono::days(4));  // past the end, before the results
+    game.Step(2);
+    server.SetMischief({});
+    GameServerHelper::SendPurchases();
+    AwaitReply();
+    EXPECT_EQ(GameServer_Azure::lastResponce()->status(), Status::Done);
+    EXPECT_FALSE(server.uploads().back().contains("multiplayer"));
+    EXPECT_EQ(ScoreOnTheServer(server), 0);
+}
+
+struct LaterLife {
+    int daysLater;
+    int scoreOnTheServer;  ///< After the second life's first upload.
+};
+
+/// A score that the server did not take before the game was killed, and a second life on the same device.
+class APendingScoreAcrossAKill : public testing::TestWithParam<LaterLife> {
+protected:
+    void Life(int day, const std::function<void(test::GameHarness&, test::GameServer&)>& play) const {
+        test::RunInChildProcess([&] {
+            test::GameHarness::Options options{.dataFolder = data.path()};
+            options.now += std::chrono::days(day);
+            test::GameHarness game(options);
+            const test::TempFolder files;
+            AddArena(files);
+            test::GameServer server;  // the same server across lives: its state is carried over
+            if (const auto state = engine::ReadFile(serverState.path() + "/state.json")) {
+                server.Restore(Json::parse(*state));
+            } else {
+                server.AddUser("1", "Sam", "Reed");
+                server.AddUser("2", "Anna", "Kowalski");
+                server.SetTournament("cup", test::GameServer::Tournament("arena"));
+            }
+            server.Connect("1");
+            test::StartServices();
+            play(game, server);
+            serverState.Write("state.json", server.state().dump());
+        });
+    }
+
+    test::TempFolder data;
+    test::TempFolder serverState;
+};
+
+TEST_P(APendingScoreAcrossAKill, GoesAtTheNextStartUnlessItsCupHasEnded) {
+    Life(0, [](test::GameHarness& game, test::GameServer& server) {
+        ASSERT_NO_FATAL_FAILURE(Join(game));
+        game.log().AllowError("AZURE ERROR:RESPONSE:HTTP status 503");
+        SendAway(server);
+        EndRun(230);
+        ASSERT_NO_FATAL_FAILURE(AwaitReply(game));
+        EXPECT_EQ(GameServer_Azure::lastResponce()->status(), Status::Error);
+        server.SetMischief({});
+    });  // killed: no pause, no save of its own
+    Life(GetParam().daysLater, [](test::GameHarness& game, test::GameServer& server) {
+        ASSERT_TRUE(game.WaitForNetwork([] { return Multiplayer::GetTournament("cup") != nullptr; }));
+        ASSERT_TRUE(test::LogIn(game));
+        EXPECT_EQ(ScoreOnTheServer(server), GetParam().scoreOnTheServer);
+        game.Step(2);
+        EXPECT_FALSE(GameServer_Azure::HasTournamentScoresToSend());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Tournaments, APendingScoreAcrossAKill, testing::Values(LaterLife{0, 230}, LaterLife{4, 0}));
 
 }  // namespace
 }  // namespace ks

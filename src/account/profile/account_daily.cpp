@@ -60,9 +60,9 @@ void Account::DailyChallenge_Update() {
     if (!running) SelectCurrentDailyChallenge();
 }
 
-bool Account::SelectCurrentDailyChallenge() {
+std::optional<Account::DailyChallenge> Account::DrawUpDailyChallenge() const {
     const auto* authored = engine::Resources::Load<::DailyChallenge>(::DailyChallenge::RESOURCE);
-    if (!authored) return false;
+    if (!authored) return std::nullopt;
 
     DailyChallenge next{.state = State::NotComplete,
                         .nextChallengeTime = LocalMidnight(1),
@@ -73,11 +73,25 @@ bool Account::SelectCurrentDailyChallenge() {
         next.bonuses.RemoveItem(ShopHelpers::GetItem(owned));
         next.displayBonuses.RemoveItem(ShopHelpers::GetItem(owned));
     }
-    if (next.bonuses.count() < PICK_COUNT) return false;
+    return next;
+}
 
-    if (authored->_WeaponShopProbability >= Rand::Value()) next.weaponDisplayIndex = Rand::Random(PICK_COUNT - 1);
-    m_dailyChallenge = std::move(next);
+bool Account::SelectCurrentDailyChallenge() {
+    std::optional<DailyChallenge> next = DrawUpDailyChallenge();
+    if (!next || next->bonuses.count() < PICK_COUNT) return false;
+
+    const auto* authored = engine::Resources::Load<::DailyChallenge>(::DailyChallenge::RESOURCE);
+    if (authored->_WeaponShopProbability >= Rand::Value()) next->weaponDisplayIndex = Rand::Random(PICK_COUNT - 1);
+    m_dailyChallenge = std::move(*next);
     return true;
+}
+
+void Account::RefillDailyChallengePrizes() {
+    std::optional<DailyChallenge> drawn = DrawUpDailyChallenge();
+    if (!drawn) return;
+    m_dailyChallenge.bonuses = std::move(drawn->bonuses);
+    m_dailyChallenge.displayBonuses = std::move(drawn->displayBonuses);
+    m_dailyChallenge.weaponProbability = drawn->weaponProbability;
 }
 
 DateTime Account::LocalMidnight(int daysAhead) {

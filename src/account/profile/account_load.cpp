@@ -267,11 +267,15 @@ private:
         DailyChallenge& challenge = m_account.m_dailyChallenge;
         const bool saved = m_prefs.HasKey("dailyChallenge.challengeIndex");
         if (saved) challenge.currentChallengeIndex = m_prefs.GetInt("dailyChallenge.challengeIndex");
-        m_account.SelectCurrentDailyChallenge();
+        const bool selected = m_account.SelectCurrentDailyChallenge();
         if (!saved) return;
 
         challenge.nextChallengeTime = m_prefs.GetTime("dailyChallenge.nextTime");
         challenge.state = ToEnum(m_prefs.GetInt("dailyChallenge.state"), DailyChallenge::State::Bonus2Collected);
+        // Fun items got since the win may leave too few prizes for a new challenge, but not for the picks it owes.
+        const bool owesPicks = challenge.state >= DailyChallenge::State::Complete &&
+                               challenge.state <= DailyChallenge::State::ExtraChanceBought;
+        if (!selected && owesPicks) m_account.RefillDailyChallengePrizes();
 
         // The game ended on the reward screen, where nothing leads back: a pick paid for is refunded, and the pick
         // that the win gave is made here, as the screen would make it.

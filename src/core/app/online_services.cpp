@@ -46,6 +46,7 @@ void OnlineServices::ManualUpdate() {
     m_opponents->ManualUpdate();
     Multiplayer::ManualUpdate();
     GameServer_Azure::ManualUpdate();
+    GameServerHelper::ManualUpdate();
     bmor::ads::AdManager::ManualUpdate();
 }
 

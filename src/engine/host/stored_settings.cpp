@@ -7,6 +7,8 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -32,15 +34,30 @@ struct Store {
 
 Store g_store;
 
-std::optional<Values> ReadValues(const std::string& file) {
+/// What a file holds, less the entries that are no string: no writer stores one, so such an entry is damage from
+/// outside, and it costs only itself, not the stores beside it.
+struct Contents {
+    Values values;
+    std::vector<std::string> dropped;
+};
+
+std::optional<Contents> ReadContents(const std::string& file) {
     const auto json = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
     if (!json.is_object()) return std::nullopt;
-    Values values;
+    Contents contents;
     for (const auto& [key, value] : json.items()) {
-        if (!value.is_string()) return std::nullopt;
-        values[key] = value.get<std::string>();
+        if (value.is_string()) {
+            contents.values[key] = value.get<std::string>();
+        } else {
+            contents.dropped.push_back(key);
+        }
     }
-    return values;
+    return contents;
+}
+
+std::optional<Values> ReadValues(const std::string& file) {
+    std::optional<Contents> contents = ReadContents(file);
+    return contents ? std::optional(std::move(contents->values)) : std::nullopt;
 }
 
 std::optional<std::string> Find(const Values& values, const std::string& key) {
@@ -48,11 +65,21 @@ std::optional<std::string> Find(const Values& values, const std::string& key) {
     return found == values.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::string UnusedDamageFile(std::string_view stem) {
+/// The file under `stem` that keeps `bytes` aside: one already there with the same bytes, else a new one. A start
+/// that finds the same damage again, because the one before it ended before it saved, keeps no second copy of it.
+std::pair<std::string, bool> DamageFileFor(std::string_view stem, std::string_view bytes) {
     for (int number = 1;; ++number) {
         std::string file = fmt::format("{}/{}.damaged-{}", g_store.folder, stem, number);
-        if (!FileExists(file)) return file;
+        if (!FileExists(file)) return {std::move(file), false};
+        if (ReadFile(file) == bytes) return {std::move(file), true};
     }
+}
+
+/// Answers the name of the copy.
+std::string KeepCopyAside(std::string_view stem, std::string_view bytes) {
+    auto [file, kept] = DamageFileFor(stem, bytes);
+    if (!kept) WriteFile(file, bytes);
+    return file;
 }
 
 bool Lock(const std::string& folder) {
@@ -69,14 +96,28 @@ bool Lock(const std::string& folder) {
 }
 
 void FallBackToPreviousFile() {
-    if (FileExists(g_store.file())) {
-        const std::string aside = UnusedDamageFile("saved.json");
+    if (const std::optional<std::string> bytes = ReadFile(g_store.file())) {
+        const auto [aside, kept] = DamageFileFor("saved.json", *bytes);
         LogError(fmt::format("{} is unreadable; it is kept as {}", g_store.file(), aside));
-        g_store.fileIsGood = rename(g_store.file().c_str(), aside.c_str()) == 0;
+        g_store.fileIsGood =
+            (kept ? unlink(g_store.file().c_str()) : rename(g_store.file().c_str(), aside.c_str())) == 0;
         g_store.values = ReadValues(g_store.previousFile()).value_or(Values());
         g_store.changed = true;
         StoredSettings::Flush();  // else the next launch would find no file and start afresh
     }
+}
+
+/// The file is kept aside whole and written again at once without them, so that the next start finds it clean; it
+/// doesn't become the last good file.
+void DropUnreadableEntries(const std::vector<std::string>& keys) {
+    const std::string aside = KeepCopyAside("saved.json", ReadFile(g_store.file()).value_or(""));
+    for (const std::string& key : keys) {
+        LogError(fmt::format("{}: the entry \"{}\" is not a string and was dropped; the file is kept as {}",
+                             g_store.file(), key, aside));
+    }
+    g_store.fileIsGood = false;
+    g_store.changed = true;
+    StoredSettings::Flush();
 }
 
 /// A second name for the current file, so that at no moment is there no saved.json.
@@ -99,8 +140,9 @@ bool StoredSettings::Open(const std::string& folder) {
         return false;
     }
     g_store.folder = folder;
-    if (std::optional<Values> values = ReadValues(g_store.file())) {
-        g_store.values = std::move(*values);
+    if (std::optional<Contents> contents = ReadContents(g_store.file())) {
+        g_store.values = std::move(contents->values);
+        if (!contents->dropped.empty()) DropUnreadableEntries(contents->dropped);
     } else {
         FallBackToPreviousFile();
     }
@@ -135,18 +177,17 @@ void StoredSettings::KeepAside(const std::string& key) {
     if (g_store.folder.empty()) return;
     // A file that lost a value is as damaged as one that holds it spoilt.
     g_store.fileIsGood = false;
-    if (const std::optional<std::string> value = Get(key)) WriteFile(UnusedDamageFile(key), *value);
+    if (const std::optional<std::string> value = Get(key)) KeepCopyAside(key, *value);
 }
 
 void StoredSettings::KeepPreviousAside(const std::string& key) {
     if (g_store.folder.empty()) return;
     if (const std::optional<Values> values = ReadValues(g_store.previousFile())) {
-        if (const std::optional<std::string> value = Find(*values, key)) WriteFile(UnusedDamageFile(key), *value);
+        if (const std::optional<std::string> value = Find(*values, key)) KeepCopyAside(key, *value);
     } else if (const std::optional<std::string> bytes = ReadFile(g_store.previousFile());
                bytes && !g_store.previousKeptAside) {
-        const std::string aside = UnusedDamageFile("saved.previous.json");
+        const std::string aside = KeepCopyAside("saved.previous.json", *bytes);
         LogError(fmt::format("{} is unreadable; it is kept as {}", g_store.previousFile(), aside));
-        WriteFile(aside, *bytes);
         g_store.previousKeptAside = true;
     }
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "account/preferences/player_preferences.h"
 #include "core/app.h"
+#include "core/ksi_app.h"
 #include "engine/net/web_request.h"
 #include "online/server/protocol.h"
 #include "online/tokens.h"
@@ -138,6 +140,33 @@ void FinishLogin() {
     Server::Error(result.error);
 }
 
+/// Scores that no reply has taken yet are kept in the device's own store, as well as in memory, so that a kill or a
+/// failed request doesn't lose them; the synced store is what a cloud load replaces.
+constexpr const char* PENDING_SECTION = "azure";
+constexpr const char* PENDING_COUNT = "tournamentScoreCount";
+constexpr const char* PENDING_SCORE = "tournamentScore";
+
+void StorePendingScores() {
+    PlayerPreferences::Prefs local = PlayerPreferences::GetLocalPrefs(PENDING_SECTION);
+    local.SetCount(g_client.tournamentScores.size(), PENDING_COUNT);
+    for (int i = 0; const auto& [id, score] : g_client.tournamentScores) {
+        local.SetString(id, PENDING_SCORE, i, "id");
+        local.SetInt(score, PENDING_SCORE, i++, "score");
+    }
+    ksi::App::prefs().Save();
+}
+
+void LoadPendingScores() {
+    const PlayerPreferences::Prefs local = PlayerPreferences::GetLocalPrefs(PENDING_SECTION);
+    for (int i = 0, count = local.GetCount(PENDING_COUNT); i < count; ++i) {
+        const std::string id = local.GetString(PENDING_SCORE, i, "id");
+        const int score = local.GetInt(PENDING_SCORE, i, "score");
+        if (id.empty() || score <= 0) continue;
+        int& pending = g_client.tournamentScores[id];
+        pending = std::max(pending, score);
+    }
+}
+
 void Send(Request& request) {
     if (request.m_status != Status::Pending || !IsLoggedIn()) return;
     request.m_tournamentScores = g_client.tournamentScores;
@@ -151,10 +180,12 @@ void Send(Request& request) {
 
 /// A better score that was recorded while the request was under way still has to be sent.
 void ForgetDeliveredScores(const protocol::Scores& delivered) {
+    bool forgot = false;
     for (const auto& [id, score] : delivered) {
         const int* pending = g_client.tournamentScores.Find(id);
-        if (pending && *pending <= score) g_client.tournamentScores.erase(id);
+        if (pending && *pending <= score) forgot = g_client.tournamentScores.erase(id) || forgot;
     }
+    if (forgot) StorePendingScores();
 }
 
 /// Answers the error, if there is one.
@@ -207,6 +238,7 @@ void Server::Init(const std::string& apiName) {
     if (std::exchange(g_client.initialized, true)) return;
     g_client.apiName = apiName;
     DropConnectionTimer();
+    LoadPendingScores();
     const std::string& host = platform::Config::current().tournamentsHost;
     if (host.empty()) return;
     // The file decides what a join costs and what places win, so it is trusted only as the game server is.
@@ -262,8 +294,16 @@ void Server::SetSharedData(int rank, const std::string& suit, const std::string&
 void Server::SetTournamentScore(const std::string& tournamentID, int score) {
     if (!g_client.initialized || tournamentID.empty() || score <= 0) return;
     int& pending = g_client.tournamentScores[tournamentID];
-    pending = std::max(pending, score);
+    if (pending >= score) return;
+    pending = score;
+    StorePendingScores();
 }
+
+void Server::DropTournamentScore(const std::string& tournamentID) {
+    if (g_client.initialized && g_client.tournamentScores.erase(tournamentID)) StorePendingScores();
+}
+
+bool Server::HasTournamentScoresToSend() { return !g_client.tournamentScores.empty(); }
 
 Server::RequestPtr Server::DoRequest(RequestData data) {
     if (!g_client.initialized || !data.gameData) return nullptr;

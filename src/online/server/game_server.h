@@ -94,7 +94,11 @@ public:
     static void SetScore(const std::string& levelID, int score);
     static void SetSharedData(int rank, const std::string& suit, const std::string& weapon,
                               std::vector<std::string> weaponUpgrades, std::vector<std::string> funItems);
+    /// Kept, in the device's own store too, until a reply takes it: neither a failed request nor a kill loses it.
     static void SetTournamentScore(const std::string& tournamentID, int score);
+    /// For a tournament that has ended, whose score the server would no longer count.
+    static void DropTournamentScore(const std::string& tournamentID);
+    static bool HasTournamentScoresToSend();
 
     /// Queues it. Null before `Init` or without game data.
     static RequestPtr DoRequest(RequestData data);

@@ -150,6 +150,25 @@ void Helper::ForcePostMultiplayerData() {
     if (!GameServer_Azure::HasPendingRequests()) SendGameData(false);
 }
 
+// The client resends nothing by itself, and the next upload may be a long way off: until then a score would stay off
+// the server, and a player's choice between two saves would go only at the next start.
+void Helper::ManualUpdate() {
+    const RequestPtr reply = GameServer_Azure::lastResponce();
+    if (!reply || reply == m_lastReplySeen.lock()) return;
+    m_lastReplySeen = reply;
+    if (reply->status() != GameServer_Azure::RequestStatus::Error || GameServer_Azure::HasPendingRequests()) return;
+
+    const RequestPtr override = m_lastOverride.lock();
+    if (override && override->status() == GameServer_Azure::RequestStatus::Error) {
+        const GameData* sent = override->gameData();
+        const GameData decided{
+            .version = sent->overrideVersion, .deviceID = sent->overrideDeviceID, .guid = sent->overrideGUID};
+        OverrideGameData(&decided);  // it carries the scores too
+    } else if (GameServer_Azure::HasTournamentScoresToSend()) {
+        SendGameData(false);
+    }
+}
+
 void Helper::SetPlayerSharedData() {
     const GameServer_Azure::PlayerData own = OwnPlayerData();
     GameServer_Azure::SetSharedData(own.rank, own.suit, own.weapon, own.weaponUpgrades, own.funItems);
@@ -174,8 +193,12 @@ Helper::RequestPtr Helper::NewestOrOtherVersionExist() {
 void Helper::OverrideAgain(const RequestPtr& reply) {
     if (reply == m_overriddenAgainFor.lock()) return;
     m_overriddenAgainFor = reply;
-    // An override still on its way may yet land; this reply only came back before it.
-    if (IsUnderWay(m_lastOverride.lock())) return;
+    // An override still on its way may yet land; this reply only came back before it. One queued again after a
+    // failure, and not yet sent, goes now, as a new one would.
+    if (const RequestPtr override = m_lastOverride.lock(); IsUnderWay(override)) {
+        if (override->status() == GameServer_Azure::RequestStatus::Pending) DropConnectionTimer();
+        return;
+    }
     // The override's own reply holding the very copy it named means the server kept that copy; asking again at once
     // would only hammer it, so the next ordinary reply asks. Holding another one, it named a copy already gone.
     const GameData& held = *reply->serverGameData();

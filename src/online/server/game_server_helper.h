@@ -25,6 +25,9 @@ public:
     /// Sees that the tournament scores go out at once.
     static void ForcePostMultiplayerData();
     static void DropConnectionTimer() { GameServer_Azure::DropConnectionTimer(); }
+    /// Once a frame, after the client's: a request that failed while a tournament score or a settled cloud conflict
+    /// waited for the server is followed by a new one, which the client sends on its connection interval.
+    static void ManualUpdate();
     static void SetPlayerSharedData();
 
     /// The store version of the last queued upload; -1 before the first.
@@ -45,6 +48,7 @@ private:
     static inline int m_lastSentVersion = -1;
     static inline std::weak_ptr<GameServer_Azure::IRequest> m_lastOverride;
     static inline std::weak_ptr<GameServer_Azure::IRequest> m_overriddenAgainFor;
+    static inline std::weak_ptr<GameServer_Azure::IRequest> m_lastReplySeen;
 };
 
 }  // namespace ks

@@ -111,8 +111,21 @@ void Multiplayer::Reset() {
     g_contests.currentTournamentID = g_contests.prefs.GetString(CURRENT_ID_KEY);
 }
 
+namespace {
+
+/// Before the client's step, so that no request carries a score that its tournament can no longer take.
+void DropScoresOfEndedTournaments() {
+    for (const auto& [id, tournament] : g_contests.tournaments) {
+        if (!tournament->alive() && !tournament->waitForStart()) GameServer_Azure::DropTournamentScore(id);
+    }
+}
+
+}  // namespace
+
 void Multiplayer::ManualUpdate() {
-    if (!g_contests.initialized || g_contests.serverPassport == GameServer_Azure::multiplayerPassport()) return;
+    if (!g_contests.initialized) return;
+    DropScoresOfEndedTournaments();
+    if (g_contests.serverPassport == GameServer_Azure::multiplayerPassport()) return;
     g_contests.serverPassport = GameServer_Azure::multiplayerPassport();
     const std::optional<JsonData>& data = GameServer_Azure::multiplayerData();
     const auto entries = data ? data->GetObject("tournaments") : std::nullopt;
