@@ -176,9 +176,20 @@ private:
     test::GameServer m_server;
 };
 
+/// As many friends as a reply may bring, each with a score, whom the game takes in one by one.
+std::string FriendsReply() {
+    std::string reply = R"({"playerScores":[)";
+    for (int i = 0; reply.size() < ks::JsonData::MAX_LENGTH - 100 && i < ks::JsonData::MAX_VALUES / 6 - 1; ++i) {
+        reply += fmt::format(R"({}{{"provider":"facebook","id":"{}","scores":{{"marathon":{}}}}})", i ? "," : "",
+                             100'000'000'000'000 + i, i);
+    }
+    return reply + "]}";
+}
+
 /// The main thread's share of the costliest replies within the reader's limits, whatever their shape: the median of
-/// a few of each of the widest objects, the most of them, keys that crowd the table of an object's members, and the
-/// reply that once held the game for seconds. The web worker reads them; the frames that take them in are measured.
+/// a few of each of the widest objects, the most of them, keys that crowd the table of an object's members, the reply
+/// that once held the game for seconds, and the most friends. The web worker reads them; the frames that take them in
+/// are measured.
 double MeasureWorstReply(ReplyingServer& server) {
     std::vector<std::string> keys;
     for (int i = 0; i < ks::JsonData::MAX_MEMBERS; ++i) keys.push_back(std::to_string(i));
@@ -188,6 +199,7 @@ double MeasureWorstReply(ReplyingServer& server) {
         test::FilledToTheLimits(R"({"a":0,"b":0})", 3),
         test::FilledToTheLimits(test::ObjectOf(test::KeysThatCrowd(ks::JsonData::MAX_MEMBERS, wide - 1)), wide),
         test::WideObjects(8 << 20),
+        FriendsReply(),
     };
     double worst = 0;
     for (const std::string& reply : replies) {

@@ -78,16 +78,19 @@ Client g_client;
 
 bool IsLoggedIn() { return g_client.azureToken && g_client.azureToken->userToken == g_client.currentUserToken; }
 
-/// A body as the web worker reads it, so that a reply as costly as the reader allows holds up no frame: the tree, and
-/// the products that the server sends as a text of their own.
+/// A body as the web worker reads it, so that a reply as costly as the reader allows holds up no frame: the tree, the
+/// products that the server sends as a text of their own, and the friends, of whom it may send tens of thousands.
 struct BodyRead {
     std::optional<JsonData> reply;
     std::vector<Server::Product> products;
+    std::vector<protocol::FriendEntry> friends;
 
     static BodyRead Of(std::string_view body) {
-        std::optional<JsonData> reply = JsonData::ParseJson(body);
-        std::vector<Server::Product> products = reply ? protocol::ReadProducts(*reply) : std::vector<Server::Product>();
-        return {std::move(reply), std::move(products)};
+        BodyRead read{JsonData::ParseJson(body)};
+        if (!read.reply) return read;
+        read.products = protocol::ReadProducts(*read.reply);
+        read.friends = protocol::ReadPlayers(*read.reply);
+        return read;
     }
 };
 
@@ -190,7 +193,7 @@ std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
 
     request.m_serverGameData = protocol::ReadGameData(*reply);
     request.m_serverProducts = answer.body->products;
-    if (protocol::MergePlayers(*reply, g_client.opponentDatas)) ++g_client.opponentsPassport;
+    if (protocol::MergePlayers(answer.body->friends, g_client.opponentDatas)) ++g_client.opponentsPassport;
     SetMultiplayerData(reply->GetObject("multiplayer"));
     return std::nullopt;
 }

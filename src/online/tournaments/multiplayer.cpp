@@ -1,7 +1,5 @@
 #include "online/tournaments/multiplayer.h"
 
-#include <fmt/core.h>
-
 #include <charconv>
 #include <unordered_map>
 
@@ -112,11 +110,13 @@ void LoadPlaces(const Tournament& current, const Players& sorted) {
 StoredPlaces PlacesOf(const std::optional<Players>& sorted) {
     if (!sorted) return {};
     StoredPlaces places;
+    places.indices.reserve(sorted->size());
     JsonWriter writer;
     writer.BeginObject();
     for (int index = 0; index < std::ssize(*sorted); ++index) {
         const Tournament::PlayerPtr& player = (*sorted)[index];
-        writer.WritePair_String(player->id(), fmt::format("{};{}", index, static_cast<int>(player->rankState())));
+        writer.WritePair_String(player->id(),
+                                std::to_string(index) + ';' + std::to_string(static_cast<int>(player->rankState())));
         places.indices.emplace(player->id(), index);
     }
     writer.EndObject();
