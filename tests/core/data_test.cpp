@@ -122,6 +122,27 @@ TEST(Json, AWholeTextPastItsLimitsIsRefused) {
     EXPECT_EQ(members.back().GetPairKey(), keys.back());
 }
 
+// What failed is quoted by its first letters and its length, however long it is, so that no message grows with the
+// text.
+TEST(Json, AFailureQuotesOnlyTheStartOfWhatFailed) {
+    const std::size_t length = JsonData::MAX_LENGTH - 2;
+    const std::string digits(length, '7');
+    const std::string letters = "\"" + std::string(length - 1, 'a');
+    const std::string accented = "\"" + std::string(38, 'a') + "\xC3\xA9" + std::string(100, 'a');  // not cut within é
+    const std::pair<std::string, std::string> cases[] = {
+        {"[" + digits + "]", "number overflow parsing '" + digits.substr(0, 40) + "... (1048574 bytes)'"},
+        {"[" + letters, "missing closing quote; last read: '" + letters.substr(0, 40) + "... (1048574 bytes)'"},
+        {"[" + accented, "last read: '\"" + std::string(38, 'a') + "... (141 bytes)'"},
+        {"[tru]", "last read: '[tru]'"},  // a short one whole
+    };
+    for (const auto& [text, quoted] : cases) {
+        std::string failure;
+        EXPECT_FALSE(JsonData::ParseJson(text, failure));
+        EXPECT_THAT(failure, testing::EndsWith(quoted));
+        EXPECT_LT(failure.size(), 250U) << failure.substr(0, 250);
+    }
+}
+
 // A key given twice keeps its first place and takes its last value, in a small object, a wide one, and one whose keys
 // all crowd into one place of a table.
 TEST(Json, AKeyGivenTwiceKeepsItsPlaceAndTakesItsLastValue) {

@@ -195,6 +195,68 @@ TEST_F(OnlineTest, BadRepliesEndInAnErrorAndTheClientGoesOn) {
     EXPECT_EQ(Upload()->status(), Status::Done);
 }
 
+/// A tree as text, by the reader's own getters: the kinds, the values and the order of everything in it.
+std::string Dump(const JsonData& data) {
+    std::string text = data.isArray() ? "[" : "{";
+    if (data.isArray()) {
+        for (const JsonValue& element : data.GetArrayEmumerator()) {
+            if (const auto inner = element.GetData()) {
+                text += Dump(*inner);
+            } else if (const auto string = element.GetValue_String()) {
+                text += "s" + *string;
+            } else {
+                text += fmt::format("n{}", element.GetValue_Float().value_or(-1));
+            }
+            text += ",";
+        }
+        return text + "]";
+    }
+    for (const JsonValue& member : data.GetObjectEmumerator()) {
+        const std::string& key = *member.GetPairKey();
+        if (const auto inner = data.GetData(key)) {
+            text += key + ":" + Dump(*inner);
+        } else {
+            text +=
+                fmt::format("{}:{}|{}|{}|{},", key, data.GetLong(key).value_or(-1), data.GetDouble(key).value_or(-1),
+                            data.GetBool(key).value_or(false), data.GetString(key).value_or("-"));
+        }
+    }
+    return text + "}";
+}
+
+// The web worker reads a reply, and the game takes the very tree that reading it on the main thread gives, and the
+// same refusals.
+TEST_F(OnlineTest, TheTreeThatTheWorkerReadsIsTheOneTheMainThreadWouldRead) {
+    test::StartServices();
+    ASSERT_TRUE(test::LogIn(game));
+    std::string many = "[";
+    for (int i = 0; i < 20'000; ++i) many += fmt::format(R"({}{{"a":{},"b":0.5}})", i ? "," : "", i);
+    const std::string replies[] = {
+        R"({"multiplayer": {"tournaments": {"a": {"n": 5, "d": 5.0, "s": "5\u00e9\n", "b": true, "z": null}}}})",
+        R"({"multiplayer": {"k": 1, "k": [2, [3.5, "x", {"k": {}}]], "j": 2, "j": 3}, "multiplayer": {"last": 0}})",
+        R"({"products": {"products": "[{\"oid\": \"o1\", \"pid\": \"p1\"}, 7, {\"oid\": \"o2\", \"pid\": \"p2\"}]"},
+            "multiplayer": {}})",
+        R"({"multiplayer": {"tournaments": )" + many + "]}}",
+        R"({"multiplayer": {"tournaments": [)" + std::string(20'000, '1') + "]}}",
+        R"({"multiplayer": {"tournaments": )" + many + "}",
+    };
+    for (const std::string& text : replies) {
+        server.SetMischief([&text](const Request& request) {
+            return request.method == "POST" ? std::optional(Reply{.body = text}) : std::nullopt;
+        });
+        const auto request = Upload();
+        const auto here = JsonData::ParseJson(text);
+        if (!here) {
+            EXPECT_EQ(request->error(), "data error") << text.substr(0, 80);
+            EXPECT_TRUE(game.log().TakeError("AZURE ERROR:RESPONSE:data error"));
+            continue;
+        }
+        ASSERT_EQ(request->status(), Status::Done) << text.substr(0, 80);
+        EXPECT_EQ(Dump(*GameServer_Azure::multiplayerData()), Dump(*here->GetObject("multiplayer")));
+        EXPECT_EQ(request->serverProducts(), protocol::ReadProducts(*here));
+    }
+}
+
 // The reader's limits leave room for the most the game could be sent: as many friends as the social network lists, each
 // with a score on every endless level, the saved game that holds them all again, and tournaments they are all in.
 TEST_F(OnlineTest, TheLargestReplyTheGameCouldBeSentIsRead) {

@@ -142,12 +142,15 @@ TEST(Adverts, ParamsThatCannotBeReadAreLoggedWithTheReason) {
         {test::WideObjects(8 << 20), "longer than 1048576 bytes"},
         {test::WideObjects(JsonData::MAX_LENGTH), "holds more than 100000 values"},
         {"7", "neither an object nor an array"},
+        {"[" + std::string(JsonData::MAX_LENGTH - 2, '7') + "]", "[json.exception.out_of_range.406] number overflow"},
     };
-    // The failure's message is the whole line, with nothing put before it.
+    // The failure's message is the whole line, with nothing put before it, and it quotes no more than a few letters.
     for (const auto& [text, reason] : cases) {
         AdManager::SetAdsParams(text);
-        EXPECT_THAT(game.log().unclaimedErrors(), ElementsAre(testing::StartsWith(reason))) << text;
-        EXPECT_TRUE(game.log().TakeError(reason)) << text;
+        EXPECT_THAT(game.log().unclaimedErrors(),
+                    ElementsAre(testing::AllOf(testing::StartsWith(reason), testing::SizeIs(testing::Lt(250)))))
+            << text.substr(0, 20);
+        EXPECT_TRUE(game.log().TakeError(reason)) << text.substr(0, 20);
     }
     // Files without adverts, or without any text, are no failure; none of them is kept.
     for (const char* text : {"", R"({"ads": [1]})", R"({"ads": {"ios": {}}})"}) AdManager::SetAdsParams(text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "level/level_states.h"
 #include "online/server/game_server_helper.h"
 #include "online/tournaments/multiplayer.h"
+#include "platform/config.h"
 #include "support/game_harness.h"
 #include "support/game_server.h"
 #include "support/services.h"
@@ -150,6 +152,80 @@ TEST_F(TournamentsTest, APlayerIdCannotBreakTheStoredPlaces) {
     ASSERT_TRUE(game.WaitForNetwork([] { return !Multiplayer::tournaments().empty(); }));
     Multiplayer::SetJoinedTournament("cup");
     EXPECT_EQ(PlayerPreferences::Prefs("multiplayer").GetString("currentTournamentPlaces"), R"({"a\",\"b":"0;0"})");
+}
+
+/// What the places of a cup are after a reply, worked out here from the scores alone: the players by score, and how
+/// each has moved since the places stored before it; one that stays keeps its state.
+std::vector<std::pair<std::string, std::string>> ExpectedPlaces(const std::vector<std::pair<std::string, int>>& scores,
+                                                                const Json& stored) {
+    std::vector<std::pair<std::string, int>> sorted = scores;
+    std::ranges::stable_sort(sorted, std::greater(), &std::pair<std::string, int>::second);
+    std::vector<std::pair<std::string, std::string>> places;
+    for (int index = 0; index < std::ssize(sorted); ++index) {
+        const std::string& id = sorted[index].first;
+        const std::string place = stored.value(id, "-1;0");  // "index;state"
+        const int previous = std::stoi(place);
+        const std::string state = previous < 0 || index < previous ? "2"  // up
+                                  : index > previous               ? "3"  // down
+                                                                   : place.substr(place.find(';') + 1);
+        places.emplace_back(id, std::to_string(index) + ";" + state);
+    }
+    return places;
+}
+
+TEST_F(TournamentsTest, AReplyOfTensOfThousandsOfPlayersMovesEachAsOneOfAFewWould) {
+    // Without a social network each player is a stranger whom nobody asks for a name.
+    platform::Config::current().social = {};
+    std::vector<std::pair<std::string, int>> scores;  // in the order of entry, as the server lists them
+    const auto enter = [&](int player, int score) {
+        server.SetTournamentScore("cup", std::to_string(player), score);
+        if (player > std::ssize(scores)) scores.emplace_back(std::to_string(player), score);
+        scores[player - 1].second = score;
+    };
+    const auto places = [] {
+        return Json::parse(PlayerPreferences::Prefs("multiplayer").GetString("currentTournamentPlaces"));
+    };
+    const auto upload = [&] {
+        GameServerHelper::DropConnectionTimer();
+        GameServerHelper::SendGameData(false);
+        AwaitReply();
+    };
+    Announce("cup");
+    enter(1, 0);  // the player, whose "joined" comes with the reply
+    for (int i = 2; i <= 100; ++i) enter(i, 100'000 - i);
+    for (int i = 101; i <= 4'000; ++i) enter(i, 40'000 - i * 7);
+    test::StartServices();
+    GameServer_Azure::SetAuth("facebook", "token-1");
+    upload();
+    Multiplayer::SetJoinedTournament("cup");
+    ASSERT_EQ(places().size(), 4'000U);
+
+    // The best ninety-nine stay where they were, the others of the cup move up or down, and 18,000 newcomers arrive.
+    for (int i = 101; i <= 4'000; ++i) enter(i, 40'000 - i * 7 + (i % 2 ? 3'000 : -3'000));
+    for (int i = 4'001; i <= 22'000; ++i) enter(i, (i * 7'919) % 39'000);
+    Json stored = places();
+    // A key given twice keeps its last value, as the reader has it: here the first place, which only a move down
+    // leaves, where the value before it would have been a move up from the last.
+    stored["3000"] = "0;0";
+    const std::string text = stored.dump();
+    PlayerPreferences::Prefs("multiplayer")
+        .SetString(R"({"3000":"21999;0",)" + text.substr(1), "currentTournamentPlaces");
+    upload();
+
+    const auto taken = [&] {
+        std::vector<std::pair<std::string, std::string>> list;
+        const Json after = places();
+        for (const auto& [id, place] : after.items()) list.emplace_back(id, place.get<std::string>());
+        return list;
+    };
+    EXPECT_EQ(taken(), ExpectedPlaces(scores, stored));
+    EXPECT_EQ(Multiplayer::GetTournament("cup")->players().size(), 22'000U);
+
+    // Places of more players than an object of a reply may have members still move them at the next reply.
+    stored = places();
+    for (int i = 4'001; i <= 4'100; ++i) enter(i, 200'000 + i);
+    upload();
+    EXPECT_EQ(taken(), ExpectedPlaces(scores, stored));
 }
 
 }  // namespace

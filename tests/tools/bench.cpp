@@ -1,5 +1,5 @@
-// Measures the real game in its heaviest level, played by the bot, and the reading of the costliest reply it could be
-// sent, and prints "name: number" for each budget.
+// Measures the real game in its heaviest level, played by the bot, and the frames that take the costliest replies it
+// could be sent, and prints "name: number" for each budget.
 // With --sceneries it measures only the triangles and draw calls, in the hardest level of each scenery.
 //
 //   bench [--sceneries]
@@ -14,18 +14,25 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "account/account.h"
 #include "core/app.h"
 #include "core/json/json_data.h"
 #include "engine/assets/resources.h"
+#include "engine/authoring/field_list.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/graphics.h"
 #include "level/generated_level_base.h"
 #include "level/level_desc.h"
+#include "online/server/game_server.h"
+#include "online/server/game_server_helper.h"
+#include "online/tournaments/multiplayer.h"
+#include "platform/config.h"
 #include "support/bot.h"
 #include "support/campaign.h"
 #include "support/costly_json.h"
+#include "support/game_server.h"
 #include "support/menu.h"
 #include "support/run.h"
 
@@ -133,10 +140,57 @@ double MeasureGrowth(test::GameHarness& game) {
     return ResidentMegabytes() - settled;
 }
 
-/// The longest that reading one reply takes, whatever its shape: the median of a few reads of each of the costliest
-/// shapes, the widest objects, the most of them, keys that crowd the table of an object's members, and the reply
-/// that once held the game for seconds.
-double MeasureWorstReply() {
+/// The game server of the replies below, which answers every upload with the reply it is given.
+class ReplyingServer {
+public:
+    explicit ReplyingServer(test::GameHarness& game) : m_game(game) {
+        m_server.AddUser(test::GameServer::PLAYER, "Sam", "Reed");
+        // No social network: the tournaments' players would each be asked for a name and a picture.
+        engine::Read(platform::Config::current(),
+                     engine::AuthoredValue(test::GameServer::Json{{"gameServer", m_server.url()}}, "the bench:"));
+        ks::GameServer_Azure::SetAuth("facebook", std::string("token-") + test::GameServer::PLAYER);
+    }
+
+    /// The longest frame from the upload's going until the game has taken `reply` in: the main thread's share of it.
+    double LongestFrameTaking(std::string reply) {
+        m_server.SetMischief([reply = std::move(reply)](const test::GameServer::Request& request) {
+            return request.target.starts_with("/api/") ? std::optional(test::GameServer::Reply{.body = reply})
+                                                       : std::nullopt;
+        });
+        ks::GameServerHelper::DropConnectionTimer();
+        const auto upload = ks::GameServerHelper::SendGameData(false);
+        while (upload->status() == ks::GameServer_Azure::RequestStatus::Pending) m_game.Step();  // logs in, sends
+        double longest = 0;
+        const auto measure = [&] { longest = std::max(longest, Milliseconds([&] { m_game.Step(); })); };
+        while (upload->status() == ks::GameServer_Azure::RequestStatus::WaitForResponse) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            measure();
+        }
+        for (int i = 0; i < 3; ++i) measure();  // the tournaments and the friends take it in a frame after
+        (void)m_game.log().TakeError("RESPONSE:data error");  // for the text past the reader's limits
+        return longest;
+    }
+
+private:
+    test::GameHarness& m_game;
+    test::GameServer m_server;
+};
+
+/// As many friends as a reply may bring, each with a score, whom the game takes in one by one.
+std::string FriendsReply() {
+    std::string reply = R"({"playerScores":[)";
+    for (int i = 0; reply.size() < ks::JsonData::MAX_LENGTH - 100 && i < ks::JsonData::MAX_VALUES / 6 - 1; ++i) {
+        reply += fmt::format(R"({}{{"provider":"facebook","id":"{}","scores":{{"marathon":{}}}}})", i ? "," : "",
+                             100'000'000'000'000 + i, i);
+    }
+    return reply + "]}";
+}
+
+/// The main thread's share of the costliest replies within the reader's limits, whatever their shape: the median of
+/// a few of each of the widest objects, the most of them, keys that crowd the table of an object's members, the reply
+/// that once held the game for seconds, and the most friends. The web worker reads them; the frames that take them in
+/// are measured.
+double MeasureWorstReply(ReplyingServer& server) {
     std::vector<std::string> keys;
     for (int i = 0; i < ks::JsonData::MAX_MEMBERS; ++i) keys.push_back(std::to_string(i));
     const int wide = ks::JsonData::MAX_MEMBERS + 1;
@@ -145,14 +199,37 @@ double MeasureWorstReply() {
         test::FilledToTheLimits(R"({"a":0,"b":0})", 3),
         test::FilledToTheLimits(test::ObjectOf(test::KeysThatCrowd(ks::JsonData::MAX_MEMBERS, wide - 1)), wide),
         test::WideObjects(8 << 20),
+        FriendsReply(),
     };
     double worst = 0;
     for (const std::string& reply : replies) {
-        Samples reads;
-        for (int i = 0; i < 9; ++i) reads.push_back(Milliseconds([&] { ks::JsonData::ParseJson(reply); }));
-        worst = std::max(worst, Percentile(reads, 0.5));
+        Samples frames;
+        for (int i = 0; i < 9; ++i) frames.push_back(server.LongestFrameTaking(reply));
+        worst = std::max(worst, Percentile(frames, 0.5));
     }
     return worst;
+}
+
+/// A running tournament of `count` players from `first` on, the signed-in one among them when `joined`.
+std::string TournamentReply(int first, int count, bool joined) {
+    using Json = test::GameServer::Json;
+    Json cup = test::GameServer::Tournament("tournament_distance");
+    cup["joined"] = joined;
+    Json& players = cup["players"] = Json::array();
+    if (joined) players.push_back({{"id", std::string("Facebook_") + test::GameServer::PLAYER}, {"score", 1}});
+    for (int i = first; i < first + count; ++i) {
+        players.push_back({{"id", fmt::format("Facebook_{}", 100'000'000'000'000 + i)}, {"score", i * 7919 % 100'000}});
+    }
+    return Json{{"multiplayer", {{"tournaments", {{"cup", cup}}}}}}.dump();
+}
+
+/// The longest frame that takes a reply of 18,000 new players into a joined tournament of 4,000.
+double MeasureTournamentReply(ReplyingServer& server) {
+    constexpr int JOINED = 4'000;
+    constexpr int BROUGHT = 18'000;
+    server.LongestFrameTaking(TournamentReply(0, JOINED - 1, true));
+    ks::Multiplayer::SetJoinedTournament("cup");  // as the social screen does once the join is taken
+    return server.LongestFrameTaking(TournamentReply(JOINED, BROUGHT, true));
 }
 
 }  // namespace
@@ -188,5 +265,7 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
     Report("rss_growth_mb", growth);
-    Report("json_worst_reply_ms", MeasureWorstReply());
+    ReplyingServer server(game);
+    Report("json_worst_reply_ms", MeasureWorstReply(server));
+    Report("tournament_reply_ms", MeasureTournamentReply(server));
 }

@@ -19,6 +19,7 @@ namespace {
 /// The members of an object being read. Unlike the library's map, whose keys are const, they move without a copy.
 using Members = std::vector<std::pair<std::string, Json>>;
 
+constexpr std::size_t MAX_QUOTED = 40;  // of a text that failed, in a message: a number may be a megabyte long
 constexpr std::size_t FEW_MEMBERS = 8;  // compared pair by pair, which is cheaper than a table for them
 constexpr std::size_t NO_MEMBER = SIZE_MAX;
 
@@ -104,6 +105,15 @@ private:
     std::vector<std::size_t> m_table;
 };
 
+/// The parser's message with the piece of text that it quotes, the token that failed, cut to its first letters.
+std::string ShortMessage(std::string message, const std::string& token) {
+    const std::size_t at = token.size() > MAX_QUOTED ? message.find(token) : std::string::npos;
+    if (at == std::string::npos) return message;
+    std::size_t kept = MAX_QUOTED;
+    while (kept > 0 && (static_cast<unsigned char>(token[kept]) & 0xC0) == 0x80) --kept;  // not within a letter
+    return message.replace(at, token.size(), fmt::format("{}... ({} bytes)", token.substr(0, kept), token.size()));
+}
+
 /// Builds the tree of a text in one pass, and refuses one that would cost the stack or more than a frame or two.
 class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
@@ -145,8 +155,8 @@ public:
     bool number_float(number_float_t value, const string_t&) override { return Add(value); }
     bool string(string_t& value) override { return Add(std::move(value)); }
     bool binary(binary_t& value) override { return Add(std::move(value)); }
-    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
-        return Fail(error.what());
+    bool parse_error(std::size_t, const std::string& token, const Json::exception& error) override {
+        return Fail(ShortMessage(error.what(), token));
     }
 
 private:

@@ -137,6 +137,7 @@ void WebExchange::Complete(CURLcode result, long status) {
     while ((header = curl_easy_nextheader(m_handle.get(), CURLH_HEADER, -1, header))) {
         reply.headers.push_back({header->name, header->value});
     }
+    m_transfer->ReadBody();
     m_transfer->done = true;
 }
 

@@ -31,6 +31,7 @@ std::shared_ptr<WebTransfer> Start(std::string url, WebTransfer::Payload payload
     if (transfer->reply.error.empty()) {
         WebWorker::Instance().Submit(transfer);
     } else {
+        transfer->ReadBody();
         transfer->done = true;
     }
     return transfer;
@@ -67,6 +68,8 @@ bool WebRequest::isDone() const { return m_transfer->done; }
 const std::string& WebRequest::error() const { return ReplyOf(*m_transfer).error; }
 
 const std::string& WebRequest::body() const { return ReplyOf(*m_transfer).body; }
+
+const std::shared_ptr<const void>& WebRequest::bodyRead() const { return ReplyOf(*m_transfer).bodyRead; }
 
 int WebRequest::status() const { return ReplyOf(*m_transfer).status; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,11 +27,16 @@ struct WebFormField {
 
 using WebForm = std::vector<WebFormField>;
 
+/// Makes something of a finished reply's body on the worker thread, before the request counts as done, so that a
+/// costly reading holds up no frame. It runs beside the game: it may use nothing but its argument and what it makes.
+using WebBodyReader = std::function<std::shared_ptr<const void>(const std::string& body)>;
+
 struct WebOptions {
     std::vector<WebHeader> headers;  ///< Sent to the given address only, never to one that it redirects to.
     float connectTimeout = 10;       ///< Seconds for name look-up plus connection.
     float timeout = 30;              ///< Seconds for the whole exchange.
     std::size_t maxBodySize = 8 << 20;
+    WebBodyReader readBody;  ///< Given the body of every reply, a refusal's too; may be empty.
 };
 
 /// An HTTP or HTTPS exchange that runs in the background, with or without frames, and is polled by its owner.
@@ -57,6 +63,8 @@ public:
     const std::string& body() const;
     /// The HTTP status; 0 while running and when no server answered.
     int status() const;
+    /// What the options' `readBody` made of the body; null without one, and while running.
+    const std::shared_ptr<const void>& bodyRead() const;
     /// A header of the reply, whatever the case of its name.
     std::optional<std::string> responseHeader(std::string_view name) const;
 

@@ -12,6 +12,7 @@ struct WebReply {
     std::string error;
     std::string body;
     std::vector<WebHeader> headers;
+    std::shared_ptr<const void> bodyRead;  ///< By `WebOptions::readBody`.
 };
 
 /// What a request shares with the worker thread. `reply` is the worker's until `done` is set, then the request's.
@@ -25,6 +26,11 @@ struct WebTransfer {
     WebReply reply;
     std::atomic<bool> done = false;
     std::atomic<bool> cancelled = false;
+
+    /// The last step before `done`, on whichever thread ends the transfer.
+    void ReadBody() {
+        if (options.readBody && !cancelled) reply.bodyRead = options.readBody(reply.body);
+    }
 };
 
 }  // namespace engine

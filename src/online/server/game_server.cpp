@@ -80,25 +80,47 @@ Client g_client;
 
 bool IsLoggedIn() { return g_client.azureToken && g_client.azureToken->userToken == g_client.currentUserToken; }
 
+/// A body as the web worker reads it, so that a reply as costly as the reader allows holds up no frame: the tree, the
+/// products that the server sends as a text of their own, and the friends, of whom it may send tens of thousands.
+struct BodyRead {
+    std::optional<JsonData> reply;
+    std::vector<Server::Product> products;
+    std::vector<protocol::FriendEntry> friends;
+
+    static BodyRead Of(std::string_view body) {
+        BodyRead read{JsonData::ParseJson(body)};
+        if (!read.reply) return read;
+        read.products = protocol::ReadProducts(*read.reply);
+        read.friends = protocol::ReadPlayers(*read.reply);
+        return read;
+    }
+};
+
+std::shared_ptr<const void> ReadOnWorker(const std::string& body) {
+    return std::make_shared<const BodyRead>(BodyRead::Of(body));
+}
+
 std::unique_ptr<WebRequest> PostJson(const std::string& path, std::string body,
                                      std::vector<engine::WebHeader> headers = {}) {
     headers.push_back({"Content-Type", "application/json"});
     return WebRequest::Post(AddressForToken(platform::Config::current().gameServer, path), std::move(body),
-                            {std::move(headers)});
+                            {.headers = std::move(headers), .readBody = ReadOnWorker});
 }
 
 /// A body read once, whatever the status: the server refuses with an error status too, and then its body holds the
 /// server's own words, a reply to be read like any other. Only a status without such a refusal stays the transport's
-/// fault. A body may be as costly as the reader allows, so it is never read twice.
+/// fault. A body may be as costly as the reader allows, so it is never read twice, nor on the main thread.
 struct Answer {
     bool transportFault = false;
-    std::optional<JsonData> reply;
+    std::shared_ptr<const BodyRead> body;
+
+    const std::optional<JsonData>& reply() const { return body->reply; }
 };
 
 Answer ReadAnswer(const WebRequest& www) {
-    std::optional<JsonData> reply = JsonData::ParseJson(www.body());
-    const bool fault = !www.error().empty() && (!reply || !protocol::ReadRefusal(*reply));
-    return {fault, std::move(reply)};
+    auto body = std::static_pointer_cast<const BodyRead>(www.bodyRead());
+    const bool fault = !www.error().empty() && (!body->reply || !protocol::ReadRefusal(*body->reply));
+    return {fault, std::move(body)};
 }
 
 void SetMultiplayerData(std::optional<JsonData> data) {
@@ -112,8 +134,9 @@ void PollTournamentsFile() {
     const std::unique_ptr<WebRequest> download = std::move(g_client.tournamentsDownload);
     if (!download->error().empty()) return Server::Error("unable to get current tournaments");
     App::OnServiceAnswered();
-    if (!g_client.multiplayerData)
-        SetMultiplayerData(JsonData::ParseJson("{\"tournaments\":" + download->body() + "}"));
+    if (!g_client.multiplayerData) {
+        SetMultiplayerData(*std::static_pointer_cast<const std::optional<JsonData>>(download->bodyRead()));
+    }
 }
 
 void StartLogin() {
@@ -130,7 +153,7 @@ void FinishLogin() {
     const Answer answer = ReadAnswer(*login.www);
     const protocol::LoginResult result =
         answer.transportFault ? protocol::LoginResult{.error = "AUTH:" + login.www->error()}
-                              : protocol::ReadLogin(answer.reply, login.www->body(), login.userToken.token);
+                              : protocol::ReadLogin(answer.reply(), login.www->body(), login.userToken.token);
     if (result.error.empty()) {
         g_client.azureToken = {login.userToken, result.serverToken};
         App::OnServiceAnswered();
@@ -192,7 +215,7 @@ void ForgetDeliveredScores(const protocol::Scores& delivered) {
 std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
     const Answer answer = ReadAnswer(www);
     if (answer.transportFault) return www.error();
-    const std::optional<JsonData>& reply = answer.reply;
+    const std::optional<JsonData>& reply = answer.reply();
     if (!reply) return "data error";
     if (auto refusal = protocol::ReadRefusal(*reply)) return refusal;
 
@@ -200,8 +223,8 @@ std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
     if (auto error = reply->GetString("gameDataError")) return error;
 
     request.m_serverGameData = protocol::ReadGameData(*reply);
-    request.m_serverProducts = protocol::ReadProducts(*reply);
-    if (protocol::MergePlayers(*reply, g_client.opponentDatas)) ++g_client.opponentsPassport;
+    request.m_serverProducts = answer.body->products;
+    if (protocol::MergePlayers(answer.body->friends, g_client.opponentDatas)) ++g_client.opponentsPassport;
     SetMultiplayerData(reply->GetObject("multiplayer"));
     return std::nullopt;
 }
@@ -245,7 +268,12 @@ void Server::Init(const std::string& apiName) {
     if (!platform::IsSafeForTokens(host)) {
         return Error("tournamentsHost " + host + " refused: tournaments come over https or from this machine");
     }
-    g_client.tournamentsDownload = WebRequest::Get(host + "/shared/tournaments.json");
+    // Read on the web worker, as every reply of the server is.
+    g_client.tournamentsDownload =
+        WebRequest::Get(host + "/shared/tournaments.json", {.readBody = [](const std::string& body) {
+                            return std::make_shared<const std::optional<JsonData>>(
+                                JsonData::ParseJson("{\"tournaments\":" + body + "}"));
+                        }});
 }
 
 void Server::ManualUpdate() {

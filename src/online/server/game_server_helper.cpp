@@ -1,6 +1,7 @@
 #include "online/server/game_server_helper.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "account/account.h"
 #include "account/preferences/player_preferences.h"
@@ -214,9 +215,12 @@ void Helper::OverrideAgain(const RequestPtr& reply) {
 std::optional<Helper::Product> Helper::NewProductExist() {
     const RequestPtr response = LastGoodResponse();
     if (!response) return std::nullopt;
-    const std::vector<Account::Purchase> owned = ksi::App::account().purchases();
+    // A set, not a walk of the records for each product: a reply may list tens of thousands, and every record of
+    // them that is granted is one more to walk at each of the screens' frames.
+    std::unordered_set<std::string> owned;
+    for (const Account::Purchase& purchase : ksi::App::account().purchases()) owned.insert(purchase.orderID);
     for (const Product& product : response->serverProducts()) {
-        if (std::ranges::count(owned, product.oid, &Account::Purchase::orderID) == 0) return product;
+        if (!owned.contains(product.oid)) return product;
     }
     return std::nullopt;
 }

@@ -98,34 +98,49 @@ bool Change(T& field, T value) {
     return std::exchange(field, value) != value;
 }
 
-bool ChangeStrings(std::vector<std::string>& field, const std::optional<JsonData>& array) {
-    if (!array) return false;
+std::optional<std::vector<std::string>> ReadStrings(const std::optional<JsonData>& array) {
+    if (!array) return std::nullopt;
     std::vector<std::string> strings;
     for (const JsonValue& element : array->GetArrayEmumerator()) {
         if (auto string = element.GetValue_String()) strings.push_back(std::move(*string));
     }
-    return Change(field, std::move(strings));
+    return strings;
 }
 
-bool MergeShared(const JsonData& shared, PlayerData& player) {
-    bool changed = Change(player.rank, shared.GetInt("rank").value_or(0));
-    changed |= Change(player.suit, shared.GetString("suit").value_or(""));
-    changed |= Change(player.weapon, shared.GetString("weapon").value_or(""));
-    changed |= ChangeStrings(player.weaponUpgrades, shared.GetArray("weaponUpgrades"));
-    changed |= ChangeStrings(player.funItems, shared.GetArray("funItems"));
-    return changed;
+FriendEntry::Shared ReadShared(const JsonData& shared) {
+    return {shared.GetInt("rank").value_or(0), shared.GetString("suit").value_or(""),
+            shared.GetString("weapon").value_or(""), ReadStrings(shared.GetArray("weaponUpgrades")),
+            ReadStrings(shared.GetArray("funItems"))};
 }
 
-/// Every score counts as a change, even one that is known already. One that is no integer is refused whole.
-bool MergeScores(const JsonData& scores, PlayerData& player) {
-    bool changed = false;
+/// One that is no integer is left out.
+std::vector<std::pair<std::string, int>> ReadScores(const JsonData& scores) {
+    std::vector<std::pair<std::string, int>> read;
     for (const JsonValue& pair : scores.GetObjectEmumerator()) {
-        if (const auto score = pair.GetPairValue_Long()) {
-            player.levelScores[*pair.GetPairKey()] = static_cast<int>(*score);  // the low 32 bits, as every integer
-            changed = true;
-        }
+        // The low 32 bits, as every integer.
+        if (const auto score = pair.GetPairValue_Long())
+            read.emplace_back(*pair.GetPairKey(), static_cast<int>(*score));
     }
+    return read;
+}
+
+bool ChangeStrings(std::vector<std::string>& field, const std::optional<std::vector<std::string>>& strings) {
+    return strings && Change(field, *strings);
+}
+
+bool MergeShared(const FriendEntry::Shared& shared, PlayerData& player) {
+    bool changed = Change(player.rank, shared.rank);
+    changed |= Change(player.suit, shared.suit);
+    changed |= Change(player.weapon, shared.weapon);
+    changed |= ChangeStrings(player.weaponUpgrades, shared.weaponUpgrades);
+    changed |= ChangeStrings(player.funItems, shared.funItems);
     return changed;
+}
+
+/// Every score counts as a change, even one that is known already.
+bool MergeScores(const std::vector<std::pair<std::string, int>>& scores, PlayerData& player) {
+    for (const auto& [levelID, score] : scores) player.levelScores[levelID] = score;
+    return !scores.empty();
 }
 
 }  // namespace
@@ -205,15 +220,29 @@ std::vector<Product> ReadProducts(const JsonData& reply) {
     return products;
 }
 
-bool MergePlayers(const JsonData& reply, OrderedMap<std::string, PlayerData>& friends) {
-    bool changed = false;
+std::vector<FriendEntry> ReadPlayers(const JsonData& reply) {
+    std::vector<FriendEntry> entries;
     for (const JsonData& entry : ObjectsIn(reply.GetArray("playerScores"))) {
-        const auto id = entry.GetString("id");
+        auto id = entry.GetString("id");
         if (!id || entry.GetString("provider") != GameServer_Azure::PROVIDER) continue;
-        changed |= !friends.contains(*id);
-        PlayerData& player = friends[*id];
-        if (const auto shared = entry.GetObject("shared")) changed |= MergeShared(*shared, player);
-        if (const auto scores = entry.GetObject("scores")) changed |= MergeScores(*scores, player);
+        const auto shared = entry.GetObject("shared");
+        const auto scores = entry.GetObject("scores");
+        entries.push_back({std::move(*id), shared ? std::optional(ReadShared(*shared)) : std::nullopt,
+                           scores ? std::optional(ReadScores(*scores)) : std::nullopt});
+    }
+    return entries;
+}
+
+bool MergePlayers(const std::vector<FriendEntry>& entries, OrderedMap<std::string, PlayerData>& friends) {
+    bool changed = false;
+    for (const FriendEntry& entry : entries) {
+        PlayerData* player = friends.Find(entry.id);
+        if (!player) {
+            changed = true;
+            player = &friends[entry.id];
+        }
+        if (entry.shared) changed |= MergeShared(*entry.shared, *player);
+        if (entry.scores) changed |= MergeScores(*entry.scores, *player);
     }
     return changed;
 }

@@ -31,7 +31,25 @@ std::string WriteRequest(const GameServer_Azure::RequestData& request, const Pla
 std::optional<std::string> ReadRefusal(const JsonData& reply);
 std::optional<GameData> ReadGameData(const JsonData& reply);
 std::vector<Product> ReadProducts(const JsonData& reply);
-/// Works the reply's friends into `friends`; true if that counts as a change.
-bool MergePlayers(const JsonData& reply, OrderedMap<std::string, PlayerData>& friends);
+/// A friend of a reply, as read: what is absent or of another kind is none.
+struct FriendEntry {
+    struct Shared {
+        int rank = 0;
+        std::string suit;
+        std::string weapon;
+        std::optional<std::vector<std::string>> weaponUpgrades;
+        std::optional<std::vector<std::string>> funItems;
+    };
+
+    std::string id;
+    std::optional<Shared> shared;
+    /// Only those of an integer, in the order of the reply.
+    std::optional<std::vector<std::pair<std::string, int>>> scores;
+};
+
+/// The reply's friends of the social network, read without the client, so that it can be done beside the game.
+std::vector<FriendEntry> ReadPlayers(const JsonData& reply);
+/// Works them into `friends`; true if that counts as a change.
+bool MergePlayers(const std::vector<FriendEntry>& entries, OrderedMap<std::string, PlayerData>& friends);
 
 }  // namespace ks::protocol

@@ -22,6 +22,18 @@ struct Exchange {
 
 std::vector<std::shared_ptr<Exchange>> g_exchanges;
 
+/// The reply being delivered and its tree, which the web worker read, so that a callback reading it costs no frame.
+struct Delivery {
+    const std::string* body = nullptr;
+    std::shared_ptr<const void> json;  // of std::optional<JsonData>
+};
+
+Delivery g_delivery;
+
+std::shared_ptr<const void> ReadOnWorker(const std::string& body) {
+    return std::make_shared<const std::optional<JsonData>>(JsonData::ParseJson(body));
+}
+
 void Start(Exchange& exchange) {
     std::string path = VERSION_PATH + exchange.path;
     if (exchange.permissions != Facebook::Permissions::None) {
@@ -29,8 +41,9 @@ void Start(Exchange& exchange) {
         path += "access_token=" + platform::PercentEncode(Facebook::accessToken());
     }
     const std::string url = AddressForToken(platform::Config::current().social.graphUrl, path);
-    exchange.www =
-        exchange.form ? engine::WebRequest::PostForm(url, std::move(*exchange.form)) : engine::WebRequest::Get(url);
+    engine::WebOptions options{.readBody = ReadOnWorker};
+    exchange.www = exchange.form ? engine::WebRequest::PostForm(url, std::move(*exchange.form), std::move(options))
+                                 : engine::WebRequest::Get(url, std::move(options));
 }
 
 void End(Exchange& exchange, const std::string& text, bool error) {
@@ -49,7 +62,10 @@ void Deliver(Exchange& exchange) {
     const std::string& error = exchange.www->error();
     if (error.empty()) {
         App::OnServiceAnswered();
-        return End(exchange, exchange.www->body(), false);
+        const Delivery before = std::exchange(g_delivery, {&exchange.www->body(), exchange.www->bodyRead()});
+        End(exchange, exchange.www->body(), false);
+        g_delivery = before;
+        return;
     }
     if (!exchange.isDownload) ksi::App::Error("www error:" + error);
     End(exchange, error, true);
@@ -86,7 +102,9 @@ void Update() {
 }
 
 std::optional<JsonData> GetJSONData(const std::string& reply) {
-    const std::optional<JsonData> json = JsonData::ParseJson(reply);
+    const std::optional<JsonData> json = &reply == g_delivery.body && g_delivery.json
+                                             ? *std::static_pointer_cast<const std::optional<JsonData>>(g_delivery.json)
+                                             : JsonData::ParseJson(reply);
     if (!json) return std::nullopt;
     if (auto data = json->GetData("data")) return data;
     // Whatever its kind, an "error" means that the rest of the reply is no answer to trust.

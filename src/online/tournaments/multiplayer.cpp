@@ -1,8 +1,7 @@
 #include "online/tournaments/multiplayer.h"
 
-#include <fmt/core.h>
-
 #include <charconv>
+#include <unordered_map>
 
 #include "account/preferences/player_preferences.h"
 #include "core/json/json_writer.h"
@@ -22,6 +21,17 @@ namespace {
 constexpr const char* CURRENT_ID_KEY = "currentTournamentID";
 constexpr const char* PLACES_KEY = "currentTournamentPlaces";
 
+using Players = std::vector<Tournament::PlayerPtr>;
+using Indices = std::unordered_map<std::string, int>;
+
+/// The places as this game stored them last, and each player's index in them, which reading that text again would
+/// give: a tournament of tens of thousands of players would cost a frame to read, and pass the reader's limit of the
+/// members of an object.
+struct StoredPlaces {
+    std::string text;
+    Indices indices;
+};
+
 struct Contests {
     engine::Ref<MultiplayerLevels> levels;
     Multiplayer::Tournaments tournaments;
@@ -29,6 +39,7 @@ struct Contests {
     PlayerPreferences::Prefs prefs{"multiplayer"};
     int serverPassport = 0;
     bool initialized = false;
+    StoredPlaces storedPlaces;
 };
 
 Contests g_contests;
@@ -58,42 +69,74 @@ std::optional<int> ParseInt(const std::string& text) {
 }
 
 /// A stored place is "index;state".
-std::optional<int> PreviousIndex(const JsonData& places, const std::string& playerID) {
-    const std::vector<std::string> pieces = Split(places.GetString(playerID).value_or(""), ';');
+std::optional<int> PreviousIndex(const std::string& place) {
+    const std::vector<std::string> pieces = Split(place, ';');
     return pieces.size() == 2 && ParseInt(pieces[1]) ? ParseInt(pieces[0]) : std::nullopt;
 }
 
-void LoadPlaces() {
-    const auto current = Multiplayer::GetTournament(g_contests.currentTournamentID);
-    if (!current || g_contests.prefs.GetString(CURRENT_ID_KEY) != current->id()) return;
-    const auto places = JsonData::ParseJson(g_contests.prefs.GetString(PLACES_KEY));
-    if (!places || !places->isObject()) return;
+/// Each player's previous index, by id, in one walk of the stored places: looking each player up in them instead
+/// would walk them once a player, and a reply may bring tens of thousands. The reader leaves no key given twice.
+Indices PreviousIndices(const JsonData& places) {
+    Indices indices;
+    for (const JsonValue& pair : places.GetObjectEmumerator()) {
+        const std::optional<int> index = PreviousIndex(pair.GetPairValue_String().value_or(""));
+        if (index) indices.emplace(*pair.GetPairKey(), *index);
+    }
+    return indices;
+}
 
-    int index = 0;
-    for (const auto& player : current->GetSortedPlayers()) {
-        const std::optional<int> previous = PreviousIndex(*places, player->id());
-        if (!previous || index < *previous) player->SetPlaceState(TournamentPlayer::PlaceState::Up);
-        if (previous && index > *previous) player->SetPlaceState(TournamentPlayer::PlaceState::Down);
-        ++index;
+/// The indices of the stored places, null unless they are an object; `read` holds them if they had to be read.
+const Indices* ReadPlaces(const std::string& text, Indices& read) {
+    const StoredPlaces& stored = g_contests.storedPlaces;
+    if (!stored.text.empty() && text == stored.text) return &stored.indices;
+    const auto places = JsonData::ParseJson(text);
+    if (!places || !places->isObject()) return nullptr;
+    read = PreviousIndices(*places);
+    return &read;
+}
+
+void LoadPlaces(const Tournament& current, const Players& sorted) {
+    if (g_contests.prefs.GetString(CURRENT_ID_KEY) != current.id()) return;
+    Indices read;
+    const Indices* indices = ReadPlaces(g_contests.prefs.GetString(PLACES_KEY), read);
+    if (!indices) return;
+
+    for (int index = 0; index < std::ssize(sorted); ++index) {
+        const auto found = indices->find(sorted[index]->id());
+        const std::optional<int> previous = found == indices->end() ? std::nullopt : std::optional(found->second);
+        if (!previous || index < *previous) sorted[index]->SetPlaceState(TournamentPlayer::PlaceState::Up);
+        if (previous && index > *previous) sorted[index]->SetPlaceState(TournamentPlayer::PlaceState::Down);
     }
 }
 
-std::string PlacesOf(const Tournament& tournament) {
+/// The places of the current tournament, whose players are `sorted`; none without one.
+StoredPlaces PlacesOf(const std::optional<Players>& sorted) {
+    if (!sorted) return {};
+    StoredPlaces places;
+    places.indices.reserve(sorted->size());
     JsonWriter writer;
     writer.BeginObject();
-    int index = 0;
-    for (const auto& player : tournament.GetSortedPlayers()) {
-        writer.WritePair_String(player->id(), fmt::format("{};{}", index++, static_cast<int>(player->rankState())));
+    for (int index = 0; index < std::ssize(*sorted); ++index) {
+        const Tournament::PlayerPtr& player = (*sorted)[index];
+        writer.WritePair_String(player->id(),
+                                std::to_string(index) + ';' + std::to_string(static_cast<int>(player->rankState())));
+        places.indices.emplace(player->id(), index);
     }
     writer.EndObject();
-    return writer.GetJSON();
+    places.text = writer.GetJSON();
+    return places;
+}
+
+void SaveCurrentTournament(const std::optional<Players>& sorted) {
+    g_contests.storedPlaces = PlacesOf(sorted);
+    g_contests.prefs.SetString(g_contests.currentTournamentID, CURRENT_ID_KEY);
+    g_contests.prefs.SetString(g_contests.storedPlaces.text, PLACES_KEY);
+    ksi::App::prefs().Save();
 }
 
 void SaveCurrentTournament() {
     const auto current = Multiplayer::GetTournament(g_contests.currentTournamentID);
-    g_contests.prefs.SetString(g_contests.currentTournamentID, CURRENT_ID_KEY);
-    g_contests.prefs.SetString(current ? PlacesOf(*current) : "", PLACES_KEY);
-    ksi::App::prefs().Save();
+    SaveCurrentTournament(current ? std::optional(current->GetSortedPlayers()) : std::nullopt);
 }
 
 }  // namespace
@@ -135,8 +178,11 @@ void Multiplayer::ManualUpdate() {
         if (const auto entry = pair.GetPairValue_Object()) ReadTournament(*pair.GetPairKey(), *entry);
     }
     if (!g_contests.tournaments.contains(g_contests.currentTournamentID)) DropCurrentTournament();
-    LoadPlaces();
-    SaveCurrentTournament();
+    // Sorted once: the places are loaded into the players' states, which leaves their order as it is.
+    const auto current = GetTournament(g_contests.currentTournamentID);
+    const auto sorted = current ? std::optional(current->GetSortedPlayers()) : std::nullopt;
+    if (current) LoadPlaces(*current, *sorted);
+    SaveCurrentTournament(sorted);
 }
 
 Multiplayer::Tournaments Multiplayer::tournaments() { return g_contests.tournaments; }

@@ -73,19 +73,27 @@ std::shared_ptr<Tournament> Tournament::Create(const std::string& id, const Json
 void Tournament::Update(const JsonData& entry) {
     m_joined = entry.GetBool("joined").value_or(false);
     m_finalPrize = ReadFinalPrize(entry);
-    for (const JsonData& player : ObjectsIn(entry.GetArray("players"))) {
-        const std::string id = player.GetString("id").value_or("");
-        const auto score = player.GetInt("score");
-        if (score && id.starts_with(PLAYER_ID_PREFIX)) UpdatePlayer(id.substr(PLAYER_ID_PREFIX.size()), *score);
+    const auto players = entry.GetArray("players");
+    for (const JsonValue& element : players ? players->GetArrayEmumerator() : std::vector<JsonValue>()) {
+        const std::optional<JsonData> player = element.GetData();
+        if (!player || !player->isObject()) continue;
+        std::string id = player->GetString("id").value_or("");
+        const auto score = player->GetInt("score");
+        if (score && id.starts_with(PLAYER_ID_PREFIX)) UpdatePlayer(id.erase(0, PLAYER_ID_PREFIX.size()), *score);
     }
 }
 
 DateTime Tournament::curTime() { return ksi::App::timeUTC(); }
 
 std::vector<Tournament::PlayerPtr> Tournament::GetSortedPlayers() const {
+    // By the scores copied beside them: a tournament may have tens of thousands of players.
+    std::vector<std::pair<int, const PlayerPtr*>> byScore;
+    byScore.reserve(m_players.size());
+    for (const auto& [id, player] : m_players) byScore.emplace_back(player->score(), &player);
+    std::ranges::stable_sort(byScore, std::greater(), &std::pair<int, const PlayerPtr*>::first);
     std::vector<PlayerPtr> sorted;
-    for (const auto& [id, player] : m_players) sorted.push_back(player);
-    std::ranges::stable_sort(sorted, std::greater(), &TournamentPlayer::score);
+    sorted.reserve(byScore.size());
+    for (const auto& [score, player] : byScore) sorted.push_back(*player);
     return sorted;
 }
 

@@ -110,6 +110,24 @@ TEST_F(WebRequestTest, FailuresGiveAnErrorWithoutTheAddress) {
     }
 }
 
+// The body is read beside the game, and the request is done only once it has been: a refusal's body too, and the
+// empty one of a request that never went.
+TEST_F(WebRequestTest, ItsBodyIsReadOnTheWorkerBeforeItIsDone) {
+    using Read = std::pair<std::string, std::thread::id>;
+    const WebOptions options{.readBody = [](const std::string& body) {
+        return std::make_shared<const Read>(body.substr(0, 8), std::this_thread::get_id());
+    }};
+    for (const char* path : {"/echo", "/large", "/missing"}) {
+        const auto request = Finished(WebRequest::Get(Url(path), options));
+        ASSERT_TRUE(request->bodyRead()) << path;
+        const auto& [body, thread] = *std::static_pointer_cast<const Read>(request->bodyRead());
+        EXPECT_EQ(body, request->body().substr(0, 8)) << path;
+        EXPECT_NE(thread, std::this_thread::get_id()) << path;
+    }
+    EXPECT_EQ(std::static_pointer_cast<const Read>(WebRequest::Get("", options)->bodyRead())->first, "");
+    EXPECT_FALSE(Finished(WebRequest::Get(Url("/echo")))->bodyRead());
+}
+
 TEST_F(WebRequestTest, WithoutAnAddressItHasFailedAtTheFirstPoll) {
     const auto request = WebRequest::Get("");
     EXPECT_TRUE(request->isDone());
