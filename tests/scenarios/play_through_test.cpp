@@ -26,7 +26,7 @@ namespace {
 using std::chrono::hours;
 
 constexpr hours DAY{24};
-/// The runs that the missions take in an evening; the whole chain takes about a hundred and thirty.
+/// The runs that the missions take in an evening, a part of the way each; the whole way takes some two hundred.
 constexpr int RUNS_AN_EVENING = 24;
 /// The evenings that the last part may take once all levels are won.
 constexpr int MISSION_DAYS = 5;
