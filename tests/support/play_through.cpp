@@ -560,7 +560,7 @@ const ks::ShopItem& EntryTitled(std::string title) {
     engine::Fatal("no shop entry is titled " + title);
 }
 
-/// Plays the runs that leave the gear so, with what each leaves in it.
+/// What a run hands back to the profile at its end: the rounds, grenades, kits and batteries left.
 class Stock : public ks::Inventory {
 public:
     Stock(int rounds, int grenades, int kits, int batteries) {
