@@ -226,19 +226,18 @@ TEST_P(RestartWithAnUnreadableCopy, StartsAfreshAndKeepsTheCopyAside) {
         copy = nlohmann::json::parse(engine::ReadFile(data.path() + "/saved.previous.json").value())["preferences"];
     }
 
-    for (int life = 0; life < 2; ++life) {
-        Life([&](GameHarness& game) {
-            if (life == 0) {
-                ClaimDamageReport(game, "starting afresh");
-                if (GetParam().wholeCopyDamaged) {
-                    EXPECT_TRUE(game.log().TakeError("saved.previous.json is unreadable"));
-                }
-            }
-            EXPECT_EQ(account().money(), Money(1100, 20));
-            account().Save();
-            account().Save();
-        });
-    }
+    // The fresh start is played on and saved, and the next start finds it so, with no word of the old damage.
+    Life([&](GameHarness& game) {
+        ClaimDamageReport(game, "starting afresh");
+        if (GetParam().wholeCopyDamaged) {
+            EXPECT_TRUE(game.log().TakeError("saved.previous.json is unreadable"));
+        }
+        EXPECT_EQ(account().money(), Money(1100, 20));
+        ASSERT_TRUE(account().BuyShopItem(Entry("rifle")));
+        account().Save();
+        account().Save();
+    });
+    Life(ExpectRifleOwner);
     EXPECT_THAT(KeptAside(), testing::Contains(copy));
 }
 
@@ -252,10 +251,15 @@ TEST_F(RestartTest, AWonDailyChallengeClosedBeforeItsPickPaysThePickAtTheNextSta
         account().DailyChallenge_OnComplete();
         account().Save();  // as the end of the won run does, before the reward screen
     });
+    // A second pick would come from the pool once the rifle is owned: any of its entries changes one of these.
     for (int life = 0; life < 2; ++life) {
         Life([](GameHarness&) {
             EXPECT_TRUE(account().IsWeaponEquipped(Id("rifle")));  // the first pick of this catalogue
             EXPECT_EQ(account().money(), Money(1100, 20));
+            EXPECT_EQ(account().equippedGrenade().count(), 3);
+            EXPECT_EQ(account().firstAidKit(), 0);
+            EXPECT_EQ(account().batteries(), 2);
+            EXPECT_FALSE(account().HasFunItem(Id("cap")));
             EXPECT_TRUE(account().DailyChallenge_ExtraChanceOffered());
             EXPECT_FALSE(account().DailyChallenge_CollectBonus()) << "one pick, not one a start";
             account().Save();

@@ -1,6 +1,8 @@
 #include "support/tutorial.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "account/catalogue/global_params.h"
 #include "actors/combat/player_attack.h"
@@ -242,28 +244,39 @@ TEST_F(Tutorial, AFingerAndItsKeyInTheSameFrameAnswerALessonOnce) {
             seconds);
         return count;
     };
+    // The runner's heading, in degrees to the right of the track's start.
+    const auto heading = [] {
+        const engine::Vec3 forward = runner().transform().forward();
+        return std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
+    };
+    // What the lesson's move changes, once made: a second move would change it twice.
     struct Answer {
         std::function<void()> make;
         int lanes = 0;
         const char* tip = nullptr;
+        float turn = 0;
+        int grenades = 0;
     };
     const std::map<Lesson, Answer> answers{
         {OnTrigger_SwitchLineLeft, {[&] { dragWith(LEFTWARDS, Key::A); }, -1}},
         {OnTrigger_SwitchLineRight, {[&] { dragWith(RIGHTWARDS, Key::D); }, 1}},
         {OnTrigger_Jump, {[&] { dragWith(UPWARDS, Key::W); }, 0, "NICE MOVES"}},
-        {OnTurn_Left, {[&] { tapWith(ArrowOf(hud::Side::Left), Key::Q); }}},
-        {OnTurn_Right, {[&] { tapWith(ArrowOf(hud::Side::Right), Key::E); }, 0, "ZOMBIES AHEAD"}},
+        {OnTurn_Left, {.make = [&] { tapWith(ArrowOf(hud::Side::Left), Key::Q); }, .turn = -90}},
+        {OnTurn_Right, {[&] { tapWith(ArrowOf(hud::Side::Right), Key::E); }, 0, "ZOMBIES AHEAD", 90}},
         {OnTrigger_Fire, {[&] { tapWith(game.screenCenter(), Key::RightControl); }}},
         {OnTrigger_Reload, {[&] { dragWith(DOWNWARDS, Key::S); }, 0, "FIRE AT WILL"}},
-        {OnTrigger_Grenade, {[&] { tapWith(*FindControl("grenade"), Key::G); }}},
+        {OnTrigger_Grenade, {.make = [&] { tapWith(*FindControl("grenade"), Key::G); }, .grenades = 1}},
     };
     const auto lane = [] { return runner().Motor().TrackFollower().CurrentLine(); };
+    const auto thrown = [] { return App::LStates()->usedGrenadeCount(); };
 
     std::vector<Lesson> lessons;
     while (RunToNextLesson(game) && lessons.size() < ALL_LESSONS.size()) {
         const Lesson lesson = lessons.emplace_back(tutorial()->state());
         const std::string name(engine::EnumName(lesson));
         const int laneBefore = lane();
+        const float headingBefore = heading();
+        const int thrownBefore = thrown();
         const Answer& answer = answers.at(lesson);
         answer.make();
         EXPECT_FALSE(tutorial()->awaitsGesture()) << name;
@@ -272,6 +285,13 @@ TEST_F(Tutorial, AFingerAndItsKeyInTheSameFrameAnswerALessonOnce) {
         if (answer.tip) {
             EXPECT_EQ(appearances(answer.tip, 9), 1) << name;
         }
+        // A turn and a throw are made under the hint: the second would come just after the first.
+        EXPECT_TRUE(
+            game.WaitUntil([&] { return !runner().Motor().OnTurn() && thrown() >= thrownBefore + answer.grenades; }, 9))
+            << name;
+        game.Wait(0.5);
+        EXPECT_EQ(thrown() - thrownBefore, answer.grenades) << name;
+        EXPECT_NEAR(std::remainder(heading() - headingBefore, 360.0F), answer.turn, 5) << name;
     }
     EXPECT_EQ(lessons, ALL_LESSONS);
     EXPECT_TRUE(game.WaitUntil(App::onMenu));

@@ -1,22 +1,30 @@
 #include "support/play_through.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <set>
 
 #include "account/account.h"
+#include "account/catalogue/global_params.h"
 #include "account/catalogue/mission.h"
 #include "account/shop/shop_helpers.h"
 #include "account/shop/shop_item.h"
+#include "actors/equipment/consumables.h"
+#include "actors/equipment/inventory.h"
 #include "actors/equipment/weapon_state.h"
 #include "core/app.h"
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "hud/swipe/hud_swipe.h"
 #include "level/goals/level_progress_helper.h"
 #include "level/level.h"
 #include "menu/reward/screen_reward.h"
+#include "online/stats/stat_system.h"
 #include "support/bot.h"
 #include "support/campaign.h"
 #include "support/interface.h"
@@ -527,6 +535,198 @@ void CompleteMissions(GameHarness& game, int runs) {
 bool AtTheLastRank() {
     const auto mission = App::account().mission();
     return mission->complete() && !mission->mission()->_NextMission;
+}
+
+namespace {
+
+/// Far enough to pass any survival level's first check point, in steps.
+constexpr int SURVIVAL_METERS = 20000;
+constexpr int SURVIVAL_STEP = 20;
+
+std::vector<std::string> Split(const std::string& text, std::string_view by) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = std::min(text.find(by, from), text.size());
+        if (to > from) parts.push_back(text.substr(from, to - from));
+        from = to + by.size();
+    }
+    return parts;
+}
+
+const ks::ShopItem& EntryTitled(std::string title) {
+    if (title.ends_with('*')) title.pop_back();
+    for (const ks::ShopItem* entry : App::globalParams()._ShopItems) {
+        if (entry->title() == title) return *entry;
+    }
+    engine::Fatal("no shop entry is titled " + title);
+}
+
+/// What a run hands back to the profile at its end: the rounds, grenades, kits and batteries left.
+class Stock : public ks::Inventory {
+public:
+    Stock(int rounds, int grenades, int kits, int batteries) {
+        m_totalAmmo = rounds;
+        m_grenades = grenades;
+        m_firstAidKit = kits;
+        m_batteries = batteries;
+    }
+};
+
+}  // namespace
+
+void BuildStanding(GameHarness& game, const std::map<std::string, std::string>& standing) {
+    ks::Account& account = App::account();
+    const auto at = [&](const char* key) {
+        const auto found = standing.find(key);
+        return found == standing.end() ? std::string() : found->second;
+    };
+    ks::Account::Settings settings = account.settings();
+    settings.introShown = settings.tutorialShown = true;
+    account.setSettings(settings);
+
+    // The ranks first, which open the locations; then the levels, each after the one that opens it; the days in
+    // between, and the first special level, which the second evening won.
+    int rank = 0;
+    int mission = 0;
+    std::sscanf(at("rank").c_str(), "%d, mission %d", &rank, &mission);
+    while (account.mission()->missionNumber() < mission) {
+        FulfilMission();
+        account.mission()->SetMissionCompleteShown();
+        if (!account.CompleteMission()) break;
+    }
+    for (const std::string& id : Split(at("levels won"), " ")) {
+        const ks::Level& level = *account.GetLevelByID(id);
+        ks::LevelStates run = WonRun();
+        // A survival level is won by its first check point, and a record no further: the missions ask to beat it.
+        const ks::LevelProgress* goal = Goals::GetProgress(&level);
+        for (int meters = SURVIVAL_STEP; Goals::IsSurvival(goal) && meters < SURVIVAL_METERS; meters += SURVIVAL_STEP) {
+            run = WonRun(meters);
+            run.SetSafePlaceReached(false);
+            for (int food = 0; food < meters / SURVIVAL_STEP; ++food) run.CollectFood();
+            if (Goals::GetReachedSurvivalCheckPoint(goal, &run)) break;
+        }
+        BookRun(level, run);
+    }
+    int bonusDay = 0;
+    std::sscanf(at("daily").c_str(), "bonus day %d", &bonusDay);
+    for (int day = 1; day <= bonusDay; ++day) {
+        game.MoveClock(std::chrono::hours(24));
+        game.Step();
+        ks::StatSystem::UpdateDate();
+        account.UpdateDailyBonus();
+        account.DropNewDailyBonus();
+        account.SpecialLevel_Update();
+        if (day == 1 && at("special") != "none waiting" && account.isSpecialLevelReady()) {
+            BookRun(*account.currentSpecialLevel(), WonRun());
+        }
+    }
+
+    const std::vector<std::string> tasks = Split(at("tasks"), " ");
+    for (std::size_t task = 0; task < tasks.size(); ++task)
+        account.mission()->taskValues()[task] = std::stoi(tasks[task]);
+    if (account.mission()->complete()) account.mission()->SetMissionCompleteShown();
+
+    int grenades = 0;
+    int kits = 0;
+    int batteries = 0;
+    std::sscanf(at("kit").c_str(), "%d grenades, %d first-aid kits, %d batteries", &grenades, &kits, &batteries);
+    std::string equipped;
+    for (const std::string& gun : Split(at("weapons"), ", ")) {
+        // "Title* damage/accuracy/range/clip N rounds"
+        const std::vector<std::string> words = Split(gun, " ");
+        std::string title;
+        for (std::size_t word = 0; word + 3 < words.size(); ++word) title += (word ? " " : "") + words[word];
+        const ks::ShopItem& entry = EntryTitled(title);
+        const ks::UID& uid = entry.GetItemUID(0);
+        if (!account.HasWeapon(uid)) account.AddShopItem(&entry);
+        account.EquipWeapon(uid);
+        int levels[4] = {};
+        std::sscanf(words[words.size() - 3].c_str(), "%d/%d/%d/%d", &levels[0], &levels[1], &levels[2], &levels[3]);
+        for (int param = 0; param < 4; ++param) {
+            const auto type = static_cast<ks::WeaponState::ParamType>(param);
+            for (int tries = 0; tries < 10 && account.GetWeaponState(uid)->GetCurrentUpgradeIndex(type) < levels[param];
+                 ++tries) {
+                account.AddMoney({1000000, 1000});
+                account.UpgradeWeapon(uid, type, true);
+                account.FinishWeaponUpgrade();
+            }
+        }
+        const Stock stock(std::stoi(words[words.size() - 2]), grenades, kits, batteries);
+        account.SetAmmoGrenadesMedkitsAndBatteriesFromInventory(&stock, nullptr);
+        if (title.ends_with('*')) equipped = title;
+    }
+    if (!equipped.empty()) account.EquipWeapon(EntryTitled(equipped).GetItemUID(0));
+    for (const std::string& suit : Split(at("suits"), ", ")) {
+        const ks::ShopItem& entry = EntryTitled(suit);
+        if (!account.HasSuit(entry.GetItemUID(0))) account.AddShopItem(&entry);
+    }
+    for (const std::string& suit : Split(at("suits"), ", ")) {
+        if (suit.ends_with('*')) account.EquipSuit(EntryTitled(suit).GetItemUID(0));
+    }
+    for (const std::string& item : Split(at("fun items"), ", ")) account.AddShopItem(&EntryTitled(item));
+
+    int cash = 0;
+    int coins = 0;
+    std::sscanf(at("money").c_str(), "%d cash, %d coins", &cash, &coins);
+    account.SpendMoney(account.money());
+    account.AddMoney({cash, coins});
+    account.ChargeFullEnergyFree();
+    while (account.energy() > std::stoi(at("energy"))) account.SpendEnergy();
+    account.ClearLastUnlockedLocation();
+    settings = account.settings();
+    for (const auto& record : account.levels()) settings.map.levels.push_back(record->level()->prefabUID());
+    account.setSettings(settings);
+    ks::Account::LocalSettings local = account.localSettings();
+    local.facebookPromptSessionNumber = std::max(local.sessionNumber, 1);
+    account.setLocalSettings(local);
+    account.Save();
+}
+
+std::map<std::string, std::string> Standing() {
+    ks::Account& account = App::account();
+    std::map<std::string, std::string> standing;
+    std::map<std::string, std::set<std::string>> levels;  // in order, whatever the order of opening
+    for (const auto& record : account.levels()) {
+        const bool locked = record->state() == ks::Account::LevelState::State::Locked;
+        if (!locked) levels[record->won() ? "levels won" : "levels open"].insert(record->level()->_LevelID);
+    }
+    for (const auto& [which, ids] : levels) standing[which] = fmt::format("{} ", fmt::join(ids, " "));
+    const auto mission = account.mission();
+    standing["rank"] = fmt::format("{}, mission {}", mission->rank(), mission->missionNumber());
+    standing["tasks"] = fmt::format("{}", fmt::join(mission->taskValues(), " "));
+    standing["money"] = fmt::format("{} cash, {} coins", account.money().cash(), account.money().coins());
+    using Type = ks::ShopHelpers::ItemType;
+    for (const ks::ShopItem* entry : App::globalParams()._ShopItems) {
+        const ks::UID& item = entry->GetItemUID(0);
+        const Type type = ks::ShopHelpers::GetType(entry);
+        if (type == Type::Weapon && account.HasWeapon(item)) {
+            const ks::WeaponState& weapon = *account.GetWeaponState(item);
+            const ks::Weapon* model = weapon.weapon();
+            const int rounds = model && model->needAmmo() ? account.GetAmmoCount(model->_Ammo->prefabUID()) : 0;
+            standing["weapons"] +=
+                fmt::format("{}{} {}/{}/{}/{} {} rounds, ", entry->title(), account.IsWeaponEquipped(item) ? "*" : "",
+                            weapon.damage(), weapon.GetCurrentUpgradeIndex(ks::WeaponState::ParamType::Accuracy),
+                            weapon.GetCurrentUpgradeIndex(ks::WeaponState::ParamType::Range),
+                            weapon.GetCurrentUpgradeIndex(ks::WeaponState::ParamType::Clip), rounds);
+        } else if (type == Type::Suit && account.HasSuit(item)) {
+            standing["suits"] += entry->title() + (account.IsSuitEquipped(item) ? "*, " : ", ");
+        } else if (type == Type::FunItem && account.HasFunItem(item)) {
+            standing["fun items"] += entry->title() + (account.IsFunItemEquipped(item) ? "*, " : ", ");
+        } else if (type == Type::WeaponUpgrade && account.HasWeaponUpgrade(item)) {
+            standing["add-ons"] += entry->title() + ", ";
+        }
+    }
+    standing["kit"] = fmt::format("{} grenades, {} first-aid kits, {} batteries, {} backpack slots",
+                                  account.equippedGrenade().count(), account.firstAidKit(), account.batteries(),
+                                  account.backpackSlotCount());
+    standing["energy"] = fmt::format("{}", account.energy());
+    standing["upgrading"] = account.upgradingWeapon() ? "yes" : "no";
+    // A day's challenge is drawn anew the next day, won or not.
+    standing["daily"] = fmt::format("bonus day {}", account.dailyBonusDay());
+    const ks::Level* special = account.currentSpecialLevel();
+    standing["special"] =
+        fmt::format("{} {}", special ? special->_LevelID : "none", account.isSpecialLevelReady() ? "ready" : "waiting");
+    return standing;
 }
 
 }  // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "account/money.h"
@@ -45,6 +46,12 @@ void PlaySpecialLevel(GameHarness& game);
 /// today that the missions can use.
 void CompleteMissions(GameHarness& game, int runs);
 bool AtTheLastRank();
+/// What of the profile decides how the way goes on from here, by name: the levels, the rank and the missions' tasks,
+/// the money, the gear and the timed features.
+std::map<std::string, std::string> Standing();
+/// From a first start at the first evening, makes a profile that stands so, by code: books the levels won, walks the
+/// days of the daily bonus with the clock, completes the missions before and buys the gear.
+void BuildStanding(GameHarness& game, const std::map<std::string, std::string>& standing);
 
 // The shop. Each earns the price first, goes from the map to the shop and back, and names the entry of the catalogue
 // with "Catalogue/Shop/" left out.
