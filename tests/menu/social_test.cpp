@@ -17,6 +17,7 @@
 #include "menu/progress/screen_rank.h"
 #include "menu/social/screen_social.h"
 #include "menu/social/widget_ranks.h"
+#include "online/games/social.h"
 #include "online/tournaments/multiplayer.h"
 #include "platform/config.h"
 #include "support/game_server.h"
@@ -147,6 +148,19 @@ TEST_F(Friends, TheBackKeyWaitsForAPendingJoin) {
     EXPECT_EQ(App::account().money().cash(), 100);
 }
 
+// The day's bonus comes by the clock; between the join asked for and the run that its fee pays for, it waits.
+TEST_F(Friends, ANewDayDuringAPendingJoinLetsItsRunStart) {
+    OpenTournamentWith(600);
+    game.Tap(test::FindText("JOIN FOR CASH").value());
+    ASSERT_TRUE(test::menu().currentScreen()->waitWindowPresent());
+    game.MoveClock(std::chrono::hours(24));
+    game.LeaveFor(1);  // the new day is seen as the game comes back
+    ASSERT_TRUE(game.WaitForNetwork([] { return !App::onMenu(); })) << "the join was abandoned";
+    EXPECT_EQ(LevelDesc::tournamentID, GameServer::CUP);
+    EXPECT_LT(App::account().money().cash(), 600) << "the fee of 500 was taken, beside the day's bonus";
+    EXPECT_TRUE(App::account().newDailyBonus()) << "its screen comes back after the run";
+}
+
 TEST_F(Friends, AJoinThatIsNeverConfirmedTimesOutAndCostsNothing) {
     OpenTournamentWith(600);
     server.SetMischief([](const GameServer::Request& request) -> std::optional<GameServer::Reply> {
@@ -252,6 +266,28 @@ TEST(Progress, TheBackKeyReturnsTheWayThePlayerCame) {
             5))
             << engine::EnumName(from);
     }
+}
+
+TEST(Progress, ASignInWithAWindowOpenRebuildsTheScreenOnlyOnceTheWindowCloses) {
+    platform::Config::current().gamesServices = false;
+    test::GameHarness game;
+    test::LaunchToMenu(game, test::Profile::MidGame);
+    ShowScreen(game, MenuScreen::Progress);
+    const ui::Screen* progress = test::menu().currentScreen();
+    App::account().SpendEnergy();
+    ASSERT_TRUE(TapControl(game, "chargeEnergy"));
+    ASSERT_TRUE(progress->customWindowPresent());
+
+    // The services come and sign in while the window is open, as after a sign-in begun elsewhere.
+    platform::Config::current().gamesServices = true;
+    App::social().Authenticate();
+    game.Step(10);
+    ASSERT_TRUE(App::social().authenticated());
+    EXPECT_EQ(test::menu().currentScreen(), progress);
+    EXPECT_TRUE(progress->customWindowPresent());
+
+    game.PressBack();
+    EXPECT_TRUE(game.WaitUntil([] { return test::FindControl("showGameCenter_progressScreen").has_value(); }, 5));
 }
 
 TEST(Lobby, OncePlayIsAcceptedTheBackKeyCannotLoseTheRun) {

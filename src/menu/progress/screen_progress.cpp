@@ -107,7 +107,10 @@ void Screen_Progress::ManualUpdate() {
     if (m_hasItemIndicator) m_hasItemIndicator->ManualUpdate();
     m_player.ManualUpdate();
     if (!m_uiCreated && m_player.loaded()) CreateUI();
-    if (m_uiCreated && m_socialAuthenticated != App::social().authenticated()) FireEvent("screen_progress");
+    // A sign-in shows other buttons, so the screen is built again; a window or dialog open on it would go with it, so
+    // that waits until it is closed.
+    const bool covered = customWindowPresent() || dialogPresent();
+    if (m_uiCreated && !covered && m_socialAuthenticated != App::social().authenticated()) FireEvent("screen_progress");
 }
 
 void Screen_Progress::ManualDestroy() {

@@ -82,6 +82,8 @@ public:
     void ManualUpdate() override;
     void ManualDestroy() override;
     bool OnBackButton() override;
+    /// From a join asked for, whose fee is taken on the server's yes, to the run that it pays for.
+    bool paying() const override { return m_joinTournamentRequest != nullptr; }
 
     Tab currentTab() const { return m_currentTab; }
 
