@@ -10,6 +10,7 @@
 #include "online/ads/ad_manager.h"
 #include "online/ads/video_shop_item.h"
 #include "online/games/social.h"
+#include "online/server/game_server_helper.h"
 #include "online/social/facebook.h"
 #include "online/tournaments/multiplayer.h"
 #include "platform/config.h"
@@ -278,6 +279,33 @@ TEST_F(LateLogin, ALoginReportedAsTimedOutIsUndoneAndItsLateAnswersAreNotTaken) 
     game.Step(3);
     EXPECT_TRUE(ShowsText("Sam R."));
     EXPECT_FALSE(FindControl("facebookLogin_optionsScreen"));
+}
+
+// The record and the friends came, and with them the game server's login; the portrait didn't. The login reported as
+// failed takes back the game server's too: nothing more goes to it, and no reply of it is left to offer a cloud save.
+TEST_F(LateLogin, ALoginTimedOutAfterTheGameServerHadItsTokenTakesThatBackToo) {
+    server.SetMischief([this](const GameServer::Request& request) {
+        if (request.target.find("/picture") != std::string::npos) release.wait(false);
+        return std::nullopt;
+    });
+    test::ShowScreen(game, MenuScreen::Options);
+    ASSERT_TRUE(TapControl(game, "facebookLogin_optionsScreen"));
+    ASSERT_TRUE(game.WaitForNetwork([] { return ks::GameServer_Azure::lastResponce() != nullptr; }, 14));
+    ASSERT_TRUE(game.WaitUntil([] { return ShowsText("Timeout expired"); }, 20));
+    ASSERT_TRUE(test::TapText(game, "OK"));
+    game.Step(3);
+    EXPECT_FALSE(ks::GameServer_Azure::lastResponce());
+    EXPECT_FALSE(ks::GameServer_Azure::canJoinToTournaments());
+
+    const std::size_t sent = server.RequestsTo("/api/").size();
+    Release();
+    ks::GameServerHelper::SendGameData(false);
+    ks::GameServerHelper::DropConnectionTimer();
+    (void)game.WaitForNetwork([] { return false; }, 3);
+    EXPECT_EQ(server.RequestsTo("/api/").size(), sent);
+    EXPECT_FALSE(ks::GameServer_Azure::lastResponce());
+    test::ShowScreen(game, MenuScreen::Options);
+    EXPECT_TRUE(FindControl("facebookLogin_optionsScreen"));
 }
 
 // A login kept from an earlier launch whose own record failed to come is no login to show: LOG IN asks again.

@@ -1,5 +1,7 @@
 #include "core/app/online_services.h"
 
+#include <utility>
+
 #include "account/account.h"
 #include "account/rewards/reward_manager.h"
 #include "account/scores.h"
@@ -88,9 +90,13 @@ void OnlineServices::ShareSocialChanges() {
     if (Facebook::hasFriendList()) {
         GameServer_Azure::SetOpponents(Facebook::friendIDs());
         // The game server knows the player by a whole login only.
-        if (Facebook::connected() && Facebook::hasPlayer())
+        if (Facebook::connected() && Facebook::hasPlayer()) {
             GameServer_Azure::SetAuth(GameServer_Azure::PROVIDER, Facebook::accessToken());
+            m_authShared = true;
+        }
     }
+    // A login undone, as one reported to the player as failed, takes back what the game server was given of it.
+    if (!Facebook::connected() && std::exchange(m_authShared, false)) GameServer_Azure::DropAuth();
     m_facebookPassport = Facebook::passport();
 }
 

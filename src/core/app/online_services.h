@@ -36,6 +36,8 @@ private:
     bmor::stat::Facebook m_facebookStat;
     bool m_facebookStatsAdded = false;
     int m_facebookPassport = 0;
+    /// The game server was given the social login; taken back when the login goes.
+    bool m_authShared = false;
 };
 
 }  // namespace ks

@@ -139,10 +139,15 @@ void PollTournamentsFile() {
     }
 }
 
-void StartLogin() {
+/// What came under the server token before: its answers belong to a user who may not be the current one.
+void StartLoginOver() {
     g_client.azureToken.reset();
     g_client.lastResponse.reset();
     std::erase_if(g_client.requests, [](const auto& request) { return request->m_status != Status::Pending; });
+}
+
+void StartLogin() {
+    StartLoginOver();
     const UserToken& user = *g_client.currentUserToken;
     g_client.login = {user, PostJson("login/" + user.provider, protocol::WriteLogin(user.token))};
 }
@@ -300,6 +305,13 @@ void Server::SetAuth(const std::string& provider, const std::string& accessToken
     if (!g_client.initialized || provider != PROVIDER || accessToken.empty()) return;
     g_client.currentUserToken = {provider, accessToken};
     if (!IsLoggedIn()) g_client.azureToken.reset();
+}
+
+void Server::DropAuth() {
+    if (!g_client.initialized || !g_client.currentUserToken) return;
+    g_client.currentUserToken.reset();
+    g_client.login.reset();
+    StartLoginOver();
 }
 
 void Server::SetOpponents(std::vector<std::string> friendIDs) {

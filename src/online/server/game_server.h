@@ -88,6 +88,9 @@ public:
     static void OnPause(bool pause);
 
     static void SetAuth(const std::string& provider, const std::string& accessToken);
+    /// The social login is gone: the server token, the login under way, the last reply and the requests under way
+    /// under it are dropped, and nothing goes until `SetAuth` brings a token again.
+    static void DropAuth();
 
     // These are read when a request is sent, not when it is queued.
     static void SetOpponents(std::vector<std::string> friendIDs);
