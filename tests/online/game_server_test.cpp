@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <filesystem>
@@ -63,6 +64,25 @@ protected:
     test::GameServer server;
     test::GameHarness game;
 };
+
+TEST(PracticeServer, AnUploadWhoseGameDataLacksItsHistoryIsRefusedAndTheServerGoesOn) {
+    test::GameServer server;
+    server.AddUser("1", "Sam", "Reed");
+    httplib::Client client(server.url());
+    const auto login = client.Post("/login/facebook", R"({"access_token":"token-1"})", "application/json");
+    ASSERT_TRUE(login);
+    const httplib::Headers auth{{"X-ZUMO-AUTH", Json::parse(login->body).at("authenticationToken")}};
+    const auto upload = [&](const Json& gameData) {
+        const auto reply = client.Post("/api/kestrow1", auth, Json{{"gameData", gameData}}.dump(), "application/json");
+        return reply ? reply->status : -1;
+    };
+    const Json kept{{"deviceID", "a"}, {"guid", "g"}, {"version", 2}};
+    ASSERT_EQ(upload(kept), 200);
+    for (const Json& malformed : {Json::object(), Json{{"version", 3}}, Json(7)}) {
+        EXPECT_NE(upload(malformed), -1) << malformed.dump();
+    }
+    EXPECT_EQ(server.state()["users"]["1"]["gameData"], kept);
+}
 
 TEST_F(OnlineTest, LoginBringsTheFriendsAndUploadsGoOutOnceAMinuteOrOnAPause) {
     test::StartServices();

@@ -43,11 +43,16 @@ std::string PortraitOf(const std::string& id) {
 /// Old uploads arrive last, so a lower version of the same history must not replace a higher one.
 bool MayReplace(const Json& stored, const Json& sent) {
     if (stored.is_null()) return true;
-    const bool sameHistory = sent["deviceID"] == stored["deviceID"] && sent["guid"] == stored["guid"];
-    const bool overrides = sent.value("overrideDeviceID", Json()) == stored["deviceID"] &&
-                           sent.value("overrideGuid", Json()) == stored["guid"] &&
-                           sent.value("overrideVersion", Json()) == stored["version"];
-    return overrides || (sameHistory && sent["version"] >= stored["version"]);
+    // A member that the upload lacks reads as null: a client's malformed upload is refused, not a crash of the server.
+    const auto member = [](const Json& data, const char* name) {
+        return data.is_object() ? data.value(name, Json()) : Json();
+    };
+    const bool sameHistory =
+        member(sent, "deviceID") == member(stored, "deviceID") && member(sent, "guid") == member(stored, "guid");
+    const bool overrides = member(sent, "overrideDeviceID") == member(stored, "deviceID") &&
+                           member(sent, "overrideGuid") == member(stored, "guid") &&
+                           member(sent, "overrideVersion") == member(stored, "version");
+    return overrides || (sameHistory && member(sent, "version") >= member(stored, "version"));
 }
 
 void AddProduct(Json& products, const Json& product) {
