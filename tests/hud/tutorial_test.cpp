@@ -256,6 +256,7 @@ TEST_F(Tutorial, AFingerAndItsKeyInTheSameFrameAnswerALessonOnce) {
         const char* tip = nullptr;
         float turn = 0;
         int grenades = 0;
+        double tipSeconds = 9;  // long enough for a second tip to follow the first
     };
     const std::map<Lesson, Answer> answers{
         {OnTrigger_SwitchLineLeft, {[&] { dragWith(LEFTWARDS, Key::A); }, -1}},
@@ -265,7 +266,11 @@ TEST_F(Tutorial, AFingerAndItsKeyInTheSameFrameAnswerALessonOnce) {
         {OnTurn_Right, {[&] { tapWith(ArrowOf(hud::Side::Right), Key::E); }, 0, "ZOMBIES AHEAD", 90}},
         {OnTrigger_Fire, {[&] { tapWith(game.screenCenter(), Key::RightControl); }}},
         {OnTrigger_Reload, {[&] { dragWith(DOWNWARDS, Key::S); }, 0, "FIRE AT WILL"}},
-        {OnTrigger_Grenade, {.make = [&] { tapWith(*FindControl("grenade"), Key::G); }, .grenades = 1}},
+        {OnTrigger_Grenade,
+         {.make = [&] { tapWith(*FindControl("grenade"), Key::G); },
+          .tip = "YOU ARE READY",
+          .grenades = 1,
+          .tipSeconds = 15}},
     };
     const auto lane = [] { return runner().Motor().TrackFollower().CurrentLine(); };
     const auto thrown = [] { return App::LStates()->usedGrenadeCount(); };
@@ -282,9 +287,6 @@ TEST_F(Tutorial, AFingerAndItsKeyInTheSameFrameAnswerALessonOnce) {
         EXPECT_FALSE(tutorial()->awaitsGesture()) << name;
         game.Wait(1);
         EXPECT_EQ(lane(), laneBefore + answer.lanes) << name;
-        if (answer.tip) {
-            EXPECT_EQ(appearances(answer.tip, 9), 1) << name;
-        }
         // A turn and a throw are made under the hint: the second would come just after the first.
         EXPECT_TRUE(
             game.WaitUntil([&] { return !runner().Motor().OnTurn() && thrown() >= thrownBefore + answer.grenades; }, 9))
@@ -292,6 +294,10 @@ TEST_F(Tutorial, AFingerAndItsKeyInTheSameFrameAnswerALessonOnce) {
         game.Wait(0.5);
         EXPECT_EQ(thrown() - thrownBefore, answer.grenades) << name;
         EXPECT_NEAR(std::remainder(heading() - headingBefore, 360.0F), answer.turn, 5) << name;
+        // Last, as the run may end under the window of the last lesson's tip.
+        if (answer.tip) {
+            EXPECT_EQ(appearances(answer.tip, answer.tipSeconds), 1) << name;
+        }
     }
     EXPECT_EQ(lessons, ALL_LESSONS);
     EXPECT_TRUE(game.WaitUntil(App::onMenu));
