@@ -226,6 +226,19 @@ TEST(Zip, RoundTripsAtTheDefaultLevelAndRefusesDamagedOrBoundlessData) {
     }
 }
 
+TEST(Zip, RoundTripsALargeTextMadeInPiecesAsOneStream) {
+    // Lengths around the pieces' bounds, from two pieces to more than it makes, one not a whole number of pieces.
+    for (const std::size_t size : {std::size_t{600'001}, std::size_t{1'400'000}, std::size_t{3'000'017}}) {
+        Bytes data(size);
+        for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i % 2 ? 0 : 'a' + i * i % 23);
+        const Bytes zipped = Zip::Compress(data).value();
+        EXPECT_THAT(ByteView(zipped).first(2), ElementsAre(0x1F, 0x8B));
+        EXPECT_EQ(zipped[8], 4) << "the fastest level";
+        EXPECT_LT(zipped.size(), size / 8) << "each piece goes on from the one before";
+        EXPECT_EQ(Zip::Decompress(zipped), data) << size;
+    }
+}
+
 TEST(Text, CountsInUtf16Units) {
     const std::string text = "aé€\U0001F9DF";
     const Bytes bytes = Array::StringToBytes(text);

@@ -60,7 +60,37 @@ std::string ToJson(std::floating_point auto value) {
     return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
 }
 
-std::string ToJson(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+/// An ASCII text is escaped here by runs, as the writer below would escape it: a large value, as the places of a big
+/// tournament, would otherwise be copied and escaped a character at a time. Other texts may need mending.
+std::string ToJson(const std::string& text) {
+    if (!std::ranges::all_of(text, [](char character) { return static_cast<unsigned char>(character) < 0x80; })) {
+        return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    const auto plain = [](char character) {
+        return static_cast<unsigned char>(character) >= 0x20 && character != '"' && character != '\\';
+    };
+    std::string json;
+    json.reserve(text.size() + text.size() / 8 + 2);
+    json += '"';
+    for (std::string_view rest = text; !rest.empty();) {
+        const auto run = std::ranges::find_if_not(rest, plain);
+        json.append(rest.begin(), run);
+        rest.remove_prefix(static_cast<std::size_t>(run - rest.begin()));
+        if (rest.empty()) break;
+        switch (const char character = rest.front()) {
+            case '"': json += "\\\""; break;
+            case '\\': json += "\\\\"; break;
+            case '\b': json += "\\b"; break;
+            case '\f': json += "\\f"; break;
+            case '\n': json += "\\n"; break;
+            case '\r': json += "\\r"; break;
+            case '\t': json += "\\t"; break;
+            default: json += fmt::format("\\u{:04x}", static_cast<int>(character));
+        }
+        rest.remove_prefix(1);
+    }
+    return json + '"';
+}
 
 std::string WriteEntries(const PreferenceMap& map) {
     std::string json = "[";

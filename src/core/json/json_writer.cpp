@@ -1,5 +1,7 @@
 #include "core/json/json_writer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace ks {
@@ -65,14 +67,24 @@ bool JsonWriter::BeginPair(std::string_view name) {
 }
 
 void JsonWriter::AppendQuoted(std::string_view text) {
+    // The runs between the characters that need escaping go in whole: a text may hold tens of thousands of names.
+    const auto plain = [](char character) {
+        return static_cast<unsigned char>(character) >= ' ' && character != '"' && character != '\\';
+    };
     m_json += '"';
-    for (const char character : text) {
+    while (!text.empty()) {
+        const auto run = std::ranges::find_if_not(text, plain);
+        m_json.append(text.begin(), run);
+        text.remove_prefix(static_cast<std::size_t>(run - text.begin()));
+        if (text.empty()) break;
+        const char character = text.front();
         if (static_cast<unsigned char>(character) < ' ') {
             m_json += fmt::format("\\u{:04x}", static_cast<int>(character));
-            continue;
+        } else {
+            m_json += '\\';
+            m_json += character;
         }
-        if (character == '"' || character == '\\') m_json += '\\';
-        m_json += character;
+        text.remove_prefix(1);
     }
     m_json += '"';
 }

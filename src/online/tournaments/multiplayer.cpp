@@ -1,6 +1,9 @@
 #include "online/tournaments/multiplayer.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "account/preferences/player_preferences.h"
@@ -24,12 +27,13 @@ constexpr const char* PLACES_KEY = "currentTournamentPlaces";
 using Players = std::vector<Tournament::PlayerPtr>;
 using Indices = std::unordered_map<std::string, int>;
 
-/// The places as this game stored them last, and each player's index in them, which reading that text again would
-/// give: a tournament of tens of thousands of players would cost a frame to read, and pass the reader's limit of the
-/// members of an object.
+/// The places as this game stored them last, and of which tournament. Each player written in them keeps its index
+/// under the store's number, which reading that text again would give: a tournament of tens of thousands of players
+/// would cost a frame to read, pass the reader's limit of the members of an object, and again to look them up by id.
 struct StoredPlaces {
     std::string text;
-    Indices indices;
+    std::weak_ptr<const Tournament> tournament;
+    std::uint64_t number = 0;
 };
 
 struct Contests {
@@ -40,6 +44,7 @@ struct Contests {
     int serverPassport = 0;
     bool initialized = false;
     StoredPlaces storedPlaces;
+    std::uint64_t placesStored = 0;
 };
 
 Contests g_contests;
@@ -85,50 +90,52 @@ Indices PreviousIndices(const JsonData& places) {
     return indices;
 }
 
-/// The indices of the stored places, null unless they are an object; `read` holds them if they had to be read.
-const Indices* ReadPlaces(const std::string& text, Indices& read) {
+void LoadPlaces(const Multiplayer::TournamentPtr& current, const Players& sorted) {
+    if (g_contests.prefs.GetString(CURRENT_ID_KEY) != current->id()) return;
+    const std::string text = g_contests.prefs.GetString(PLACES_KEY);
     const StoredPlaces& stored = g_contests.storedPlaces;
-    if (!stored.text.empty() && text == stored.text) return &stored.indices;
-    const auto places = JsonData::ParseJson(text);
-    if (!places || !places->isObject()) return nullptr;
-    read = PreviousIndices(*places);
-    return &read;
-}
-
-void LoadPlaces(const Tournament& current, const Players& sorted) {
-    if (g_contests.prefs.GetString(CURRENT_ID_KEY) != current.id()) return;
+    const bool known = !stored.text.empty() && stored.tournament.lock() == current && text == stored.text;
     Indices read;
-    const Indices* indices = ReadPlaces(g_contests.prefs.GetString(PLACES_KEY), read);
-    if (!indices) return;
+    if (!known) {
+        const auto places = JsonData::ParseJson(text);
+        if (!places || !places->isObject()) return;
+        read = PreviousIndices(*places);
+    }
+    const auto previousOf = [&](const TournamentPlayer& player) -> std::optional<int> {
+        if (known) return player.StoredPlace(stored.number);
+        const auto found = read.find(player.id());
+        return found == read.end() ? std::nullopt : std::optional(found->second);
+    };
 
     for (int index = 0; index < std::ssize(sorted); ++index) {
-        const auto found = indices->find(sorted[index]->id());
-        const std::optional<int> previous = found == indices->end() ? std::nullopt : std::optional(found->second);
+        const std::optional<int> previous = previousOf(*sorted[index]);
         if (!previous || index < *previous) sorted[index]->SetPlaceState(TournamentPlayer::PlaceState::Up);
         if (previous && index > *previous) sorted[index]->SetPlaceState(TournamentPlayer::PlaceState::Down);
     }
 }
 
 /// The places of the current tournament, whose players are `sorted`; none without one.
-StoredPlaces PlacesOf(const std::optional<Players>& sorted) {
-    if (!sorted) return {};
-    StoredPlaces places;
-    places.indices.reserve(sorted->size());
+StoredPlaces PlacesOf(const Multiplayer::TournamentPtr& current, const std::optional<Players>& sorted) {
+    if (!current || !sorted) return {};
+    StoredPlaces places{.tournament = current, .number = ++g_contests.placesStored};
     JsonWriter writer;
     writer.BeginObject();
+    std::array<char, 32> place{};
     for (int index = 0; index < std::ssize(*sorted); ++index) {
         const Tournament::PlayerPtr& player = (*sorted)[index];
-        writer.WritePair_String(player->id(),
-                                std::to_string(index) + ';' + std::to_string(static_cast<int>(player->rankState())));
-        places.indices.emplace(player->id(), index);
+        char* end = std::to_chars(place.data(), place.data() + place.size(), index).ptr;
+        *end++ = ';';
+        end = std::to_chars(end, place.data() + place.size(), static_cast<int>(player->rankState())).ptr;
+        writer.WritePair_String(player->id(), std::string_view(place.data(), end));
+        player->SetStoredPlace(places.number, index);
     }
     writer.EndObject();
     places.text = writer.GetJSON();
     return places;
 }
 
-void SaveCurrentTournament(const std::optional<Players>& sorted) {
-    g_contests.storedPlaces = PlacesOf(sorted);
+void SaveCurrentTournament(const Multiplayer::TournamentPtr& current, const std::optional<Players>& sorted) {
+    g_contests.storedPlaces = PlacesOf(current, sorted);
     g_contests.prefs.SetString(g_contests.currentTournamentID, CURRENT_ID_KEY);
     g_contests.prefs.SetString(g_contests.storedPlaces.text, PLACES_KEY);
     ksi::App::prefs().Save();
@@ -136,7 +143,7 @@ void SaveCurrentTournament(const std::optional<Players>& sorted) {
 
 void SaveCurrentTournament() {
     const auto current = Multiplayer::GetTournament(g_contests.currentTournamentID);
-    SaveCurrentTournament(current ? std::optional(current->GetSortedPlayers()) : std::nullopt);
+    SaveCurrentTournament(current, current ? std::optional(current->GetSortedPlayers()) : std::nullopt);
 }
 
 }  // namespace
@@ -181,8 +188,8 @@ void Multiplayer::ManualUpdate() {
     // Sorted once: the places are loaded into the players' states, which leaves their order as it is.
     const auto current = GetTournament(g_contests.currentTournamentID);
     const auto sorted = current ? std::optional(current->GetSortedPlayers()) : std::nullopt;
-    if (current) LoadPlaces(*current, *sorted);
-    SaveCurrentTournament(sorted);
+    if (current) LoadPlaces(current, *sorted);
+    SaveCurrentTournament(current, sorted);
 }
 
 Multiplayer::Tournaments Multiplayer::tournaments() { return g_contests.tournaments; }

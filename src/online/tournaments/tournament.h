@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,11 +33,21 @@ public:
     /// How the place has moved since the update before.
     PlaceState rankState() const { return m_placeState; }
     void SetPlaceState(PlaceState state) { m_placeState = state; }
+    /// The index at which the places stored as `store` hold the player; none if they don't.
+    std::optional<int> StoredPlace(std::uint64_t store) const {
+        return store != 0 && m_placeStore == store ? std::optional(m_storedPlace) : std::nullopt;
+    }
+    void SetStoredPlace(std::uint64_t store, int index) {
+        m_placeStore = store;
+        m_storedPlace = index;
+    }
 
 private:
     std::string m_id;
     int m_score;
     PlaceState m_placeState = PlaceState::None;
+    std::uint64_t m_placeStore = 0;
+    int m_storedPlace = 0;
     Facebook::PlayerPtr m_fbPlayer;
 };
 
