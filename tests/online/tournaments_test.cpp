@@ -47,9 +47,10 @@ int ScoreOnTheServer(const test::GameServer& server) {
     return entrant.is_object() ? entrant.value("score", 0) : 0;
 }
 
+/// Waits for the next reply, which may first wait out the client's interval from a request before it.
 void AwaitReply(test::GameHarness& game) {
     const auto before = GameServer_Azure::lastResponce();
-    ASSERT_TRUE(game.WaitForNetwork([&] { return GameServer_Azure::lastResponce() != before; }));
+    ASSERT_TRUE(game.WaitForNetwork([&] { return GameServer_Azure::lastResponce() != before; }, AN_INTERVAL_AND_MORE));
     game.Step();
 }
 
