@@ -81,6 +81,91 @@ TEST(StoredSettings, AKillInMidFlushLeavesAWholeCommitOfAllKeys) {
     EXPECT_GE(lastSeen, 0) << "no flush ever finished";
 }
 
+TEST(StoredSettings, QueuedFlushesLandInOrderAndTheNewestWins) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    for (int number = 0; number < 40; ++number) {
+        Settings::Set("count", std::to_string(number));
+        Settings::Set("value", Numbered(number));
+        Settings::FlushLater();
+    }
+    // A flush that waits comes after every one handed over, so a queued one can't land on top of it.
+    Settings::Set("count", "last");
+    ASSERT_TRUE(Settings::Flush());
+    EXPECT_EQ(Settings::GetPrevious("value"), Numbered(39));
+    Settings::Set("count", "queued");
+    Settings::FlushLater();
+    Settings::Close();  // waits for the writer
+
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    EXPECT_EQ(Settings::Get("count"), "queued");
+    EXPECT_EQ(Settings::Get("value"), Numbered(39));
+    EXPECT_EQ(Settings::GetPrevious("count"), "last");
+    Settings::Close();
+}
+
+/// A life of the game killed at once after it hands a flush over, with or without the pause that the system gives
+/// before it ends a process in the background: after the pause the flush is on the disk; without it, the file is
+/// still whole, the one before or the new one.
+TEST(StoredSettings, AKillAfterAQueuedFlushFindsAWholeFileAndAPauseWaitsForIt) {
+    for (const bool paused : {true, false}) {
+        const test::TempFolder folder;
+        std::fflush(nullptr);
+        const pid_t life = fork();
+        ASSERT_GE(life, 0);
+        if (life == 0) {
+            test::GameHarness game({.dataFolder = folder.path()});
+            Settings::Set("count", "1");
+            Settings::Set("value", Numbered(1));
+            if (!Settings::Flush()) _exit(EXIT_FAILURE);
+            Settings::Set("count", "2");
+            Settings::Set("value", Numbered(2));
+            Settings::FlushLater();
+            if (paused) game.LeaveFor(1);
+            kill(getpid(), SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(life, &status, 0), life);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the life ended by itself";
+
+        test::LogWatch log;
+        ASSERT_TRUE(Settings::Open(folder.path()));
+        const std::optional<std::string> count = Settings::Get("count");
+        ASSERT_TRUE(count == "1" || count == "2") << "paused " << paused;
+        EXPECT_EQ(Settings::Get("value"), Numbered(std::stoi(*count))) << "paused " << paused;
+        if (paused) {
+            EXPECT_EQ(count, "2");
+        }
+        Settings::Close();
+    }
+}
+
+TEST(StoredSettings, AFailedQueuedWriteIsLoggedAndTheNextFlushWritesItAgain) {
+    const test::TempFolder folder;
+    test::RunInChildProcess([&] {
+        test::LogWatch log;
+        ASSERT_TRUE(Settings::Open(folder.path()));
+        Commit("old");
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit disk{4096, RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &disk), 0);
+        Settings::Set("key", std::string(10000, 'x'));
+        Settings::FlushLater();
+        Settings::WaitForWriter();
+        EXPECT_TRUE(log.TakeError("unable to write"));
+        EXPECT_EQ(ReadFile(folder.path() + "/saved.json").value_or("").find("xxx"), std::string::npos);
+
+        // Room again: the next flush, with nothing set since, writes what failed.
+        disk.rlim_cur = RLIM_INFINITY;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &disk), 0);
+        Settings::FlushLater();
+        Settings::Close();
+    });
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    EXPECT_EQ(Settings::Get("key").value_or("").size(), 10000);
+    Settings::Close();
+}
+
 TEST(StoredSettings, ADamagedFileIsKeptAsideAndTheLastGoodOneIsUsed) {
     const test::TempFolder folder;
     test::LogWatch log;

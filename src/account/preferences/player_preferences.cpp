@@ -91,13 +91,21 @@ bool PlayerPreferences::LoadFromString(std::string_view data, bool local) {
 }
 
 void PlayerPreferences::Save(bool asNewVersion) {
+    if (SetSettings(asNewVersion)) StoredSettings::Flush();
+}
+
+void PlayerPreferences::SaveLater() {
+    if (SetSettings(false)) StoredSettings::FlushLater();
+}
+
+bool PlayerPreferences::SetSettings(bool asNewVersion) {
     std::string synced = SaveToString(m_prefs, asNewVersion);
-    if (synced.empty()) return;
+    if (synced.empty()) return false;
     StoredSettings::Set(SYNCED_SETTING, std::move(synced));
 
     std::string local = SaveToString(m_localPrefs, asNewVersion);
     if (!local.empty()) StoredSettings::Set(LOCAL_SETTING, std::move(local));
-    StoredSettings::Flush();
+    return true;
 }
 
 std::string PlayerPreferences::SaveToString(PreferenceMap& map, bool asNewVersion) const {

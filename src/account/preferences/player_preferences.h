@@ -90,12 +90,17 @@ public:
     bool LoadFromString(std::string_view data, bool local);
 
     void Save(bool asNewVersion = false);
+    /// A routine save whose caller needn't wait for the disk: the store is encoded now and written on the settings'
+    /// writer; a failed write is logged and written again at the next save.
+    void SaveLater();
     void SaveAsNewVersion() { Save(true); }
 
 private:
     PlayerPreferences();
 
     bool LoadFromDevice(bool local);
+    /// Puts both stores in the settings; false if there was nothing to put.
+    bool SetSettings(bool asNewVersion);
     std::string SaveToString(PreferenceMap& map, bool asNewVersion) const;
     void SetVersionParams(PreferenceMap& map, bool incVersion) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
+#include "engine/host/stored_settings.h"
 #include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
@@ -44,6 +45,8 @@ void FrameLoop::SetPaused(bool paused) {
     if (paused) Input::CancelAll();
     Audio::SetSuspended(paused);
     World::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+    // What the pause saved is on the disk before the system may end the process.
+    if (paused) StoredSettings::WaitForWriter();
 }
 
 bool FrameLoop::paused() { return g_paused; }
@@ -52,6 +55,7 @@ void FrameLoop::Quit() {
     SetPaused(true);
     WebRequest::Drain(QUIT_DRAIN_SECONDS);
     World::Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    StoredSettings::WaitForWriter();
 }
 
 }  // namespace engine

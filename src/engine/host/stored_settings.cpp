@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,21 +22,47 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
+std::string FileIn(const std::string& folder) { return folder + "/saved.json"; }
+std::string PreviousFileIn(const std::string& folder) { return folder + "/saved.previous.json"; }
+
 struct Store {
     std::string folder;
     int lockFile = -1;
     Values values;
     bool changed = false;
-    /// False while saved.json is known to hold damage, which must not replace the last good file.
+    /// False while saved.json is known to hold damage, which must not replace the last good file. While the writer
+    /// has work, only the writer touches it; everything else first waits for the writer.
     bool fileIsGood = true;
     /// An unreadable last good file is copied aside once; every store that wanted it asks.
     bool previousKeptAside = false;
 
-    std::string file() const { return folder + "/saved.json"; }
-    std::string previousFile() const { return folder + "/saved.previous.json"; }
+    std::string file() const { return FileIn(folder); }
+    std::string previousFile() const { return PreviousFileIn(folder); }
 };
 
 Store g_store;
+
+/// A copy of the values to write, and where.
+struct Job {
+    std::string folder;
+    Values values;
+};
+
+/// The one thread that writes the flushes handed over, one at a time, in the order given; so no flush overtakes one
+/// before it, and the newest copy waiting replaces an older one that hasn't begun.
+struct Writer {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::optional<Job> pending;
+    bool busy = false;
+    /// A write failed since the values were last handed over or waited for.
+    bool failed = false;
+    bool stop = false;
+    std::thread thread;
+};
+
+Writer* g_writer = nullptr;
 
 /// What a file holds, less the entries that are no string: no writer stores one, so such an entry is damage from
 /// outside, and it costs only itself, not the stores beside it.
@@ -121,14 +151,82 @@ void DropUnreadableEntries(const std::vector<std::string>& keys) {
 }
 
 /// A second name for the current file, so that at no moment is there no saved.json.
-void KeepCurrentAsPrevious() {
-    const std::string temporary = g_store.previousFile() + ".tmp";
+void KeepCurrentAsPrevious(const std::string& folder) {
+    const std::string temporary = PreviousFileIn(folder) + ".tmp";
     unlink(temporary.c_str());
-    if (link(g_store.file().c_str(), temporary.c_str()) == 0) {
-        rename(temporary.c_str(), g_store.previousFile().c_str());
-    } else if (const std::optional<std::string> bytes = ReadFile(g_store.file())) {
-        ReplaceFile(g_store.previousFile(), *bytes);  // a file system without hard links
+    if (link(FileIn(folder).c_str(), temporary.c_str()) == 0) {
+        rename(temporary.c_str(), PreviousFileIn(folder).c_str());
+    } else if (const std::optional<std::string> bytes = ReadFile(FileIn(folder))) {
+        ReplaceFile(PreviousFileIn(folder), *bytes);  // a file system without hard links
     }
+}
+
+/// One flush on the disk; false, and logged, if the write failed, and then the old file is whole.
+bool WriteValues(const std::string& folder, const Values& values, bool keepCurrentAsPrevious) {
+    if (keepCurrentAsPrevious) KeepCurrentAsPrevious(folder);
+    const std::string text = nlohmann::json(values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ReplaceFile(FileIn(folder), text);
+}
+
+void RunWriter(Writer& writer) {
+    std::unique_lock lock(writer.mutex);
+    for (;;) {
+        writer.wake.wait(lock, [&] { return writer.pending || writer.stop; });
+        if (!writer.pending) return;
+        const Job job = std::move(*std::exchange(writer.pending, std::nullopt));
+        writer.busy = true;
+        const bool keepPrevious = g_store.fileIsGood;
+        lock.unlock();
+        const bool written = WriteValues(job.folder, job.values, keepPrevious);
+        lock.lock();
+        if (written) {
+            g_store.fileIsGood = true;
+        } else {
+            writer.failed = true;
+        }
+        writer.busy = false;
+        writer.idle.notify_all();
+    }
+}
+
+/// A failed write that was handed over makes the values count as changed again, so the next flush retries it.
+void TakeFailure(Writer& writer) {
+    if (std::exchange(writer.failed, false)) g_store.changed = true;
+}
+
+void WaitForIdle(Writer& writer, std::unique_lock<std::mutex>& lock) {
+    writer.idle.wait(lock, [&] { return !writer.pending && !writer.busy; });
+}
+
+/// A child process doesn't have the writer thread, and its lock and conditions may be left as that thread had them:
+/// the fork waits until the writer is idle, and the child starts a writer of its own when it needs one.
+void BeforeFork() {
+    if (!g_writer) return;
+    std::unique_lock lock(g_writer->mutex);
+    WaitForIdle(*g_writer, lock);
+    lock.release();
+}
+
+void AfterForkInParent() {
+    if (g_writer) g_writer->mutex.unlock();
+}
+
+void AfterForkInChild() {
+    if (!g_writer) return;
+    TakeFailure(*g_writer);
+    g_writer = nullptr;  // the thread isn't here to be joined; its few bytes are left as they are
+}
+
+void StopWriter() {
+    if (!g_writer) return;
+    StoredSettings::WaitForWriter();
+    {
+        const std::lock_guard lock(g_writer->mutex);
+        g_writer->stop = true;
+    }
+    g_writer->wake.notify_one();
+    g_writer->thread.join();
+    delete std::exchange(g_writer, nullptr);
 }
 
 }  // namespace
@@ -150,6 +248,7 @@ bool StoredSettings::Open(const std::string& folder) {
 }
 
 void StoredSettings::Close() {
+    StopWriter();
     if (g_store.lockFile >= 0) close(g_store.lockFile);
     g_store = {};
 }
@@ -166,15 +265,18 @@ void StoredSettings::Remove(const std::string& key) { g_store.changed |= g_store
 
 std::optional<std::string> StoredSettings::GetPrevious(const std::string& key) {
     if (g_store.folder.empty()) return std::nullopt;
+    WaitForWriter();
     return Find(ReadValues(g_store.previousFile()).value_or(Values()), key);
 }
 
 bool StoredSettings::PreviousIsUnreadable() {
+    WaitForWriter();
     return !g_store.folder.empty() && FileExists(g_store.previousFile()) && !ReadValues(g_store.previousFile());
 }
 
 void StoredSettings::KeepAside(const std::string& key) {
     if (g_store.folder.empty()) return;
+    WaitForWriter();
     // A file that lost a value is as damaged as one that holds it spoilt.
     g_store.fileIsGood = false;
     if (const std::optional<std::string> value = Get(key)) KeepCopyAside(key, *value);
@@ -182,6 +284,7 @@ void StoredSettings::KeepAside(const std::string& key) {
 
 void StoredSettings::KeepPreviousAside(const std::string& key) {
     if (g_store.folder.empty()) return;
+    WaitForWriter();
     if (const std::optional<Values> values = ReadValues(g_store.previousFile())) {
         if (const std::optional<std::string> value = Find(*values, key)) KeepCopyAside(key, *value);
     } else if (const std::optional<std::string> bytes = ReadFile(g_store.previousFile());
@@ -193,14 +296,40 @@ void StoredSettings::KeepPreviousAside(const std::string& key) {
 }
 
 bool StoredSettings::Flush() {
+    WaitForWriter();
     if (g_store.folder.empty() || !g_store.changed) return true;
-    if (g_store.fileIsGood) KeepCurrentAsPrevious();
-    const std::string text =
-        nlohmann::json(g_store.values).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!ReplaceFile(g_store.file(), text)) return false;
+    if (!WriteValues(g_store.folder, g_store.values, g_store.fileIsGood)) return false;
     g_store.changed = false;
     g_store.fileIsGood = true;
     return true;
+}
+
+void StoredSettings::FlushLater() {
+    if (g_store.folder.empty()) return;
+    if (!g_writer) {
+        static std::once_flag forks;
+        std::call_once(forks, [] { pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild); });
+        g_writer = new Writer();
+        g_writer->thread = std::thread(RunWriter, std::ref(*g_writer));
+    }
+    {
+        std::unique_lock lock(g_writer->mutex);
+        TakeFailure(*g_writer);
+        if (!g_store.changed) return;
+        lock.unlock();
+        Job job{g_store.folder, g_store.values};  // copied outside the lock, which the writer may want meanwhile
+        lock.lock();
+        g_writer->pending = std::move(job);
+        g_store.changed = false;
+    }
+    g_writer->wake.notify_one();
+}
+
+void StoredSettings::WaitForWriter() {
+    if (!g_writer) return;
+    std::unique_lock lock(g_writer->mutex);
+    WaitForIdle(*g_writer, lock);
+    TakeFailure(*g_writer);
 }
 
 }  // namespace engine

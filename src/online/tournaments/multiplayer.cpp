@@ -134,11 +134,18 @@ StoredPlaces PlacesOf(const Multiplayer::TournamentPtr& current, const std::opti
     return places;
 }
 
-void SaveCurrentTournament(const Multiplayer::TournamentPtr& current, const std::optional<Players>& sorted) {
+/// `later` for a reply's places, stored on the frame that takes the reply: that frame doesn't wait for the disk, and
+/// what a kill before the write loses, the next reply brings again. A join or a claim is the player's and waits.
+void SaveCurrentTournament(const Multiplayer::TournamentPtr& current, const std::optional<Players>& sorted,
+                           bool later = false) {
     g_contests.storedPlaces = PlacesOf(current, sorted);
     g_contests.prefs.SetString(g_contests.currentTournamentID, CURRENT_ID_KEY);
     g_contests.prefs.SetString(g_contests.storedPlaces.text, PLACES_KEY);
-    ksi::App::prefs().Save();
+    if (later) {
+        ksi::App::prefs().SaveLater();
+    } else {
+        ksi::App::prefs().Save();
+    }
 }
 
 void SaveCurrentTournament() {
@@ -189,7 +196,7 @@ void Multiplayer::ManualUpdate() {
     const auto current = GetTournament(g_contests.currentTournamentID);
     const auto sorted = current ? std::optional(current->GetSortedPlayers()) : std::nullopt;
     if (current) LoadPlaces(current, *sorted);
-    SaveCurrentTournament(current, sorted);
+    SaveCurrentTournament(current, sorted, true);
 }
 
 Multiplayer::Tournaments Multiplayer::tournaments() { return g_contests.tournaments; }
