@@ -251,8 +251,8 @@ TEST_F(TournamentsTest, AScoreTheServerDidNotTakeGoesAgainByItselfOnceTheServerA
 
     server.SetMischief({});
     ASSERT_TRUE(game.WaitForNetwork([&] { return ScoreOnTheServer(server) == 230; }, AN_INTERVAL_AND_MORE));
-    game.Step(2);
-    EXPECT_FALSE(GameServer_Azure::HasTournamentScoresToSend());
+    // The server has it before its reply is in: the score is owed until the reply takes it.
+    EXPECT_TRUE(game.WaitForNetwork([] { return !GameServer_Azure::HasTournamentScoresToSend(); }));
     const std::size_t uploads = server.uploads().size();
     game.Wait(AN_INTERVAL_AND_MORE);
     EXPECT_EQ(server.uploads().size(), uploads) << "nothing owed, nothing sent";
