@@ -95,7 +95,19 @@ void PlayerPreferences::Save(bool asNewVersion) {
 }
 
 void PlayerPreferences::SaveLater() {
-    if (SetSettings(false)) StoredSettings::FlushLater();
+    if (!m_rij.initialized()) return;  // nothing could be encoded, as in `SetSettings`
+    // Encoding a store that holds a large tournament's places costs more than a frame: the settings' writer encodes
+    // copies taken now, with a cipher of its own, since a cipher keeps the last key it derived.
+    const auto later = [this](const char* setting, PreferenceMap& map) {
+        SetVersionParams(map, false);
+        StoredSettings::SetLater(setting, [map, cipher = m_rij]() -> std::optional<std::string> {
+            std::string text = SavedText::Encode(map, cipher, PP);
+            return text.empty() ? std::nullopt : std::optional(std::move(text));
+        });
+    };
+    later(SYNCED_SETTING, m_prefs);
+    later(LOCAL_SETTING, m_localPrefs);
+    StoredSettings::FlushLater();
 }
 
 bool PlayerPreferences::SetSettings(bool asNewVersion) {

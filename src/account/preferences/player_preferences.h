@@ -90,8 +90,8 @@ public:
     bool LoadFromString(std::string_view data, bool local);
 
     void Save(bool asNewVersion = false);
-    /// A routine save whose caller needn't wait for the disk: the store is encoded now and written on the settings'
-    /// writer; a failed write is logged and written again at the next save.
+    /// A routine save whose caller needn't wait for the disk, nor for the encoding: the store as it is now is encoded
+    /// and written on the settings' writer; a failed write is logged and written again at the next save.
     void SaveLater();
     void SaveAsNewVersion() { Save(true); }
 

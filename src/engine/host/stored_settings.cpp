@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -22,6 +23,42 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
+/// A value set by `SetLater`: made once, by whichever thread wants it first, the others waiting for it.
+class Made {
+public:
+    Made(std::function<std::optional<std::string>()> make, std::optional<std::string> otherwise)
+        : m_make(std::move(make)), m_value(std::move(otherwise)) {}
+
+    const std::optional<std::string>& value() {
+        std::call_once(m_once, [this] {
+            if (std::optional<std::string> made = std::exchange(m_make, nullptr)()) m_value = std::move(made);
+        });
+        return m_value;
+    }
+
+private:
+    std::once_flag m_once;
+    std::function<std::optional<std::string>()> m_make;
+    std::optional<std::string> m_value;
+};
+
+/// The keys whose values are still to be made; each is in no `Values` beside it until it is.
+using MadeValues = std::map<std::string, std::shared_ptr<Made>>;
+
+/// Puts the value made under `key` into `values`, or takes the key out if there is none.
+void Settle(Values& values, const std::string& key, Made& made) {
+    if (const std::optional<std::string>& text = made.value()) {
+        values[key] = *text;
+    } else {
+        values.erase(key);
+    }
+}
+
+void Settle(Values& values, MadeValues& made) {
+    for (const auto& [key, value] : made) Settle(values, key, *value);
+    made.clear();
+}
+
 std::string FileIn(const std::string& folder) { return folder + "/saved.json"; }
 std::string PreviousFileIn(const std::string& folder) { return folder + "/saved.previous.json"; }
 
@@ -29,6 +66,7 @@ struct Store {
     std::string folder;
     int lockFile = -1;
     Values values;
+    MadeValues made;
     bool changed = false;
     /// False while saved.json is known to hold damage, which must not replace the last good file. While the writer
     /// has work, only the writer touches it; everything else first waits for the writer.
@@ -46,6 +84,7 @@ Store g_store;
 struct Job {
     std::string folder;
     Values values;
+    MadeValues made;
 };
 
 /// The one thread that writes the flushes handed over, one at a time, in the order given; so no flush overtakes one
@@ -173,10 +212,11 @@ void RunWriter(Writer& writer) {
     for (;;) {
         writer.wake.wait(lock, [&] { return writer.pending || writer.stop; });
         if (!writer.pending) return;
-        const Job job = std::move(*std::exchange(writer.pending, std::nullopt));
+        Job job = std::move(*std::exchange(writer.pending, std::nullopt));
         writer.busy = true;
         const bool keepPrevious = g_store.fileIsGood;
         lock.unlock();
+        Settle(job.values, job.made);
         const bool written = WriteValues(job.folder, job.values, keepPrevious);
         lock.lock();
         if (written) {
@@ -253,15 +293,38 @@ void StoredSettings::Close() {
     g_store = {};
 }
 
-std::optional<std::string> StoredSettings::Get(const std::string& key) { return Find(g_store.values, key); }
+std::optional<std::string> StoredSettings::Get(const std::string& key) {
+    if (const auto made = g_store.made.find(key); made != g_store.made.end()) {
+        Settle(g_store.values, key, *made->second);
+        g_store.made.erase(made);
+    }
+    return Find(g_store.values, key);
+}
 
 void StoredSettings::Set(const std::string& key, std::string value) {
-    if (Get(key) == value) return;
+    // A value still to be made is replaced unmade.
+    if (g_store.made.erase(key) == 0 && Find(g_store.values, key) == value) return;
     g_store.values[key] = std::move(value);
     g_store.changed = true;
 }
 
-void StoredSettings::Remove(const std::string& key) { g_store.changed |= g_store.values.erase(key) > 0; }
+void StoredSettings::Remove(const std::string& key) {
+    g_store.changed |= (g_store.made.erase(key) + g_store.values.erase(key)) > 0;
+}
+
+void StoredSettings::SetLater(const std::string& key, std::function<std::optional<std::string>()> make) {
+    // What the key holds, for when `make` makes nothing: a value that is itself still to be made is made only then.
+    std::shared_ptr<Made>& slot = g_store.made[key];
+    std::optional<std::string> had = slot ? std::nullopt : Find(g_store.values, key);
+    slot = std::make_shared<Made>(
+        [make = std::move(make), before = std::move(slot)]() -> std::optional<std::string> {
+            std::optional<std::string> value = make();
+            return value || !before ? value : before->value();
+        },
+        std::move(had));
+    g_store.values.erase(key);
+    g_store.changed = true;
+}
 
 std::optional<std::string> StoredSettings::GetPrevious(const std::string& key) {
     if (g_store.folder.empty()) return std::nullopt;
@@ -297,6 +360,7 @@ void StoredSettings::KeepPreviousAside(const std::string& key) {
 
 bool StoredSettings::Flush() {
     WaitForWriter();
+    Settle(g_store.values, g_store.made);
     if (g_store.folder.empty() || !g_store.changed) return true;
     if (!WriteValues(g_store.folder, g_store.values, g_store.fileIsGood)) return false;
     g_store.changed = false;
@@ -317,7 +381,7 @@ void StoredSettings::FlushLater() {
         TakeFailure(*g_writer);
         if (!g_store.changed) return;
         lock.unlock();
-        Job job{g_store.folder, g_store.values};  // copied outside the lock, which the writer may want meanwhile
+        Job job{g_store.folder, g_store.values, g_store.made};  // copied outside the lock, which the writer may want
         lock.lock();
         g_writer->pending = std::move(job);
         g_store.changed = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ public:
     static std::optional<std::string> Get(const std::string& key);
     static void Set(const std::string& key, std::string value);
     static void Remove(const std::string& key);
+    /// Sets a value that `make` makes from what it holds, once, when it is first wanted: by the writer of
+    /// `FlushLater`, or by a `Get` or a `Flush` before that; for a value that costs more than a frame to make. If
+    /// `make` answers nothing, the key keeps the value it had when this was called.
+    static void SetLater(const std::string& key, std::function<std::optional<std::string>()> make);
 
     /// The key's value in the file that the last flush replaced: what to try when the current one is damaged.
     static std::optional<std::string> GetPrevious(const std::string& key);

@@ -68,6 +68,7 @@ struct Client {
     OrderedMap<std::string, Server::PlayerData> opponentDatas;
     int opponentsPassport = 0;
     std::optional<JsonData> multiplayerData;
+    std::shared_ptr<const Server::TournamentEntrants> multiplayerEntrants;  // taken from the worker, not copied
     int multiplayerPassport = 0;
     std::unique_ptr<WebRequest> tournamentsDownload;
 
@@ -80,18 +81,36 @@ Client g_client;
 
 bool IsLoggedIn() { return g_client.azureToken && g_client.azureToken->userToken == g_client.currentUserToken; }
 
+/// The multiplayer data as the web worker reads it, with its tournaments' players.
+struct MultiplayerRead {
+    std::optional<JsonData> data;
+    std::shared_ptr<const Server::TournamentEntrants> entrants;
+
+    static MultiplayerRead Of(std::optional<JsonData> data) {
+        MultiplayerRead read{std::move(data)};
+        if (read.data) {
+            read.entrants =
+                std::make_shared<const Server::TournamentEntrants>(protocol::ReadTournamentEntrants(*read.data));
+        }
+        return read;
+    }
+};
+
 /// A body as the web worker reads it, so that a reply as costly as the reader allows holds up no frame: the tree, the
-/// products that the server sends as a text of their own, and the friends, of whom it may send tens of thousands.
+/// products that the server sends as a text of their own, and the friends and the tournaments' players, of whom it
+/// may send tens of thousands.
 struct BodyRead {
     std::optional<JsonData> reply;
     std::vector<Server::Product> products;
     std::vector<protocol::FriendEntry> friends;
+    MultiplayerRead multiplayer;
 
     static BodyRead Of(std::string_view body) {
         BodyRead read{JsonData::ParseJson(body)};
         if (!read.reply) return read;
         read.products = protocol::ReadProducts(*read.reply);
         read.friends = protocol::ReadPlayers(*read.reply);
+        read.multiplayer = MultiplayerRead::Of(read.reply->GetObject("multiplayer"));
         return read;
     }
 };
@@ -123,9 +142,10 @@ Answer ReadAnswer(const WebRequest& www) {
     return {fault, std::move(body)};
 }
 
-void SetMultiplayerData(std::optional<JsonData> data) {
-    if (!data) return;
-    g_client.multiplayerData = std::move(data);
+void SetMultiplayerData(const MultiplayerRead& read) {
+    if (!read.data) return;
+    g_client.multiplayerData = read.data;
+    g_client.multiplayerEntrants = read.entrants;
     ++g_client.multiplayerPassport;
 }
 
@@ -135,7 +155,7 @@ void PollTournamentsFile() {
     if (!download->error().empty()) return Server::Error("unable to get current tournaments");
     App::OnServiceAnswered();
     if (!g_client.multiplayerData) {
-        SetMultiplayerData(*std::static_pointer_cast<const std::optional<JsonData>>(download->bodyRead()));
+        SetMultiplayerData(*std::static_pointer_cast<const MultiplayerRead>(download->bodyRead()));
     }
 }
 
@@ -230,7 +250,7 @@ std::optional<std::string> TakeReply(Request& request, const WebRequest& www) {
     request.m_serverGameData = protocol::ReadGameData(*reply);
     request.m_serverProducts = answer.body->products;
     if (protocol::MergePlayers(answer.body->friends, g_client.opponentDatas)) ++g_client.opponentsPassport;
-    SetMultiplayerData(reply->GetObject("multiplayer"));
+    SetMultiplayerData(answer.body->multiplayer);
     return std::nullopt;
 }
 
@@ -276,8 +296,8 @@ void Server::Init(const std::string& apiName) {
     // Read on the web worker, as every reply of the server is.
     g_client.tournamentsDownload =
         WebRequest::Get(host + "/shared/tournaments.json", {.readBody = [](const std::string& body) {
-                            return std::make_shared<const std::optional<JsonData>>(
-                                JsonData::ParseJson("{\"tournaments\":" + body + "}"));
+                            return std::make_shared<const MultiplayerRead>(
+                                MultiplayerRead::Of(JsonData::ParseJson("{\"tournaments\":" + body + "}")));
                         }});
 }
 
@@ -369,6 +389,11 @@ const OrderedMap<std::string, Server::PlayerData>& Server::opponentDatas() { ret
 int Server::multiplayerPassport() { return g_client.multiplayerPassport; }
 
 const std::optional<JsonData>& Server::multiplayerData() { return g_client.multiplayerData; }
+
+const Server::TournamentEntrants& Server::multiplayerEntrants() {
+    static const TournamentEntrants NONE;
+    return g_client.multiplayerEntrants ? *g_client.multiplayerEntrants : NONE;
+}
 
 void Server::Log(const std::string& message) { ksi::App::Log("AZURE:" + message); }
 

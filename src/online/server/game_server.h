@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,14 @@ public:
         std::vector<Product> products;
     };
 
+    /// A tournament's player as the multiplayer data lists one, with the id as the server writes it.
+    struct TournamentEntrant {
+        std::string id;
+        int score = 0;
+    };
+    /// By tournament id.
+    using TournamentEntrants = std::map<std::string, std::vector<TournamentEntrant>>;
+
     enum class RequestStatus { Pending, WaitForResponse, Done, Error };
 
     /// What a caller polls. Nothing times a request out, so the caller must.
@@ -117,6 +126,9 @@ public:
     static const OrderedMap<std::string, PlayerData>& opponentDatas();
     static int multiplayerPassport();
     static const std::optional<JsonData>& multiplayerData();
+    /// The players of its tournaments that have an id and a whole score, in its order, read beside the game as the
+    /// rest of it is: a reply may bring tens of thousands.
+    static const TournamentEntrants& multiplayerEntrants();
 
     static void Log(const std::string& message);
     static void Error(const std::string& message);

@@ -220,6 +220,22 @@ std::vector<Product> ReadProducts(const JsonData& reply) {
     return products;
 }
 
+GameServer_Azure::TournamentEntrants ReadTournamentEntrants(const JsonData& multiplayer) {
+    GameServer_Azure::TournamentEntrants entrants;
+    const auto tournaments = multiplayer.GetObject("tournaments");
+    for (const JsonValue& pair : tournaments ? tournaments->GetObjectEmumerator() : std::vector<JsonValue>()) {
+        const auto tournament = pair.GetPairValue_Object();
+        if (!tournament) continue;
+        std::vector<GameServer_Azure::TournamentEntrant>& players = entrants[*pair.GetPairKey()];
+        for (const JsonData& player : ObjectsIn(tournament->GetArray("players"))) {
+            auto id = player.GetString("id");
+            const auto score = player.GetInt("score");
+            if (id && score) players.push_back({std::move(*id), *score});
+        }
+    }
+    return entrants;
+}
+
 std::vector<FriendEntry> ReadPlayers(const JsonData& reply) {
     std::vector<FriendEntry> entries;
     for (const JsonData& entry : ObjectsIn(reply.GetArray("playerScores"))) {

@@ -47,6 +47,8 @@ struct FriendEntry {
     std::optional<std::vector<std::pair<std::string, int>>> scores;
 };
 
+/// The players of each tournament of the multiplayer data.
+GameServer_Azure::TournamentEntrants ReadTournamentEntrants(const JsonData& multiplayer);
 /// The reply's friends of the social network, read without the client, so that it can be done beside the game.
 std::vector<FriendEntry> ReadPlayers(const JsonData& reply);
 /// Works them into `friends`; true if that counts as a change.

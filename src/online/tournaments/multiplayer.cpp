@@ -64,7 +64,11 @@ void ReadTournament(const std::string& id, const JsonData& entry) {
         if (!tournament) return;
         g_contests.tournaments[id] = tournament;
     }
-    g_contests.tournaments[id]->Update(entry);
+    const GameServer_Azure::TournamentEntrants& entrants = GameServer_Azure::multiplayerEntrants();
+    const auto players = entrants.find(id);
+    g_contests.tournaments[id]->Update(entry, players == entrants.end()
+                                                  ? std::span<const GameServer_Azure::TournamentEntrant>()
+                                                  : std::span(players->second));
 }
 
 std::optional<int> ParseInt(const std::string& text) {

@@ -70,16 +70,12 @@ std::shared_ptr<Tournament> Tournament::Create(const std::string& id, const Json
     return tournament;
 }
 
-void Tournament::Update(const JsonData& entry) {
+void Tournament::Update(const JsonData& entry, std::span<const GameServer_Azure::TournamentEntrant> players) {
     m_joined = entry.GetBool("joined").value_or(false);
     m_finalPrize = ReadFinalPrize(entry);
-    const auto players = entry.GetArray("players");
-    for (const JsonValue& element : players ? players->GetArrayEmumerator() : std::vector<JsonValue>()) {
-        const std::optional<JsonData> player = element.GetData();
-        if (!player || !player->isObject()) continue;
-        std::string id = player->GetString("id").value_or("");
-        const auto score = player->GetInt("score");
-        if (score && id.starts_with(PLAYER_ID_PREFIX)) UpdatePlayer(id.erase(0, PLAYER_ID_PREFIX.size()), *score);
+    m_players.reserve(m_players.size() + players.size());  // a reply may bring tens of thousands at once
+    for (const auto& [id, score] : players) {
+        if (id.starts_with(PLAYER_ID_PREFIX)) UpdatePlayer(id.substr(PLAYER_ID_PREFIX.size()), score);
     }
 }
 

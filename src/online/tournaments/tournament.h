@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "account/money.h"
 #include "core/json/json_data.h"
 #include "core/time/date_time.h"
+#include "online/server/game_server.h"
 #include "online/social/facebook.h"
 
 class LevelDesc;
@@ -83,8 +85,9 @@ public:
     static bool IsSupported(const JsonData& entry);
     /// From a supported entry; null when its times are unreadable.
     static std::shared_ptr<Tournament> Create(const std::string& id, const JsonData& entry, LevelDesc& level);
-    /// Takes what may change: whether the player joined, the final prize and the scores.
-    void Update(const JsonData& entry);
+    /// Takes what may change: whether the player joined, the final prize, and the scores of `players`, the entry's
+    /// as they were read beside the game.
+    void Update(const JsonData& entry, std::span<const GameServer_Azure::TournamentEntrant> players);
 
     const std::string& id() const { return m_id; }
     LevelDesc* level() const { return m_level; }
