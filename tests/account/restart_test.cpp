@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -102,6 +105,29 @@ TEST_F(RestartTest, TheGamesOwnCatalogueMakesAProfileThatLoadsAgain) {
     EXPECT_EQ(prefs.versionCounter(), 1);
     ASSERT_TRUE(ksi::App::Reload(prefs.data()));
     EXPECT_EQ(account().money(), money);
+}
+
+/// A save handed to the settings' writer, which encodes it there, is the store as it stood when it was handed over:
+/// what an upload sends at once, what a save after it doesn't overtake, and what the next start finds.
+TEST_F(RestartTest, AStoreEncodedOnTheWriterIsTheStoreAsItStoodAndTheSaveAfterItWins) {
+    using ks::PlayerPreferences;
+    Life([](GameHarness&) {
+        PlayerPreferences& prefs = ksi::App::prefs();
+        PlayerPreferences::Prefs("test").SetString("handed over", "value");
+        prefs.SaveLater();
+        PlayerPreferences::Prefs("test").SetString("changed since", "value");
+        const std::string sent = prefs.data();
+        ASSERT_TRUE(prefs.LoadFromServer(sent));
+        EXPECT_EQ(PlayerPreferences::Prefs("test").GetString("value"), "handed over");
+
+        PlayerPreferences::Prefs("test").SetString("queued", "value");
+        prefs.SaveLater();
+        PlayerPreferences::Prefs("test").SetString("saved last", "value");
+        prefs.Save();
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);  // no orderly close, as a kill
+    });
+    Life([](GameHarness&) { EXPECT_EQ(ks::PlayerPreferences::Prefs("test").GetString("value"), "saved last"); });
 }
 
 TEST_F(RestartTest, ADamagedSaveIsKeptAsideAndTheCopyBeforeItIsUsed) {

@@ -267,6 +267,46 @@ TEST(OrderedMap, KeepsTheOrderOfFirstInsertion) {
     EXPECT_THAT(std::vector(map.begin(), map.end()), ElementsAre(Pair("c", 2), Pair("b", 2), Pair("a", 1)));
 }
 
+/// Thousands of ids that differ only in their last digits, and pointers, whose hashes are themselves: each is found,
+/// the order holds, and the table stays whole across erasing, reserving and copying.
+TEST(OrderedMap, FindsEachOfThousandsOfKeysAcrossErasingReservingAndCopying) {
+    constexpr int COUNT = 5'000;
+    const auto id = [](int i) { return fmt::format("1000000000{:05}", i); };
+    std::vector<int> cells(COUNT);
+    OrderedMap<std::string, int> ids;
+    OrderedMap<const int*, int> pointers;
+    ids.reserve(10);
+    for (int i = 0; i < COUNT; ++i) {
+        ids[id(i)] = i;
+        pointers[&cells[i]] = i;
+    }
+    for (int i = 0; i < COUNT; i += 3) {
+        ASSERT_TRUE(ids.erase(std::string_view(id(i))));
+        ASSERT_TRUE(pointers.erase(&cells[i]));
+    }
+    EXPECT_FALSE(ids.erase("absent"));
+    pointers.reserve(2 * COUNT);
+    const OrderedMap<std::string, int> copy = ids;
+    ids.clear();
+    EXPECT_EQ(ids.Find(id(1)), nullptr);
+
+    std::vector<int> kept;
+    for (int i = 0; i < COUNT; ++i) {
+        const int* byId = copy.Find(id(i));
+        const int* byPointer = pointers.Find(&cells[i]);
+        ASSERT_EQ(byId != nullptr, i % 3 != 0) << i;
+        ASSERT_EQ(byPointer != nullptr, i % 3 != 0) << i;
+        if (!byId) continue;
+        EXPECT_EQ(*byId, i);
+        EXPECT_EQ(*byPointer, i);
+        kept.push_back(i);
+    }
+    std::vector<int> inOrder;
+    for (const auto& [key, value] : copy) inOrder.push_back(value);
+    EXPECT_EQ(inOrder, kept);
+    EXPECT_EQ(copy.size(), kept.size());
+}
+
 TEST(FileUtils, ReportsEveryFailedWrite) {
     test::LogWatch log;
     const test::TempFolder folder;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -138,6 +139,58 @@ TEST(StoredSettings, AKillAfterAQueuedFlushFindsAWholeFileAndAPauseWaitsForIt) {
         }
         Settings::Close();
     }
+}
+
+/// A value set to be made later is made once: by the writer when a queued flush reaches it, or by the first to want
+/// it before that. A plain value or a removal replaces it unmade, and one that makes nothing leaves the key as it was.
+TEST(StoredSettings, AValueSetLaterIsMadeOnceByWhoeverWantsItFirst) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    std::atomic<int> made = 0;
+    std::thread::id maker;
+    const auto making = [&](const std::string& value) {
+        return [&, value] {
+            ++made;
+            maker = std::this_thread::get_id();
+            return std::optional(value);
+        };
+    };
+
+    Settings::SetLater("key", making("by the writer"));
+    Settings::FlushLater();
+    Settings::WaitForWriter();
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(maker, std::this_thread::get_id());
+    EXPECT_THAT(ReadFile(folder.path() + "/saved.json").value_or(""), testing::HasSubstr("by the writer"));
+    EXPECT_EQ(Settings::Get("key"), "by the writer");
+
+    Settings::SetLater("key", making("by the reader"));
+    EXPECT_EQ(Settings::Get("key"), "by the reader");
+    EXPECT_EQ(maker, std::this_thread::get_id());
+    ASSERT_TRUE(Settings::Flush());
+    EXPECT_EQ(made, 2);
+
+    Settings::SetLater("key", making("never"));
+    Settings::Set("key", "plain");
+    Settings::SetLater("other", making("never"));
+    Settings::Remove("other");
+    Settings::FlushLater();
+    Settings::Close();
+    EXPECT_EQ(made, 2);
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    EXPECT_EQ(Settings::Get("key"), "plain");
+    EXPECT_EQ(Settings::Get("other"), std::nullopt);
+
+    const auto nothing = [] { return std::optional<std::string>(); };
+    Settings::SetLater("key", making("made before"));
+    Settings::SetLater("key", nothing);
+    Settings::SetLater("absent", nothing);
+    ASSERT_TRUE(Settings::Flush());
+    Settings::Close();
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    EXPECT_EQ(Settings::Get("key"), "made before");
+    EXPECT_EQ(Settings::Get("absent"), std::nullopt);
+    Settings::Close();
 }
 
 TEST(StoredSettings, AFailedQueuedWriteIsLoggedAndTheNextFlushWritesItAgain) {
