@@ -1,5 +1,8 @@
 #include "account/preferences/player_preferences.h"
 
+#include <memory>
+#include <mutex>
+
 #include "account/preferences/saved_text.h"
 #include "account/save_cipher_settings.h"
 #include "core/ksi_app.h"
@@ -96,17 +99,39 @@ void PlayerPreferences::Save(bool asNewVersion) {
 
 void PlayerPreferences::SaveLater() {
     if (!m_rij.initialized()) return;  // nothing could be encoded, as in `SetSettings`
-    // Encoding a store that holds a large tournament's places costs more than a frame: the settings' writer encodes
-    // copies taken now, with a cipher of its own, since a cipher keeps the last key it derived.
-    const auto later = [this](const char* setting, PreferenceMap& map) {
-        SetVersionParams(map, false);
-        StoredSettings::SetLater(setting, [map, cipher = m_rij]() -> std::optional<std::string> {
-            std::string text = SavedText::Encode(map, cipher, PP);
-            return text.empty() ? std::nullopt : std::optional(std::move(text));
-        });
+    SetVersionParams(m_prefs, false);
+    SetVersionParams(m_localPrefs, false);
+    // Encoding a store that holds a large tournament's places costs more than a frame, so the settings' writer encodes
+    // copies taken now. The two are encoded together, once, as `SetSettings` does: the local one only when the synced
+    // one could be.
+    struct Stores {
+        PreferenceMap synced;
+        PreferenceMap local;
+        Rijndael cipher;  // of its own: a cipher keeps the last key it derived
+        std::once_flag once;
+        std::optional<std::string> syncedText;
+        std::optional<std::string> localText;
+
+        void Encode() {
+            std::call_once(once, [this] {
+                const auto encode = [this](const PreferenceMap& map) {
+                    std::string text = SavedText::Encode(map, cipher, PP);
+                    return text.empty() ? std::nullopt : std::optional(std::move(text));
+                };
+                syncedText = encode(synced);
+                if (syncedText) localText = encode(local);
+            });
+        }
     };
-    later(SYNCED_SETTING, m_prefs);
-    later(LOCAL_SETTING, m_localPrefs);
+    const auto stores = std::make_shared<Stores>(m_prefs, m_localPrefs, m_rij);
+    StoredSettings::SetLater(SYNCED_SETTING, [stores] {
+        stores->Encode();
+        return stores->syncedText;
+    });
+    StoredSettings::SetLater(LOCAL_SETTING, [stores] {
+        stores->Encode();
+        return stores->localText;
+    });
     StoredSettings::FlushLater();
 }
 
