@@ -29,6 +29,7 @@ std::shared_ptr<WebTransfer> Start(std::string url, WebTransfer::Payload payload
     auto transfer = std::make_shared<WebTransfer>(std::move(url), std::move(payload), std::move(options));
     transfer->reply.error = FindFault(*transfer);
     if (transfer->reply.error.empty()) {
+        transfer->submitted = true;
         WebWorker::Instance().Submit(transfer);
     } else {
         transfer->ReadBody();
@@ -58,10 +59,15 @@ std::unique_ptr<WebRequest> WebRequest::PostForm(std::string url, WebForm form, 
 
 bool WebRequest::Drain(float seconds) { return WebWorker::Instance().WaitUntilIdle(seconds); }
 
+void WebRequest::ReleaseOnWorker(std::shared_ptr<const void> value) { WebWorker::Instance().Release(std::move(value)); }
+
 WebRequest::WebRequest(std::shared_ptr<WebTransfer> transfer) : m_transfer(std::move(transfer)) {}
 
 // The worker is not woken: a request kept in a static may outlive it, and it looks at the flag often enough.
-WebRequest::~WebRequest() { m_transfer->cancelled = true; }
+WebRequest::~WebRequest() {
+    m_transfer->cancelled = true;
+    if (m_transfer->done && m_transfer->submitted) ReleaseOnWorker(std::move(m_transfer));
+}
 
 bool WebRequest::isDone() const { return m_transfer->done; }
 

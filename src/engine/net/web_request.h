@@ -50,6 +50,9 @@ public:
 
     /// Gives the requests in flight up to `seconds` to finish before the program quits; tells whether all did.
     static bool Drain(float seconds);
+    /// Lets go of `value`, something read from a reply, on the web worker: freeing a tree of tens of thousands of
+    /// values costs about as much as reading it. A request lets go of its own body and `bodyRead` so too.
+    static void ReleaseOnWorker(std::shared_ptr<const void> value);
 
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;

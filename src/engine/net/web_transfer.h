@@ -26,6 +26,8 @@ struct WebTransfer {
     WebReply reply;
     std::atomic<bool> done = false;
     std::atomic<bool> cancelled = false;
+    /// Handed to the worker, which therefore runs.
+    bool submitted = false;
 
     /// The last step before `done`, on whichever thread ends the transfer.
     void ReadBody() {

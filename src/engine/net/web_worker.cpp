@@ -40,6 +40,13 @@ void WebWorker::Submit(std::shared_ptr<WebTransfer> transfer) {
     curl_multi_wakeup(m_multi);
 }
 
+void WebWorker::Release(std::shared_ptr<const void> value) {
+    std::unique_lock lock(m_mutex);
+    if (!m_thread.joinable()) return;  // the value is dropped here, after the lock
+    m_released.push_back(std::move(value));
+    curl_multi_wakeup(m_multi);
+}
+
 bool WebWorker::WaitUntilIdle(float seconds) {
     std::unique_lock lock(m_mutex);
     return m_idle.wait_for(lock, std::chrono::duration<float>(seconds), [this] { return m_unfinished == 0; });
@@ -50,6 +57,7 @@ void WebWorker::Run(const std::stop_token& stop) {
         StartSubmitted();
         Advance();
         RemoveEnded();
+        DropReleased();
         curl_multi_poll(m_multi, nullptr, 0, m_exchanges.empty() ? IDLE_POLL_MS : BUSY_POLL_MS, nullptr);
     }
 }
@@ -68,6 +76,12 @@ void WebWorker::Advance() {
         const auto exchange = std::ranges::find_if(m_exchanges, [&](auto& e) { return e.Owns(message->easy_handle); });
         exchange->OnHopFinished(message->data.result);
     }
+}
+
+void WebWorker::DropReleased() {
+    std::unique_lock lock(m_mutex);
+    const auto released = std::exchange(m_released, {});
+    lock.unlock();
 }
 
 void WebWorker::RemoveEnded() {

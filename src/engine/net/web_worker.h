@@ -20,6 +20,8 @@ public:
     ~WebWorker();
 
     void Submit(std::shared_ptr<WebTransfer> transfer);
+    /// Drops `value` on the worker's thread, or here when it has none.
+    void Release(std::shared_ptr<const void> value);
     bool WaitUntilIdle(float seconds);
 
 private:
@@ -29,6 +31,7 @@ private:
     void StartSubmitted();
     void Advance();
     void RemoveEnded();
+    void DropReleased();
 
     CURLM* m_multi = nullptr;
     std::list<WebExchange> m_exchanges;  // the thread's own
@@ -36,6 +39,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_idle;
     std::vector<std::shared_ptr<WebTransfer>> m_submitted;
+    std::vector<std::shared_ptr<const void>> m_released;
     std::size_t m_unfinished = 0;
 
     std::jthread m_thread;

@@ -144,8 +144,10 @@ Answer ReadAnswer(const WebRequest& www) {
 
 void SetMultiplayerData(const MultiplayerRead& read) {
     if (!read.data) return;
-    g_client.multiplayerData = read.data;
-    g_client.multiplayerEntrants = read.entrants;
+    // The data before holds the whole reply that brought it, which is let go of beside the game, as a reply is.
+    WebRequest::ReleaseOnWorker(
+        std::make_shared<const std::optional<JsonData>>(std::exchange(g_client.multiplayerData, read.data)));
+    WebRequest::ReleaseOnWorker(std::exchange(g_client.multiplayerEntrants, read.entrants));
     ++g_client.multiplayerPassport;
 }
 

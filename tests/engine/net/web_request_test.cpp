@@ -128,6 +128,44 @@ TEST_F(WebRequestTest, ItsBodyIsReadOnTheWorkerBeforeItIsDone) {
     EXPECT_FALSE(Finished(WebRequest::Get(Url("/echo")))->bodyRead());
 }
 
+/// Where a value read from a reply is freed: the thread's id, once it is.
+class Freed {
+public:
+    explicit Freed(std::shared_ptr<std::promise<std::thread::id>> where) : m_where(std::move(where)) {}
+    ~Freed() { m_where->set_value(std::this_thread::get_id()); }
+
+private:
+    std::shared_ptr<std::promise<std::thread::id>> m_where;
+};
+
+/// A reply's body and what was read from it may be a tree of tens of thousands of values, which costs about as much to
+/// free as to read: a finished request lets go of them on the worker, and so may whoever kept part of them.
+TEST_F(WebRequestTest, WhatARequestReadIsFreedOnTheWorker) {
+    const auto freedAfter = [](const std::function<void(std::shared_ptr<std::promise<std::thread::id>>)>& drop) {
+        const auto where = std::make_shared<std::promise<std::thread::id>>();
+        std::future<std::thread::id> freed = where->get_future();
+        drop(where);
+        EXPECT_EQ(freed.wait_for(5s), std::future_status::ready);
+        return freed.get();
+    };
+    const auto main = std::this_thread::get_id();
+    EXPECT_NE(freedAfter([&](auto where) {
+                  Finished(WebRequest::Get(Url("/echo"), {.readBody = [where](const std::string&) {
+                                               return std::make_shared<const Freed>(where);
+                                           }}));
+              }),
+              main);
+    EXPECT_NE(freedAfter([&](auto where) {
+                  std::shared_ptr<const void> kept;
+                  Finished(WebRequest::Get(Url("/echo"), {.readBody = [&kept, where](const std::string&) {
+                                               kept = std::make_shared<const Freed>(where);
+                                               return kept;
+                                           }}));
+                  WebRequest::ReleaseOnWorker(std::move(kept));
+              }),
+              main);
+}
+
 TEST_F(WebRequestTest, WithoutAnAddressItHasFailedAtTheFirstPoll) {
     const auto request = WebRequest::Get("");
     EXPECT_TRUE(request->isDone());
