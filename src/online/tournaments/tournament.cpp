@@ -73,7 +73,8 @@ std::shared_ptr<Tournament> Tournament::Create(const std::string& id, const Json
 void Tournament::Update(const JsonData& entry, std::span<const GameServer_Azure::TournamentEntrant> players) {
     m_joined = entry.GetBool("joined").value_or(false);
     m_finalPrize = ReadFinalPrize(entry);
-    m_players.reserve(m_players.size() + players.size());  // a reply may bring tens of thousands at once
+    // A reply lists the cup's players, who may be tens of thousands, so the cup holds at least as many.
+    m_players.reserve(std::max(m_players.size(), players.size()));
     for (const auto& [id, score] : players) {
         if (id.starts_with(PLAYER_ID_PREFIX)) UpdatePlayer(id.substr(PLAYER_ID_PREFIX.size()), score);
     }
