@@ -193,6 +193,32 @@ TEST(StoredSettings, AValueSetLaterIsMadeOnceByWhoeverWantsItFirst) {
     Settings::Close();
 }
 
+/// A routine save that changed nothing hands the writer what it wrote last: that writes nothing, and the last good
+/// file stays the one before. Once anything else has written, the same values are written again.
+TEST(StoredSettings, AQueuedFlushOfWhatTheWriterWroteLastLeavesTheFilesAsTheyWere) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    const auto queue = [](const std::string& value) {
+        Settings::SetLater("key", [value] { return std::optional(value); });
+        Settings::FlushLater();
+        Settings::WaitForWriter();
+    };
+    Commit("first");
+    queue("second");
+    queue("second");
+    EXPECT_EQ(Settings::GetPrevious("key"), "first");
+    queue("third");
+    EXPECT_EQ(Settings::GetPrevious("key"), "second");
+
+    Commit("fourth");
+    queue("third");
+    Settings::Close();
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    EXPECT_EQ(Settings::Get("key"), "third");
+    EXPECT_EQ(Settings::GetPrevious("key"), "fourth");
+    Settings::Close();
+}
+
 TEST(StoredSettings, AFailedQueuedWriteIsLoggedAndTheNextFlushWritesItAgain) {
     const test::TempFolder folder;
     test::RunInChildProcess([&] {

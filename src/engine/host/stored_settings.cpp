@@ -73,6 +73,10 @@ struct Store {
     bool fileIsGood = true;
     /// An unreadable last good file is copied aside once; every store that wanted it asks.
     bool previousKeptAside = false;
+    /// What the writer wrote last, while nothing else has written since: a queued flush of the same values, as a
+    /// routine save that changed nothing hands over, writes nothing, so the last good file stays the one before. Only
+    /// the writer touches it while it has work, as `fileIsGood`.
+    std::optional<Values> lastWritten;
 
     std::string file() const { return FileIn(folder); }
     std::string previousFile() const { return PreviousFileIn(folder); }
@@ -217,11 +221,14 @@ void RunWriter(Writer& writer) {
         const bool keepPrevious = g_store.fileIsGood;
         lock.unlock();
         Settle(job.values, job.made);
-        const bool written = WriteValues(job.folder, job.values, keepPrevious);
+        const bool same = keepPrevious && g_store.lastWritten == job.values;
+        const bool written = same || WriteValues(job.folder, job.values, keepPrevious);
         lock.lock();
         if (written) {
             g_store.fileIsGood = true;
+            if (!same) g_store.lastWritten = std::move(job.values);
         } else {
+            g_store.lastWritten.reset();
             writer.failed = true;
         }
         writer.busy = false;
@@ -362,6 +369,7 @@ bool StoredSettings::Flush() {
     WaitForWriter();
     Settle(g_store.values, g_store.made);
     if (g_store.folder.empty() || !g_store.changed) return true;
+    g_store.lastWritten.reset();
     if (!WriteValues(g_store.folder, g_store.values, g_store.fileIsGood)) return false;
     g_store.changed = false;
     g_store.fileIsGood = true;
