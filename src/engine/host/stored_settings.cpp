@@ -261,7 +261,8 @@ void AfterForkInParent() {
 void AfterForkInChild() {
     if (!g_writer) return;
     TakeFailure(*g_writer);
-    g_writer = nullptr;  // the thread isn't here to be joined; its few bytes are left as they are
+    g_store.lastWritten.reset();  // the parent may write the file again meanwhile
+    g_writer = nullptr;           // the thread isn't here to be joined; its few bytes are left as they are
 }
 
 void StopWriter() {
