@@ -193,9 +193,9 @@ TEST(StoredSettings, AValueSetLaterIsMadeOnceByWhoeverWantsItFirst) {
     Settings::Close();
 }
 
-/// A routine save that changed nothing hands the writer what it wrote last: that writes nothing, and the last good
-/// file stays the one before. Once anything else has written, the same values are written again.
-TEST(StoredSettings, AQueuedFlushOfWhatTheWriterWroteLastLeavesTheFilesAsTheyWere) {
+/// A routine save that changed nothing hands the writer what was written last: that writes nothing, and the last good
+/// file stays the one before. Once other values have been written, the same values are written again.
+TEST(StoredSettings, AQueuedFlushOfWhatWasWrittenLastLeavesTheFilesAsTheyWere) {
     const test::TempFolder folder;
     ASSERT_TRUE(Settings::Open(folder.path()));
     const auto queue = [](const std::string& value) {
@@ -204,9 +204,10 @@ TEST(StoredSettings, AQueuedFlushOfWhatTheWriterWroteLastLeavesTheFilesAsTheyWer
         Settings::WaitForWriter();
     };
     Commit("first");
-    queue("second");
+    Commit("second");
     queue("second");
     EXPECT_EQ(Settings::GetPrevious("key"), "first");
+    queue("third");
     queue("third");
     EXPECT_EQ(Settings::GetPrevious("key"), "second");
 

@@ -73,9 +73,9 @@ struct Store {
     bool fileIsGood = true;
     /// An unreadable last good file is copied aside once; every store that wanted it asks.
     bool previousKeptAside = false;
-    /// What the writer wrote last, while nothing else has written since: a queued flush of the same values, as a
-    /// routine save that changed nothing hands over, writes nothing, so the last good file stays the one before. Only
-    /// the writer touches it while it has work, as `fileIsGood`.
+    /// What the last write wrote, by the writer or by `Flush`; none after a failed one. A queued flush of the same
+    /// values, as a routine save that changed nothing hands over, writes nothing, so the last good file stays the one
+    /// before. Only the writer touches it while it has work, as `fileIsGood`.
     std::optional<Values> lastWritten;
 
     std::string file() const { return FileIn(folder); }
@@ -372,6 +372,7 @@ bool StoredSettings::Flush() {
     if (g_store.folder.empty() || !g_store.changed) return true;
     g_store.lastWritten.reset();
     if (!WriteValues(g_store.folder, g_store.values, g_store.fileIsGood)) return false;
+    g_store.lastWritten = g_store.values;
     g_store.changed = false;
     g_store.fileIsGood = true;
     return true;
