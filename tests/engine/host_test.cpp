@@ -217,6 +217,8 @@ TEST(StoredSettings, AQueuedFlushOfWhatWasWrittenLastLeavesTheFilesAsTheyWere) {
     ASSERT_TRUE(Settings::Open(folder.path()));
     EXPECT_EQ(Settings::Get("key"), "third");
     EXPECT_EQ(Settings::GetPrevious("key"), "fourth");
+    queue("third");  // what the file held when it was opened
+    EXPECT_EQ(Settings::GetPrevious("key"), "fourth");
     Settings::Close();
 }
 

@@ -73,9 +73,9 @@ struct Store {
     bool fileIsGood = true;
     /// An unreadable last good file is copied aside once; every store that wanted it asks.
     bool previousKeptAside = false;
-    /// What the last write wrote, by the writer or by `Flush`; none after a failed one. A queued flush of the same
-    /// values, as a routine save that changed nothing hands over, writes nothing, so the last good file stays the one
-    /// before. Only the writer touches it while it has work, as `fileIsGood`.
+    /// What the last write wrote, by the writer or by `Flush`, or what the file held when opened; none after a failed
+    /// write. A queued flush of the same values, as a routine save that changed nothing hands over, writes nothing, so
+    /// the last good file stays the one before. Only the writer touches it while it has work, as `fileIsGood`.
     std::optional<Values> lastWritten;
 
     std::string file() const { return FileIn(folder); }
@@ -288,7 +288,11 @@ bool StoredSettings::Open(const std::string& folder) {
     g_store.folder = folder;
     if (std::optional<Contents> contents = ReadContents(g_store.file())) {
         g_store.values = std::move(contents->values);
-        if (!contents->dropped.empty()) DropUnreadableEntries(contents->dropped);
+        if (contents->dropped.empty()) {
+            g_store.lastWritten = g_store.values;  // what the file holds
+        } else {
+            DropUnreadableEntries(contents->dropped);
+        }
     } else {
         FallBackToPreviousFile();
     }
