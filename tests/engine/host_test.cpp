@@ -193,6 +193,35 @@ TEST(StoredSettings, AValueSetLaterIsMadeOnceByWhoeverWantsItFirst) {
     Settings::Close();
 }
 
+/// A routine save that changed nothing hands the writer what was written last: that writes nothing, and the last good
+/// file stays the one before. Once other values have been written, the same values are written again.
+TEST(StoredSettings, AQueuedFlushOfWhatWasWrittenLastLeavesTheFilesAsTheyWere) {
+    const test::TempFolder folder;
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    const auto queue = [](const std::string& value) {
+        Settings::SetLater("key", [value] { return std::optional(value); });
+        Settings::FlushLater();
+        Settings::WaitForWriter();
+    };
+    Commit("first");
+    Commit("second");
+    queue("second");
+    EXPECT_EQ(Settings::GetPrevious("key"), "first");
+    queue("third");
+    queue("third");
+    EXPECT_EQ(Settings::GetPrevious("key"), "second");
+
+    Commit("fourth");
+    queue("third");
+    Settings::Close();
+    ASSERT_TRUE(Settings::Open(folder.path()));
+    EXPECT_EQ(Settings::Get("key"), "third");
+    EXPECT_EQ(Settings::GetPrevious("key"), "fourth");
+    queue("third");  // what the file held when it was opened
+    EXPECT_EQ(Settings::GetPrevious("key"), "fourth");
+    Settings::Close();
+}
+
 TEST(StoredSettings, AFailedQueuedWriteIsLoggedAndTheNextFlushWritesItAgain) {
     const test::TempFolder folder;
     test::RunInChildProcess([&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "account/preferences/player_preferences.h"
@@ -153,6 +154,43 @@ TEST_F(TournamentsTest, APlayerIdCannotBreakTheStoredPlaces) {
     ASSERT_TRUE(game.WaitForNetwork([] { return !Multiplayer::tournaments().empty(); }));
     Multiplayer::SetJoinedTournament("cup");
     EXPECT_EQ(PlayerPreferences::Prefs("multiplayer").GetString("currentTournamentPlaces"), R"({"a\",\"b":"0;0"})");
+}
+
+/// Both the tournaments file and a reply are read beside the game; each takes only a whole player of the network: an
+/// object with an id of the network's prefix and a whole score. A later list without a player keeps it.
+TEST_F(TournamentsTest, OnlyWholePlayersOfTheNetworkAreTakenFromTheFileAndFromAReply) {
+    platform::Config::current().social = {};  // strangers, whom nobody asks for a name
+    const Json notTaken = {{{"id", "Other_c"}, {"score", 5}},
+                           {{"id", "facebook_d"}, {"score", 5}},
+                           {{"id", "Facebook_e"}, {"score", "5"}},
+                           {{"id", "Facebook_f"}, {"score", 5.5}},
+                           {{"id", "Facebook_g"}},
+                           {{"score", 5}},
+                           {{"id", 7}, {"score", 5}},
+                           5,
+                           "Facebook_h",
+                           nullptr,
+                           Json::array({"Facebook_i", 5})};
+    const auto listed = [&](Json players) {
+        for (const Json& player : notTaken) players.push_back(player);
+        return Json{{"players", players}};
+    };
+    const auto scores = [] {
+        std::map<std::string, int> byId;
+        for (const auto& [id, player] : Multiplayer::GetTournament("cup")->players()) byId[id] = player->score();
+        return byId;
+    };
+    Announce("cup", listed(Json::array({{{"id", "Facebook_a"}, {"score", 5}}, {{"id", "Facebook_b"}, {"score", -3}}})));
+    test::StartServices();
+    ASSERT_TRUE(game.WaitForNetwork([] { return Multiplayer::GetTournament("cup") != nullptr; }));
+    EXPECT_EQ(scores(), (std::map<std::string, int>{{"a", 5}, {"b", -3}}));
+
+    Announce("cup", listed(Json::array({{{"id", "Facebook_a"}, {"score", 2}}, {{"id", "Facebook_j"}, {"score", 9}}})));
+    GameServer_Azure::SetAuth("facebook", "token-1");
+    GameServerHelper::DropConnectionTimer();
+    GameServerHelper::SendGameData(false);
+    AwaitReply();
+    EXPECT_EQ(scores(), (std::map<std::string, int>{{"a", 2}, {"b", -3}, {"j", 9}}));
 }
 
 /// What the places of a cup are after a reply, worked out here from the scores alone: the players by score, and how

@@ -73,6 +73,10 @@ struct Store {
     bool fileIsGood = true;
     /// An unreadable last good file is copied aside once; every store that wanted it asks.
     bool previousKeptAside = false;
+    /// What the last write wrote, by the writer or by `Flush`, or what the file held when opened; none after a failed
+    /// write. A queued flush of the same values, as a routine save that changed nothing hands over, writes nothing, so
+    /// the last good file stays the one before. Only the writer touches it while it has work, as `fileIsGood`.
+    std::optional<Values> lastWritten;
 
     std::string file() const { return FileIn(folder); }
     std::string previousFile() const { return PreviousFileIn(folder); }
@@ -217,11 +221,14 @@ void RunWriter(Writer& writer) {
         const bool keepPrevious = g_store.fileIsGood;
         lock.unlock();
         Settle(job.values, job.made);
-        const bool written = WriteValues(job.folder, job.values, keepPrevious);
+        const bool same = keepPrevious && g_store.lastWritten == job.values;
+        const bool written = same || WriteValues(job.folder, job.values, keepPrevious);
         lock.lock();
         if (written) {
             g_store.fileIsGood = true;
+            if (!same) g_store.lastWritten = std::move(job.values);
         } else {
+            g_store.lastWritten.reset();
             writer.failed = true;
         }
         writer.busy = false;
@@ -254,7 +261,8 @@ void AfterForkInParent() {
 void AfterForkInChild() {
     if (!g_writer) return;
     TakeFailure(*g_writer);
-    g_writer = nullptr;  // the thread isn't here to be joined; its few bytes are left as they are
+    g_store.lastWritten.reset();  // the parent may write the file again meanwhile
+    g_writer = nullptr;           // the thread isn't here to be joined; its few bytes are left as they are
 }
 
 void StopWriter() {
@@ -280,7 +288,11 @@ bool StoredSettings::Open(const std::string& folder) {
     g_store.folder = folder;
     if (std::optional<Contents> contents = ReadContents(g_store.file())) {
         g_store.values = std::move(contents->values);
-        if (!contents->dropped.empty()) DropUnreadableEntries(contents->dropped);
+        if (contents->dropped.empty()) {
+            g_store.lastWritten = g_store.values;  // what the file holds
+        } else {
+            DropUnreadableEntries(contents->dropped);
+        }
     } else {
         FallBackToPreviousFile();
     }
@@ -362,7 +374,9 @@ bool StoredSettings::Flush() {
     WaitForWriter();
     Settle(g_store.values, g_store.made);
     if (g_store.folder.empty() || !g_store.changed) return true;
+    g_store.lastWritten.reset();
     if (!WriteValues(g_store.folder, g_store.values, g_store.fileIsGood)) return false;
+    g_store.lastWritten = g_store.values;
     g_store.changed = false;
     g_store.fileIsGood = true;
     return true;

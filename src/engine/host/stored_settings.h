@@ -38,8 +38,8 @@ public:
     /// False, and logged, if the write failed; the old file is then whole. Waits for the writer of `FlushLater`.
     static bool Flush();
     /// The same write, done in order on a writer of its own from a copy of the values, so that the caller only hands
-    /// them over. The newest pending copy replaces an older one not yet begun. A failure is logged, and the values
-    /// count as changed again, so the next flush writes them.
+    /// them over. The newest pending copy replaces an older one not yet begun. Values that are what the last write
+    /// wrote write nothing. A failure is logged, and the values count as changed again, so the next flush writes them.
     static void FlushLater();
     /// Returns once every flush handed over is on the disk, or has failed.
     static void WaitForWriter();
