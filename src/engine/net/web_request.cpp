@@ -59,7 +59,7 @@ std::unique_ptr<WebRequest> WebRequest::PostForm(std::string url, WebForm form, 
 
 bool WebRequest::Drain(float seconds) { return WebWorker::Instance().WaitUntilIdle(seconds); }
 
-void WebRequest::ReleaseOnWorker(std::shared_ptr<const void> value) { WebWorker::Instance().Release(std::move(value)); }
+void WebRequest::ReleaseOnWorker(std::shared_ptr<const void> value) { WebWorker::Release(std::move(value)); }
 
 WebRequest::WebRequest(std::shared_ptr<WebTransfer> transfer) : m_transfer(std::move(transfer)) {}
 

@@ -1,6 +1,7 @@
 #include "engine/net/web_worker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -8,6 +9,9 @@ namespace {
 
 constexpr int BUSY_POLL_MS = 50;  // how long a cancelled transfer may go unnoticed
 constexpr int IDLE_POLL_MS = 60'000;
+
+/// The worker while it is there: a request kept in a static lets go of its reply at exit, after the worker has gone.
+std::atomic<WebWorker*> g_worker = nullptr;
 
 }  // namespace
 
@@ -19,9 +23,11 @@ WebWorker& WebWorker::Instance() {
 WebWorker::WebWorker() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_multi = curl_multi_init();
+    g_worker = this;
 }
 
 WebWorker::~WebWorker() {
+    g_worker = nullptr;
     if (m_thread.joinable()) {
         m_thread.request_stop();
         curl_multi_wakeup(m_multi);
@@ -41,10 +47,12 @@ void WebWorker::Submit(std::shared_ptr<WebTransfer> transfer) {
 }
 
 void WebWorker::Release(std::shared_ptr<const void> value) {
-    std::unique_lock lock(m_mutex);
-    if (!m_thread.joinable()) return;  // the value is dropped here, after the lock
-    m_released.push_back(std::move(value));
-    curl_multi_wakeup(m_multi);
+    WebWorker* const worker = g_worker;
+    if (!worker) return;
+    const std::scoped_lock lock(worker->m_mutex);
+    if (!worker->m_thread.joinable()) return;  // the value is dropped here, after the lock
+    worker->m_released.push_back(std::move(value));
+    curl_multi_wakeup(worker->m_multi);
 }
 
 bool WebWorker::WaitUntilIdle(float seconds) {

@@ -20,8 +20,9 @@ public:
     ~WebWorker();
 
     void Submit(std::shared_ptr<WebTransfer> transfer);
-    /// Drops `value` on the worker's thread, or here when it has none.
-    void Release(std::shared_ptr<const void> value);
+    /// Drops `value` on the worker's thread; here while there is none: before the first transfer, and once the worker
+    /// is gone at exit, when a request kept in a static may still let go of its reply.
+    static void Release(std::shared_ptr<const void> value);
     bool WaitUntilIdle(float seconds);
 
 private:
